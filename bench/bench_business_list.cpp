@@ -4,8 +4,7 @@
 // the end. Memory: the peak resident size over the same app showing an empty list (a query
 // that finds nothing). Smoothness: with a spinner turning, the longest frame gap while the
 // pages arrive and while the list scrolls to its end, against the idle median frame interval.
-// The load is timed with the site (on a thread of its own) building each answer and with its
-// bytes replayed.
+// The load is timed with the site building each answer and with its bytes replayed.
 
 #include "screen_bench.h"
 
@@ -62,7 +61,6 @@ public:
     {
         registerAppScreens(app->navigator(), app->session);
         app->navigator().setWindowSize(QSizeF(size));
-        siteOnItsOwnThread = true;
     }
 
     bool prepare(bool empty)
@@ -167,10 +165,7 @@ public:
     }
 
     int shownRows() const { return m_rows; }
-    void replayGets(const QStringList &readingPosts)
-    {
-        onSiteThread([this, &readingPosts] { site.replayGets(readingPosts); });
-    }
+    void replayGets(const QStringList &readingPosts) { site.replayGets(readingPosts); }
 
 private:
     QSize m_size;
@@ -212,8 +207,8 @@ int main(int argc, char **argv)
     }
     const double idle = median(bench.idleIntervals(2000));
     // Three loads of the tab: the first warms the app's caches; in the second the site builds
-    // every answer (on its own thread) and keeps its bytes; the third gets those bytes again,
-    // which times the app with the least of the site beside it.
+    // every answer on the app's thread, as in the tests, and keeps its bytes; the third gets
+    // those bytes again, which times the app alone (a real site builds its answers elsewhere).
     const auto warm = bench.load(empty);
     bench.replayGets(kReadingPosts);
     const auto built = warm.allRows < 0 ? warm : bench.load(empty);

@@ -24,10 +24,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,19 +68,12 @@ public:
         spinner.reset();
         components.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (siteThread.isRunning()) {
-            // Back to this thread, where the site and its sockets are freed with the bench.
-            QThread *here = QThread::currentThread();
-            onSiteThread([this, here] { site.moveToThread(here); });
-            siteThread.quit();
-            siteThread.wait();
-        }
     }
 
     /// Starts the site, signs its demo user in and shows the window.
     bool start()
     {
-        if (!startSite())
+        if (!site.start())
             return false;
         const bool cloud = site.options().deployment == fake_jira::FakeJira::Deployment::Cloud;
         User me;
@@ -160,35 +151,10 @@ public:
         return spinUntil([&] { return drawn; }, 10000);
     }
 
-    /// Starts the site listening, on its own thread when asked.
-    bool startSite()
-    {
-        if (!siteOnItsOwnThread)
-            return site.start();
-        site.moveToThread(&siteThread);
-        siteThread.start();
-        bool listening = false;
-        onSiteThread([this, &listening] { listening = site.start(); });
-        return listening;
-    }
-
-    /// Runs `work` on the site's thread and waits for it.
-    void onSiteThread(const std::function<void()> &work)
-    {
-        if (site.thread() == QThread::currentThread())
-            work();
-        else
-            QMetaObject::invokeMethod(&site, work, Qt::BlockingQueuedConnection);
-    }
-
     /// Milliseconds since the bench began.
     double now() const { return double(clock.nsecsElapsed()) / 1e6; }
 
 protected:
-    /// Set before start(): the site serves from a thread of its own, as a real site serves from
-    /// a machine of its own, so that building and writing its answers is not the app's time.
-    bool siteOnItsOwnThread = false;
-
     SystemClock systemClock;
     ThemeManager themeManager;
     QTemporaryDir folder;
@@ -199,7 +165,6 @@ protected:
     QQmlEngine engine;
     QQuickWindow window;
     fake_jira::FakeJira site;
-    QThread siteThread;
     std::unique_ptr<QObject> screen;
     std::unique_ptr<QObject> spinner;
     QElapsedTimer clock;
