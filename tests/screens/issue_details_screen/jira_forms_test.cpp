@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Jira forms on the details screen of the fake site, reached by taps from the issue: the
 // cards with each answer's own files, the exports in the cache folder handed to the desktop,
 // the editor's required check, save and failed save; and the views in the screenshot gallery.
@@ -98,14 +100,28 @@ public:
         return nullptr;
     }
 
-    /// Presses and releases the item once it has settled where it is drawn.
+    /// Whether a popup's barrier lies over the item: a closing dialog's dim still takes the
+    /// taps until it has faded out.
+    bool underBarrier(QQuickItem *item) const
+    {
+        for (QQuickItem *layer : view->window()->contentItem()->childItems()) {
+            if (!layer->inherits("QQuickOverlay") || layer->isAncestorOf(item))
+                continue;
+            const QList<QQuickItem *> parts = layer->childItems();
+            if (std::any_of(parts.begin(), parts.end(), [](QQuickItem *part) { return part->isVisible(); }))
+                return true;
+        }
+        return false;
+    }
+
+    /// Presses and releases the item once it has settled where it is drawn, with nothing over it.
     void tap(const QString &name, QQuickItem *from = nullptr)
     {
         QQuickItem *item = nullptr;
         QPointF last(-1, -1);
         const bool settled = waitUntil([&] {
             item = shownItem(name, from);
-            if (!item || !item->isEnabled() || item->width() <= 0)
+            if (!item || !item->isEnabled() || item->width() <= 0 || underBarrier(item))
                 return false;
             const QPointF at = item->mapToScene(QPointF(0, 0));
             return std::exchange(last, at) == at;
