@@ -265,8 +265,11 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
 TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
 {
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1"), QStringLiteral("software"), [&] {
-        return shown(QStringLiteral("commentRows")) && shown(QStringLiteral("visibilityButton"));
+        return shown(QStringLiteral("commentRows")) && shown(QStringLiteral("commentWritingPage"));
     }));
+    // The padlock sits in the composer's action row, which a phone shows while the editor has the keyboard.
+    ASSERT_NO_FATAL_FAILURE(focusComposer());
+    ASSERT_TRUE(waitForItem(QStringLiteral("visibilityButton")));
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("visibilityButton")));
     QObject *popup = shown(QStringLiteral("visibilityButton"))->findChild<QObject *>(QStringLiteral("visibilityMenu"));
     ASSERT_TRUE(popup);
@@ -276,7 +279,6 @@ TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
     QMetaObject::invokeMethod(popup, "close");
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("visibility:Developers")); }));
 
-    ASSERT_NO_FATAL_FAILURE(focusComposer());
     // The "@" button asks for the users who may see the issue, half a second after the word changed.
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("mentionButton")));
     scope.clock.advanceMs(500);
