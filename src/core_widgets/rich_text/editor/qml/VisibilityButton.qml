@@ -53,11 +53,13 @@ ToolButton {
         }
 
         BusyIndicator {
+            objectName: "visibilityLoading"
             anchors.centerIn: parent
             running: button.kind === "Loading"
             visible: running
         }
         Label {
+            objectName: "visibilityFailed"
             textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: button.kind === "Failed"
