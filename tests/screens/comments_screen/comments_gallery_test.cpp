@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -278,6 +279,8 @@ TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
     const QString roles = QStringLiteral("/rest/projectconfig/latest/roles/TRL");
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("GET", roles, fake_jira::Fault::normal().heldBy(hold).times(1));
+    // Released however the test ends: a failure leaves no request waiting.
+    const auto releaseRoles = qScopeGuard([hold] { hold->release(); });
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("visibilityButton")));
     QObject *popup = shown(QStringLiteral("visibilityButton"))->findChild<QObject *>(QStringLiteral("visibilityMenu"));
     ASSERT_TRUE(popup);

@@ -26,7 +26,7 @@ GridLayout {
     /// A button of the row is held down: the row stays shown until the press ends,
     /// also when the press takes the focus from the editor.
     readonly property bool held: sendButton.pressed || cancelButton.pressed || formats.pressing || mentionButton.pressed
-        || hostPress.active || padlock.pressed || padlock.menuOpen
+        || hostPress.active
     /// The row ends in a send or confirm button.
     readonly property bool offersSend: row.isEdit || row.showsSend
 
@@ -84,8 +84,6 @@ GridLayout {
         }
         // Shown while the host offers roles.
         VisibilityButton {
-            id: padlock
-
             visible: row.visibilityChoices !== null
             choices: row.visibilityChoices
             onChosen: value => row.visibilityChosen(value)

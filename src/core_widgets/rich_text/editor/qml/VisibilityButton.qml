@@ -14,8 +14,6 @@ ToolButton {
     /// None: the host offers no roles, and the padlock is not shown.
     property VisibilityChoices choices: null
     readonly property string kind: button.choices ? button.choices.kind : ""
-    /// The list is open: the row holding the padlock stays shown.
-    readonly property bool menuOpen: menu.visible
 
     signal chosen(string value)
 
