@@ -9,6 +9,8 @@
 #include "core_widgets/attachments/attachments_screen.h"
 #include "core_widgets/fields/widgets/attachment_field_files.h"
 #include "network/extensions/users/users_api_calls.h"
+#include "screens/comments_screen/comments_screen_services.h"
+#include "screens/comments_screen/view/visibility_adapter.h"
 
 #include <QStandardPaths>
 
@@ -39,11 +41,13 @@ QCoro::Task<std::optional<boost::json::value>> projectMentionUsers(ApiService &a
 } // namespace
 
 AppFieldViews::AppFieldViews(AppServices &app, AttachmentSheetOpener &sheets, QString editedImagesFolder,
-                             std::function<QString()> deviceSpecs)
+                             std::function<QString()> deviceSpecs,
+                             std::function<VisibilityChoices *(QString issueKey, QObject *parent)> visibilityChoices)
     : m_app(app)
     , m_sheets(sheets)
     , m_editedImagesFolder(std::move(editedImagesFolder))
     , m_deviceSpecs(std::move(deviceSpecs))
+    , m_visibilityChoices(std::move(visibilityChoices))
 {
 }
 
@@ -53,8 +57,15 @@ AppFieldViews &AppFieldViews::in(GetIt &services)
         // Edited pictures go where the sheet keeps its photos and voice notes.
         services.registerSingleton<AppFieldViews>(std::make_shared<AppFieldViews>(
             *services.get<AppServices>(), *services.get<AttachmentSheetOpener>(),
-            QStandardPaths::writableLocation(QStandardPaths::CacheLocation), [&services] {
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+            [&services] {
                 return services.isRegistered<SupportMail>() ? services.get<SupportMail>()->getAppInfoForComment() : QString();
+            },
+            // The same list over the app-wide roles as the comments' composer shows.
+            [&services](QString issueKey, QObject *parent) -> VisibilityChoices * {
+                if (!services.isRegistered<CommentsScreenServices>())
+                    return nullptr;
+                return new VisibilityAdapter(*services.get<CommentsScreenServices>(), std::move(issueKey), parent);
             }));
     }
     return *services.get<AppFieldViews>();
@@ -82,6 +93,7 @@ FieldViewServices AppFieldViews::forForm(SearchCalls &searches, std::shared_ptr<
     writing.mentionUsers = [&api = m_app.api()](QString projectKey, QString query) {
         return projectMentionUsers(api, std::move(projectKey), std::move(query));
     };
+    writing.visibilityChoices = m_visibilityChoices;
     return FieldViewServices{m_app.fieldContext(),
                              searches,
                              m_app.clock(),

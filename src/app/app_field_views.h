@@ -9,12 +9,13 @@ class GetIt;
 /// The one maker of what the field views of the app's forms talk to: the field system's
 /// context, the form's searches and sheets, the app's layout and writing direction, and the
 /// attachment field's sheet (handing the files back), image editor and folder, and the rich-text
-/// fields' device text and mention search.
+/// fields' device text, mention search and comment roles.
 class AppFieldViews
 {
 public:
     AppFieldViews(AppServices &app, AttachmentSheetOpener &sheets, QString editedImagesFolder,
-                  std::function<QString()> deviceSpecs = {});
+                  std::function<QString()> deviceSpecs = {},
+                  std::function<VisibilityChoices *(QString issueKey, QObject *parent)> visibilityChoices = {});
 
     /// The scope's one instance, made on first use over its app services and attachment sheet.
     static AppFieldViews &in(GetIt &services);
@@ -29,4 +30,5 @@ private:
     AttachmentSheetOpener &m_sheets;
     QString m_editedImagesFolder;
     std::function<QString()> m_deviceSpecs;
+    std::function<VisibilityChoices *(QString issueKey, QObject *parent)> m_visibilityChoices;
 };

@@ -408,6 +408,28 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("Yes")}),
     [](const auto &info) { return std::string(info.param.title); });
 
+// A deletion's alert marks its submit button; the mark goes with the alert, so that the next
+// one (a plain question) is not drawn as a deletion.
+TEST(Dialogs, ADestructiveSubmitIsMarkedOnlyWhileItsAlertIsOpen)
+{
+    Dialogs dialogs{translated, nullptr};
+    EXPECT_FALSE(dialogs.submitDestructive());
+    auto deletion = dialogs.alertDialog(QStringLiteral("Delete this issue?"), {},
+                                        DialogButtons{QStringLiteral("cancel"), QStringLiteral("delete"), true});
+    EXPECT_TRUE(dialogs.submitDestructive());
+    dialogs.submit();
+    EXPECT_FALSE(dialogs.submitDestructive());
+    EXPECT_EQ(testing_support::await(std::move(deletion)), Dialogs::Answer::Submitted);
+    auto question = dialogs.alertDialog(QStringLiteral("Alert"), {});
+    EXPECT_FALSE(dialogs.submitDestructive()) << "a plain alert's buttons are not red";
+    auto replaced = dialogs.alertDialog(QStringLiteral("Delete?"), {}, DialogButtons{{}, QStringLiteral("delete"), true});
+    EXPECT_EQ(testing_support::await(std::move(question)), Dialogs::Answer::Dismissed);
+    EXPECT_TRUE(dialogs.submitDestructive());
+    dialogs.dismiss();
+    EXPECT_FALSE(dialogs.submitDestructive());
+    EXPECT_EQ(testing_support::await(std::move(replaced)), Dialogs::Answer::Dismissed);
+}
+
 TEST(Dialogs, TapOutsideOrNewerDialogAnswersDismissed)
 {
     Dialogs dialogs{translated, nullptr};

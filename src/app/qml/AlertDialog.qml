@@ -58,6 +58,10 @@ Dialog {
             visible: Nav.Dialogs.submitLabel !== ""
             text: Nav.Dialogs.submitLabel
             flat: true
+            // A deletion's button in red, the others in the box's accent.
+            Material.foreground: Nav.Dialogs.submitDestructive
+                ? T.Theme.legibleOn(T.Theme.colors.RedColor, T.Theme.colors.TextFieldBackground)
+                : dialog.Material.accent
             onClicked: Nav.Dialogs.submit()
         }
     }

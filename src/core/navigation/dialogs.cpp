@@ -31,7 +31,7 @@ QCoro::Task<Dialogs::Answer> Dialogs::alertDialog(const QString &title, const QS
 {
     // A missing translation shows the key itself.
     const auto label = [this](const QString &key) { return key.isEmpty() ? QString() : m_translate(key, key); };
-    return open(title, message, label(buttons.cancelText), label(buttons.submitText));
+    return open(title, message, label(buttons.cancelText), label(buttons.submitText), buttons.destructive);
 }
 
 QCoro::Task<Dialogs::Answer> Dialogs::alertDialogForAdvanced(const QString &title, const QString &message)
@@ -40,7 +40,7 @@ QCoro::Task<Dialogs::Answer> Dialogs::alertDialogForAdvanced(const QString &titl
 }
 
 QCoro::Task<Dialogs::Answer> Dialogs::open(const QString &title, const QString &message, QString cancelLabel,
-                                           QString submitLabel)
+                                           QString submitLabel, bool destructive)
 {
     if (m_pending)
         close(Answer::Dismissed);
@@ -48,6 +48,7 @@ QCoro::Task<Dialogs::Answer> Dialogs::open(const QString &title, const QString &
     m_message = message;
     m_cancelLabel = std::move(cancelLabel);
     m_submitLabel = std::move(submitLabel);
+    m_submitDestructive = destructive;
     m_pending.emplace();
     m_pending->start();
     QFuture<Answer> answer = m_pending->future();
@@ -81,6 +82,7 @@ void Dialogs::close(Answer answer)
     m_message.clear();
     m_cancelLabel.clear();
     m_submitLabel.clear();
+    m_submitDestructive = false;
     Q_EMIT changed();
     pending.addResult(answer);
     pending.finish();

@@ -17,6 +17,8 @@ struct DialogButtons
 {
     QString cancelText = QStringLiteral("cancel");
     QString submitText = QStringLiteral("ok");
+    /// The submit button destroys something (a deletion): it is drawn in red.
+    bool destructive = false;
 };
 
 /// The open alert dialog as data; the QML root shows it. It has up to two
@@ -33,6 +35,8 @@ class Dialogs : public QObject
     /// Empty when the dialog has no such button.
     Q_PROPERTY(QString cancelLabel READ cancelLabel NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
+    /// The submit button destroys something: it is drawn in red.
+    Q_PROPERTY(bool submitDestructive READ submitDestructive NOTIFY changed)
 public:
     /// How a dialog was closed.
     enum class Answer { Dismissed, Cancelled, Submitted };
@@ -64,13 +68,14 @@ public:
     QString message() const { return m_message; }
     QString cancelLabel() const { return m_cancelLabel; }
     QString submitLabel() const { return m_submitLabel; }
+    bool submitDestructive() const { return m_submitDestructive; }
 
 Q_SIGNALS:
     void changed();
 
 private:
     QCoro::Task<Answer> open(const QString &title, const QString &message, QString cancelLabel,
-                             QString submitLabel);
+                             QString submitLabel, bool destructive = false);
     void close(Answer answer);
 
     Translate m_translate;
@@ -78,5 +83,6 @@ private:
     QString m_message;
     QString m_cancelLabel;
     QString m_submitLabel;
+    bool m_submitDestructive = false;
     std::optional<QPromise<Answer>> m_pending;
 };

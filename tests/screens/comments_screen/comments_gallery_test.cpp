@@ -10,10 +10,12 @@
 #include "qml/shot_checks.h"
 #include "support/screenshots.h"
 
+#include <QFont>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -265,18 +267,64 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
 TEST_P(CommentsGallery, TheRoleListAndTheMentionPanel)
 {
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-1"), QStringLiteral("software"), [&] {
-        return shown(QStringLiteral("commentRows")) && shown(QStringLiteral("visibilityButton"));
+        return shown(QStringLiteral("commentRows")) && shown(QStringLiteral("commentWritingPage"));
     }));
+    // The padlock sits in the composer's action row, which a phone shows while the editor has the keyboard.
+    ASSERT_NO_FATAL_FAILURE(focusComposer());
+    ASSERT_TRUE(waitForItem(QStringLiteral("visibilityButton")));
+    QObject *choices = shown(QStringLiteral("visibilityButton"))->property("choices").value<QObject *>();
+    ASSERT_TRUE(choices);
+    EXPECT_EQ(choices->property("tip").toString(), QStringLiteral("Insert Visibility"));
+    EXPECT_EQ(choices->property("failedText").toString(), QStringLiteral("Error Loading Data"));
+    const QString roles = QStringLiteral("/rest/projectconfig/latest/roles/TRL");
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", roles, fake_jira::Fault::normal().heldBy(hold).times(1));
+    // Released however the test ends: a failure leaves no request waiting.
+    const auto releaseRoles = qScopeGuard([hold] { hold->release(); });
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("visibilityButton")));
     QObject *popup = shown(QStringLiteral("visibilityButton"))->findChild<QObject *>(QStringLiteral("visibilityMenu"));
     ASSERT_TRUE(popup);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1 && shown(QStringLiteral("visibilityLoading")); }))
+        << "a spinner while the roles come";
+    hold->release();
     ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool() && shown(QStringLiteral("visibility:Developers")); }))
         << "the project's roles are listed";
+    EXPECT_FALSE(shown(QStringLiteral("visibilityLoading")));
+    EXPECT_FALSE(shown(QStringLiteral("visibilityFailed")));
+    // Headings in bold above their roles, the roles in plain text, a thin divider between the sections.
+    int headings = 0;
+    int dividers = 0;
+    for (QQuickItem *line : findItems(view->window()->contentItem(), QStringLiteral("visibility:"))) {
+        const QFont font = line->property("font").value<QFont>();
+        if (line->property("text").toString().isEmpty()) {
+            ++dividers;
+            EXPECT_EQ(line->height(), 9);
+            continue;
+        }
+        ++headings;
+        EXPECT_TRUE(font.bold()) << line->property("text").toString().toStdString();
+        EXPECT_EQ(font.pixelSize(), 16);
+        EXPECT_FALSE(line->isEnabled()) << "a heading is not a choice";
+    }
+    // The list makes the lines it shows (and a few beyond): at least the first section's.
+    EXPECT_GE(headings, 1) << "Project Roles";
+    EXPECT_GE(dividers, 1);
+    const QFont roleFont = shown(QStringLiteral("visibility:Developers"))->property("font").value<QFont>();
+    EXPECT_FALSE(roleFont.bold());
+    EXPECT_EQ(roleFont.pixelSize(), 14);
     ASSERT_NO_FATAL_FAILURE(shoot("roles", false));
     QMetaObject::invokeMethod(popup, "close");
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("visibility:Developers")); }));
 
-    ASSERT_NO_FATAL_FAILURE(focusComposer());
+    // Roles that do not come leave only the failure's line, and no choice.
+    site.addFault("GET", roles, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, "Down")).times(1));
+    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("visibilityButton")));
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("visibilityFailed")) != nullptr; }));
+    EXPECT_FALSE(shown(QStringLiteral("visibility:Developers")));
+    EXPECT_FALSE(shown(QStringLiteral("visibilityLoading")));
+    QMetaObject::invokeMethod(popup, "close");
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("visibilityFailed")); }));
+
     // The "@" button asks for the users who may see the issue, half a second after the word changed.
     ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("mentionButton")));
     scope.clock.advanceMs(500);

@@ -194,6 +194,7 @@ TEST_P(ComponentsScreenAdapterTest, TheEditorAddsAndChangesOnceAndADeleteNeedsIt
     navigator.pop(QStringLiteral("delete"));
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("deleteComponent"));
+    EXPECT_TRUE(dialogs.submitDestructive()) << "the deletion's button is drawn red";
     dialogs.dismiss();
     // A load queued behind whatever the dismissal sent: once it has ended, that has run too.
     const qsizetype loads = jira->requestsTo(QStringLiteral("/rest/api/3/project/TRL/components")).size();

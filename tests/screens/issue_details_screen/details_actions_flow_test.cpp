@@ -4,6 +4,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/screen_entry.h"
 #include "core/navigation/toasts.h"
+#include "theme/theme.h"
 #include "qml/app_flow_test.h"
 #include "qml/still_item.h"
 #include "support/await.h"
@@ -17,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -129,10 +131,28 @@ TEST_P(DetailsActionsFlowTest, DeletingFromTheDetailsDeletesTheIssueAndMovesOn)
     EXPECT_EQ(requestsOf("DELETE", path), 0);
     EXPECT_EQ(detailsTitle(), key);
 
-    // Confirmed, the site loses the issue once, and the details move on.
+    // Confirmed by its red Delete, the site loses the issue once, and the details move on.
     ASSERT_NO_FATAL_FAILURE(chooseMore(QStringLiteral("delete"), QStringLiteral("deleteIssue")));
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
-    dialogs.submit();
+    ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+    const auto labelColour = [&](const QString &button) {
+        const auto *label = shownItem(button)->property("contentItem").value<QQuickItem *>();
+        return label ? label->property("color").value<QColor>() : QColor();
+    };
+    Theme &theme = scope->theme();
+    const QColor paper = theme.colors().TextFieldBackground;
+    EXPECT_EQ(shownItem(QStringLiteral("dialogSubmit"))->property("text").toString(), QStringLiteral("Delete"));
+    // The style rounds the colour it is given by a step.
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+    };
+    const QColor red = theme.legibleOn(theme.colors().RedColor, paper);
+    EXPECT_TRUE(near(labelColour(QStringLiteral("dialogSubmit")), red))
+        << "the deletion's button is red: " << labelColour(QStringLiteral("dialogSubmit")).name().toStdString() << " for "
+        << red.name().toStdString();
+    EXPECT_NE(labelColour(QStringLiteral("dialogCancel")), labelColour(QStringLiteral("dialogSubmit")))
+        << "Cancel keeps the accent";
+    tap(QStringLiteral("dialogSubmit"));
     ASSERT_TRUE(waitUntil([&] { return requestsOf("DELETE", path) == 1; })) << "the DELETE reaches the site";
     ASSERT_TRUE(waitUntil([&] { return site.seed()->issue(key) == nullptr; }));
     if (tablet()) {

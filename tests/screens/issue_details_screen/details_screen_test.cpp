@@ -77,6 +77,21 @@ protected:
     std::optional<testing_support::ScopedEnv> assetsMedia;
 
     QQuickItem *item(const QString &name) const { return findItem(view->window()->contentItem(), name); }
+    /// The first shown item of that name (hidden copies stay in the pages under the top one).
+    QQuickItem *shownItem(const QString &name) const
+    {
+        for (QQuickItem *found : findItems(view->window()->contentItem(), name))
+            if (found->isVisible())
+                return found;
+        return nullptr;
+    }
+    /// A finger's tap in the middle of the item.
+    void tapOn(QQuickItem *target) const
+    {
+        ASSERT_TRUE(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
     bool shown(const QString &name) const
     {
         QQuickItem *found = item(name);
@@ -214,9 +229,9 @@ TEST_P(DetailsScreenTest, TabBarHidesAndReturns)
 // Every item under `from` of that name; defined with the tests of links below.
 QList<QQuickItem *> itemsNamed(QQuickItem *from, const QString &name);
 
-// The remote-link form's comment is written in the rich-text editor; it goes out after the link
-// with the visibility chosen there, and an add without one sends the link alone.
-TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility)
+// The remote-link form's comment is written in the rich-text editor; an add with an empty
+// editor sends the link alone.
+TEST_P(DetailsScreenTest, ARemoteLinkWithAnEmptyEditorSendsTheLinkAlone)
 {
     scope.app->navigator().push(remoteLinkScreen,
                                 {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
@@ -232,35 +247,88 @@ TEST_P(DetailsScreenTest, ARemoteLinksCommentComesFromTheEditorWithItsVisibility
     EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Please, fill all required fields")) << "a link needs its text";
     EXPECT_TRUE(jira->requestsTo(links).isEmpty());
     item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
-    const QString comments = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
-    const auto posts = [&](const QString &path) {
-        QList<QByteArray> bodies;
-        for (const auto &request : jira->requestsTo(path))
-            if (request.method == "POST")
-                bodies << request.body;
-        return bodies;
-    };
-
     ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
     ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text() == QStringLiteral("Remote link added successfully"); }));
-    EXPECT_EQ(posts(links).size(), 1);
-    EXPECT_TRUE(posts(comments).isEmpty()) << "an empty editor sends no comment";
-
-    auto *row = qobject_cast<MarkdownRow *>(item(QStringLiteral("remoteLinkComment"))->property("markdown").value<QObject *>());
-    ASSERT_TRUE(row) << "the comment is a rich-text field";
-    if (!row->embedded())
-        row->openPage();
-    TextEditorSession *editor = row->embedded() ? row->embeddedEditor() : row->openEditor();
-    ASSERT_TRUE(editor);
-    editor->save(QStringLiteral("See *the guide*"), QStringLiteral("Administrators"), std::nullopt);
-    scope.app->toasts().hide();
-    ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
-    ASSERT_TRUE(waitUntil([&] { return posts(comments).size() == 1; }));
-    EXPECT_EQ(posts(links).size(), 2) << "the form stays and adds a second link";
-    const boost::json::value comment = boost::json::parse(posts(comments).first().toStdString());
-    EXPECT_EQ(comment.at("body"), "See *the guide*");
-    EXPECT_EQ(comment.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+    EXPECT_EQ(jira->requestsTo(links).size(), 1);
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-1/comment")).isEmpty())
+        << "an empty editor sends no comment";
     scope.app->navigator().pop();
+}
+
+// The comment's editor is the software composer with its padlock, on a phone in a page of its
+// own and on a wide window in the form: a role picked there restricts the comment posted after
+// the link, and a comment written without a pick carries no restriction.
+TEST_P(DetailsScreenTest, ARemoteLinksCommentCarriesTheRolePickedInItsEditor)
+{
+    struct Case
+    {
+        const char *name;
+        QSize window;
+    };
+    for (const Case size : {Case{"phone", {400, 700}}, Case{"tablet", {1024, 768}}}) {
+        SCOPED_TRACE(size.name);
+        view->window()->resize(size.window);
+        scope.app->navigator().setWindowSize(QSizeF(size.window));
+        scope.app->navigator().push(remoteLinkScreen,
+                                    {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")},
+                                     {QStringLiteral("projectTypeKey"), QStringLiteral("software")}});
+        ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("remoteLinkComment")); }));
+        auto *row = qobject_cast<MarkdownRow *>(item(QStringLiteral("remoteLinkComment"))->property("markdown").value<QObject *>());
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->embedded(), size.window.width() > 600);
+        item(QStringLiteral("remoteLinkUrl"))->setProperty("text", QStringLiteral("https://example.com/doc"));
+        item(QStringLiteral("remoteLinkText"))->setProperty("text", QStringLiteral("Docs"));
+
+        // Writes the comment in the editor the screen shows, picking `role` with its padlock
+        // unless none is given, and adds the link; returns the comment Jira received.
+        const QString comments = QStringLiteral("/rest/api/2/issue/TRL-1/comment");
+        const auto addWith = [&](const QString &text, const std::optional<QString> &role) -> boost::json::object {
+            const qsizetype before = jira->requestsTo(comments).size();
+            if (!row->embedded())
+                row->openPage();
+            TextEditorSession *session = row->embedded() ? row->embeddedEditor() : row->openEditor();
+            EXPECT_TRUE(session);
+            if (!session)
+                return {};
+            auto *rich = qobject_cast<RichTextFieldEditor *>(session->editorObject());
+            EditorController &document = rich->controller()->editor();
+            document.replaceText(0, document.documentLength() - 1, text, int(text.size()));
+            // A phone's page shows its action row while the editor has the keyboard.
+            QMetaObject::invokeMethod(rich->controller(), "focusEditor");
+            QQuickItem *padlock = nullptr;
+            EXPECT_TRUE(waitUntil([&] { return (padlock = shownItem(QStringLiteral("visibilityButton"))); }))
+                << "the composer offers the padlock";
+            if (role) {
+                tapOn(padlock);
+                QQuickItem *entry = nullptr;
+                EXPECT_TRUE(waitUntil([&] { return (entry = shownItem(QStringLiteral("visibility:") + *role)); }))
+                    << "the project's roles are listed";
+                if (!entry)
+                    return {};
+                tapOn(entry);
+                EXPECT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("restrictionName")) != nullptr; }));
+                EXPECT_EQ(shownItem(QStringLiteral("restrictionName"))->property("text").toString(), *role);
+            }
+            if (!row->embedded()) {
+                tapOn(shownItem(QStringLiteral("sendButton")));
+                EXPECT_TRUE(waitUntil([&] { return !row->openEditor(); })) << "the page's send closes it";
+            }
+            EXPECT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("remoteLinkAdd")), "clicked"));
+            EXPECT_TRUE(waitUntil([&] { return jira->requestsTo(comments).size() == before + 1; }));
+            if (jira->requestsTo(comments).size() != before + 1)
+                return {};
+            return boost::json::parse(jira->requestsTo(comments).last().body.toStdString()).as_object();
+        };
+
+        const boost::json::object open = addWith(QStringLiteral("For everyone"), std::nullopt);
+        EXPECT_TRUE(QString::fromStdString(std::string(open.at("body").as_string())).startsWith(u"For everyone"));
+        EXPECT_FALSE(open.contains("visibility")) << "no pick, no restriction";
+        const boost::json::object restricted = addWith(QStringLiteral("For the admins"), QStringLiteral("Administrators"));
+        EXPECT_TRUE(QString::fromStdString(std::string(restricted.at("body").as_string())).startsWith(u"For the admins"));
+        EXPECT_EQ(restricted.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+        scope.app->navigator().pop();
+        ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("remoteLinkScreen")); }));
+    }
 }
 
 // On a wide window the editor sits in the form and stores what was typed a second after the

@@ -356,6 +356,7 @@ TEST_P(JiraFormsFlowTest, TheEditorChecksRequiredAnswersAndSavesThemAll)
     editor->pickTime(QStringLiteral("7"), 9, 5);
     editor->askRemoveFile(QStringLiteral("3"), QStringLiteral("b1c"));
     ASSERT_TRUE(waitUntil([&] { return app.scope.app->dialogs().isOpen(); }));
+    EXPECT_TRUE(app.scope.app->dialogs().submitDestructive()) << "the removal's button is drawn red";
     app.scope.app->dialogs().submit();
     ASSERT_TRUE(waitUntil([&] { return app.question("3").value(QStringLiteral("files")).toList().isEmpty(); }));
     EXPECT_EQ(app.question("5").value(QStringLiteral("files")).toList().size(), 1);

@@ -129,7 +129,7 @@ FieldRow *FieldFormView::rowFor(const FieldModelPtr &model, int index, FieldView
     if (auto readOnly = std::dynamic_pointer_cast<ElementConnectReadOnlyModel>(model))
         return new ElementConnectReadOnlyRow(std::move(readOnly), index, services, parent);
     if (auto markdown = std::dynamic_pointer_cast<MarkdownFieldModel>(model))
-        return new MarkdownRow(std::move(markdown), index, services, services.projectTypeKey, parent);
+        return new MarkdownRow(std::move(markdown), index, services, services.projectTypeKey, std::nullopt, parent);
     if (auto files = std::dynamic_pointer_cast<AttachmentFieldModel>(model))
         return new AttachmentRow(std::move(files), index, services, parent);
     if (auto time = std::dynamic_pointer_cast<TimeTrackingModel>(model))

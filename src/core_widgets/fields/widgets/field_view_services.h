@@ -17,6 +17,8 @@
 
 class AttachmentFieldFiles;
 class Clock;
+class QObject;
+class VisibilityChoices;
 class SearchCalls;
 class SheetForm;
 
@@ -43,6 +45,9 @@ struct FieldWritingServices
     std::function<QString()> deviceSpecs;
     /// The users of a project for the word typed after "@": Jira's user list, none when the search failed.
     std::function<QCoro::Task<std::optional<boost::json::value>>(QString projectKey, QString query)> mentionUsers;
+    /// The roles a comment on the issue can be restricted to, as the composer's padlock lists them,
+    /// owned by `parent`; unset where forms offer no visibility.
+    std::function<VisibilityChoices *(QString issueKey, QObject *parent)> visibilityChoices;
 };
 
 /// What the field views of one form talk to: the field system's services,

@@ -6,6 +6,7 @@
 #include "core_widgets/fields/skeletons/form_host.h"
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
+#include "core_widgets/rich_text/editor/visibility_choices.h"
 #include "core_widgets/seach_bottom_sheet/sheet_form.h"
 
 #include <QJsonDocument>
@@ -13,7 +14,8 @@
 #include <boost/json/serialize.hpp>
 
 FieldWritingTools::FieldWritingTools(std::shared_ptr<MarkdownFieldModel> model, FieldViewServices &services,
-                                     RichTextController &controller, QObject *parent)
+                                     RichTextController &controller, std::optional<QString> rolesIssueKey,
+                                     QObject *parent)
     : QObject(parent)
     , m_model(std::move(model))
     , m_services(services)
@@ -21,6 +23,8 @@ FieldWritingTools::FieldWritingTools(std::shared_ptr<MarkdownFieldModel> model, 
 {
     connect(&controller, &RichTextController::documentChanged, this, &FieldWritingTools::followDevice);
     m_ticked = deviceTicked();
+    if (rolesIssueKey && !rolesIssueKey->isEmpty() && m_services.writing.visibilityChoices)
+        m_visibilityChoices = m_services.writing.visibilityChoices(*rolesIssueKey, this);
 }
 
 FieldWritingTools::~FieldWritingTools() = default;

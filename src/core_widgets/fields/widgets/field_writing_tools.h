@@ -14,13 +14,15 @@
 
 class MarkdownFieldModel;
 class RichTextController;
+class VisibilityChoices;
 struct FieldViewServices;
 
 /// The buttons a rich-text field's writing page adds to its editor: the paper clip, whose
 /// files on the create and edit forms join the form's attachment field (the form uploads them
 /// when it is sent) and go into the text, and on a transition form are uploaded to the issue
 /// at once, each going into the text once Jira holds it; the device-details box; and the
-/// mention search among the users of the form's project.
+/// mention search among the users of the form's project; and the roles a comment written in the
+/// field may be restricted to, where the field keeps a visibility.
 class FieldWritingTools : public QObject
 {
     Q_OBJECT
@@ -35,13 +37,17 @@ class FieldWritingTools : public QObject
     /// The device box's label and the paper clip's tip, in the app's language.
     Q_PROPERTY(QString deviceLabel READ deviceLabel CONSTANT)
     Q_PROPERTY(QString attachmentTip READ attachmentTip CONSTANT)
+    /// The roles of the issue's project for the padlock; none where the field offers none.
+    Q_PROPERTY(VisibilityChoices *visibilityChoices READ visibilityChoices CONSTANT)
 
 public:
     /// The search waits this long after the last change of the word.
     static constexpr qint64 kMentionPauseMs = 500;
 
+    /// `rolesIssueKey`: the issue whose project's roles the padlock offers; none, no padlock.
     FieldWritingTools(std::shared_ptr<MarkdownFieldModel> model, FieldViewServices &services,
-                      RichTextController &controller, QObject *parent = nullptr);
+                      RichTextController &controller, std::optional<QString> rolesIssueKey = std::nullopt,
+                      QObject *parent = nullptr);
     ~FieldWritingTools() override;
 
     bool attachmentOffered() const;
@@ -49,6 +55,7 @@ public:
     QVariantList mentionUsers() const { return m_mentionUsers; }
     QString deviceLabel() const;
     QString attachmentTip() const;
+    VisibilityChoices *visibilityChoices() const { return m_visibilityChoices; }
 
     /// Opens the attachment sheet; what it hands back joins the form's attachment field and the text.
     Q_INVOKABLE void attach();
@@ -76,6 +83,7 @@ private:
     composer_inserts::DeviceText m_device;
     bool m_ticked = false;
     QVariantList m_mentionUsers;
+    VisibilityChoices *m_visibilityChoices = nullptr;
     ScheduledCall m_mentionPause;
     /// Only the newest search's answer is shown.
     quint64 m_searches = 0;

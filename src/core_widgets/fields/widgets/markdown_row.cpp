@@ -7,16 +7,18 @@
 #include "core_widgets/fields/widgets/text_editor_session.h"
 
 MarkdownRow::MarkdownRow(std::shared_ptr<MarkdownFieldModel> model, int index, FieldViewServices &services,
-                         std::optional<QString> projectTypeKey, QObject *parent)
+                         std::optional<QString> projectTypeKey, std::optional<QString> issueKey, QObject *parent)
     : FieldRow(model, index, services, parent)
     , m_markdown(std::move(model))
     , m_projectTypeKey(std::move(projectTypeKey))
+    , m_issueKey(std::move(issueKey))
     , m_editor(new RichTextFieldEditor(services.clock, services.fields.session.isCloud(), this))
 {
     m_editor->setDocument(m_markdown->document);
     if (embedded()) {
         m_embedded = new TextEditorSession(m_markdown, m_index, m_services, *m_editor, m_editor,
-                                           TextEditorSession::Presentation::Embedded, m_projectTypeKey, this);
+                                           TextEditorSession::Presentation::Embedded, m_projectTypeKey, m_issueKey,
+                                           this);
         connect(m_embedded, &TextEditorSession::changed, this, &FieldRow::changed);
         followTools(*m_embedded);
     }
@@ -67,7 +69,7 @@ void MarkdownRow::open(bool asSheet)
         return;
     m_openAsSheet = asSheet;
     m_open = new TextEditorSession(m_markdown, m_index, m_services, *m_editor, m_editor,
-                                   TextEditorSession::Presentation::Page, m_projectTypeKey, this);
+                                   TextEditorSession::Presentation::Page, m_projectTypeKey, m_issueKey, this);
     connect(m_open, &TextEditorSession::closed, this, &MarkdownRow::editorClosed);
     followTools(*m_open);
     Q_EMIT editorChanged();

@@ -23,8 +23,11 @@ class MarkdownRow : public FieldRow
     Q_PROPERTY(bool openAsSheet READ openAsSheet NOTIFY editorChanged)
 
 public:
+    /// `issueKey`: the issue a link screen's comment goes to (its writing page offers that
+    /// issue's roles); none on the forms.
     MarkdownRow(std::shared_ptr<MarkdownFieldModel> model, int index, FieldViewServices &services,
-                std::optional<QString> projectTypeKey = std::nullopt, QObject *parent = nullptr);
+                std::optional<QString> projectTypeKey = std::nullopt, std::optional<QString> issueKey = std::nullopt,
+                QObject *parent = nullptr);
     ~MarkdownRow() override;
 
     QString kind() const override { return QStringLiteral("markdown"); }
@@ -54,6 +57,7 @@ private:
 
     std::shared_ptr<MarkdownFieldModel> m_markdown;
     std::optional<QString> m_projectTypeKey;
+    std::optional<QString> m_issueKey;
     RichTextFieldEditor *m_editor;
     TextEditorSession *m_embedded = nullptr;
     TextEditorSession *m_open = nullptr;

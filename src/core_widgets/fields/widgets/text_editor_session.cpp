@@ -9,7 +9,7 @@
 TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, int index,
                                      FieldViewServices &services, FieldTextEditor &editor, QObject *editorObject,
                                      Presentation presentation, std::optional<QString> projectTypeKey,
-                                     QObject *parent)
+                                     std::optional<QString> issueKey, QObject *parent)
     : QObject(parent)
     , m_model(std::move(model))
     , m_index(index)
@@ -18,6 +18,7 @@ TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, 
     , m_editorObject(editorObject)
     , m_presentation(presentation)
     , m_projectTypeKey(std::move(projectTypeKey))
+    , m_visibility(m_model->visibility)
     , m_openingText(m_model->text)
 {
     // A stored document comes back into the editor; else it keeps what it holds.
@@ -25,7 +26,9 @@ TextEditorSession::TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, 
         m_editor.setDocument(m_model->document);
     m_opening = m_editor.document();
     if (auto *rich = qobject_cast<RichTextFieldEditor *>(editorObject))
-        m_tools = new FieldWritingTools(m_model, m_services, *rich->controller(), this);
+        // Only the fields that keep a visibility offer the roles of their issue.
+        m_tools = new FieldWritingTools(m_model, m_services, *rich->controller(),
+                                        isOtherHost() ? std::move(issueKey) : std::nullopt, this);
     if (embedded() && !isTransition()) {
         m_editor.onDocumentChanged = [this] {
             m_autosave = m_services.clock.schedule(kAutosaveMs, this, [this] { autosave(); });
@@ -94,7 +97,17 @@ QString TextEditorSession::internalChoiceLabel() const
 
 QString TextEditorSession::visibility() const
 {
-    return m_model->visibility;
+    return m_visibility;
+}
+
+void TextEditorSession::reportVisibility(const QString &visibility)
+{
+    if (!isOtherHost())
+        return;
+    m_visibility = visibility;
+    if (embedded())
+        m_model->visibility = visibility;
+    Q_EMIT changed();
 }
 
 QString TextEditorSession::toolbarKind() const

@@ -45,7 +45,7 @@ class TextEditorSession : public QObject
     Q_PROPERTY(bool transitionForm READ isTransition CONSTANT)
     /// The field is a service-desk internal note rather than a reply to the customer.
     Q_PROPERTY(bool internalNote READ internalNote NOTIFY changed)
-    /// The visibility the field holds, handed to the writing page.
+    /// The visibility handed to the writing page: the field's, then the last one its padlock gave.
     Q_PROPERTY(QString visibility READ visibility NOTIFY changed)
     /// The page's attachment, device-details and mention tools; none for an editor without rich text.
     Q_PROPERTY(FieldWritingTools *tools READ tools CONSTANT)
@@ -56,7 +56,8 @@ public:
 
     TextEditorSession(std::shared_ptr<MarkdownFieldModel> model, int index, FieldViewServices &services,
                       FieldTextEditor &editor, QObject *editorObject, Presentation presentation,
-                      std::optional<QString> projectTypeKey, QObject *parent = nullptr);
+                      std::optional<QString> projectTypeKey, std::optional<QString> issueKey = std::nullopt,
+                      QObject *parent = nullptr);
     ~TextEditorSession() override;
 
     QString title() const;
@@ -92,6 +93,10 @@ public:
     /// The form is about to be sent: what is typed in an embedded editor and not
     /// yet saved goes into the field now.
     void commit();
+    /// The writing page's padlock gave a visibility. Fields of forms other than create, edit and
+    /// transition keep it for their comment: the page's send stores it, and an embedded editor,
+    /// which has no send, stores it at once.
+    Q_INVOKABLE void reportVisibility(const QString &visibility);
     /// The reply-to-customer switch of an embedded transition editor.
     Q_INVOKABLE void setReplyToCustomer(bool reply);
     /// The page's close icon or the system's back action.
@@ -118,6 +123,7 @@ private:
     QObject *m_editorObject;
     Presentation m_presentation;
     std::optional<QString> m_projectTypeKey;
+    QString m_visibility;
     QString m_openingText;
     /// What the editor held when the page opened: a discard puts it back.
     Delta m_opening;

@@ -11,17 +11,29 @@
 using namespace comments;
 
 VisibilityAdapter::VisibilityAdapter(QObject *parent)
-    : BlocAdapter(parent)
+    : VisibilityChoices(parent)
 {
+}
+
+VisibilityAdapter::VisibilityAdapter(CommentsScreenServices &services, QString issueKey, QObject *parent)
+    : VisibilityChoices(parent)
+    , m_issueKey(std::move(issueKey))
+{
+    start(services);
 }
 
 void VisibilityAdapter::componentComplete()
 {
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine)
-        return;
-    m_services = scopeOf(engine).get<CommentsScreenServices>().get();
-    follow(m_services->visibility(), [this](const VisibilityState &state) { return viewOf(state, *m_services); });
+    if (QQmlEngine *engine = qmlEngine(this))
+        start(*scopeOf(engine).get<CommentsScreenServices>());
+}
+
+void VisibilityAdapter::start(CommentsScreenServices &services)
+{
+    m_services = &services;
+    setTexts(services.text(QStringLiteral("insertVisibility"), QStringLiteral("Insert Visibility")),
+             services.text(QStringLiteral("errorLoadingData"), QStringLiteral("Error Loading Data")));
+    follow(services.visibility(), [this](const VisibilityState &state) { return viewOf(state, *m_services); });
 }
 
 void VisibilityAdapter::setIssueKey(const QString &key)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/bloc_adapter/bloc_adapter.h"
+#include "core_widgets/rich_text/editor/visibility_choices.h"
 #include "screens/comments_screen/bloc/visibility_state.h"
 
 #include <QQmlParserStatus>
@@ -10,7 +10,7 @@ struct CommentsScreenServices;
 
 /// The composer's list of visibilities over the app-wide roles component: "Loading",
 /// "Failed" or "Loaded" with the entries; every opening fetches the roles again.
-class VisibilityAdapter : public BlocAdapter, public QQmlParserStatus
+class VisibilityAdapter : public VisibilityChoices, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,6 +18,8 @@ class VisibilityAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString issueKey READ issueKey WRITE setIssueKey NOTIFY issueKeyChanged)
 public:
     explicit VisibilityAdapter(QObject *parent = nullptr);
+    /// Made outside QML (a rich-text field's composer): the services and the issue given.
+    VisibilityAdapter(CommentsScreenServices &services, QString issueKey, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -28,12 +30,14 @@ public:
     static StateView viewOf(const comments::VisibilityState &state, const CommentsScreenServices &services);
 
     /// The list opens: the roles of the issue's project are fetched.
-    Q_INVOKABLE void load();
+    void load() override;
 
 Q_SIGNALS:
     void issueKeyChanged();
 
 private:
+    void start(CommentsScreenServices &services);
+
     CommentsScreenServices *m_services = nullptr;
     QString m_issueKey;
 };

@@ -228,7 +228,7 @@ void ComponentsScreenAdapter::runAction(const model::Component &component, const
                             + text(QStringLiteral("deleteComponentDescription"),
                                    QStringLiteral("Are you sure you want to delete this component? This cannot be undone."));
     run(m_services->dialogs.alertDialog(text(QStringLiteral("alert"), QStringLiteral("Alert")), message,
-                                        {QStringLiteral("cancel"), QStringLiteral("deleteComponent")}),
+                                        {QStringLiteral("cancel"), QStringLiteral("deleteComponent"), true}),
         [this, component](Dialogs::Answer answer) {
             if (answer == Dialogs::Answer::Submitted)
                 m_bloc->add(DeleteComponent{component});

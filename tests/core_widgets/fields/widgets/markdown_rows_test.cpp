@@ -2,6 +2,7 @@
 #include "core_widgets/fields/widgets/markdown_row.h"
 #include "core_widgets/fields/widgets/rich_text_field_editor.h"
 #include "core_widgets/fields/widgets/text_editor_session.h"
+#include "core_widgets/rich_text/editor/visibility_choices.h"
 
 #include "field_view_fixture.h"
 
@@ -112,6 +113,97 @@ TEST_F(MarkdownRowsTest, SavePathsByHostAndPresentation)
         if (c.host == ScreensEnum::TransitionFieldsScreens && c.presentation == P::Embedded) {
             EXPECT_EQ(editor.cursorOffset(), 4) << "the cursor stays where it was";
         }
+    }
+}
+
+// The roles list the app hands a field's writing page; the test only sees that it was made.
+class ListedRoles : public VisibilityChoices
+{
+public:
+    using VisibilityChoices::VisibilityChoices;
+    void load() override {}
+};
+
+// The padlock is offered, and its choice kept, only where the field keeps a visibility for its
+// comment (a link screen's, not the create, edit or transition forms'); the page keeps the
+// choice for its send, the embedded editor, which has none, puts it in the field at once.
+TEST_F(MarkdownRowsTest, ThePadlocksChoiceIsKeptWhereTheFieldKeepsAVisibility)
+{
+    QStringList askedFor;
+    services.writing.visibilityChoices = [&](QString issueKey, QObject *parent) -> VisibilityChoices * {
+        askedFor << issueKey;
+        return new ListedRoles(parent);
+    };
+    struct Case
+    {
+        const char *name;
+        std::optional<ScreensEnum> host;
+        TextEditorSession::Presentation presentation;
+        std::optional<QString> issueKey;
+        bool offered;
+        /// What the field holds right after the choice.
+        const char *fieldVisibility;
+    };
+    using P = TextEditorSession::Presentation;
+    const Case cases[] = {
+        {"link screen page", std::nullopt, P::Page, QStringLiteral("TRL-1"), true, "Developers before"},
+        {"link screen embedded", std::nullopt, P::Embedded, QStringLiteral("TRL-1"), true, "Administrators"},
+        {"link screen of no issue", std::nullopt, P::Embedded, std::nullopt, false, "Administrators"},
+        {"link screen of an empty key", std::nullopt, P::Page, QString(), false, "Developers before"},
+        {"asset create", ScreensEnum::ObjectCreateScreen, P::Embedded, QStringLiteral("TRL-1"), true, "Administrators"},
+        {"create form", ScreensEnum::CreateScreen, P::Embedded, QStringLiteral("TRL-1"), false, "Developers before"},
+        {"edit form", ScreensEnum::EditScreen, P::Page, QStringLiteral("TRL-1"), false, "Developers before"},
+        {"transition form", ScreensEnum::TransitionFieldsScreens, P::Embedded, QStringLiteral("TRL-1"), false,
+         "Developers before"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        askedFor.clear();
+        auto markdown = model(c.host);
+        markdown->visibility = QStringLiteral("Developers before");
+        RichTextFieldEditor editor(clock, session.cloud);
+        TextEditorSession editing(markdown, 0, services, editor, &editor, c.presentation, QStringLiteral("software"),
+                                  c.issueKey);
+        ASSERT_TRUE(editing.tools());
+        EXPECT_EQ(editing.tools()->visibilityChoices() != nullptr, c.offered);
+        EXPECT_EQ(askedFor, c.offered ? QStringList{*c.issueKey} : QStringList{}) << "the roles of the field's issue";
+        EXPECT_EQ(editing.visibility(), QStringLiteral("Developers before")) << "the page starts on the field's choice";
+        QSignalSpy redrawn(&editing, &TextEditorSession::changed);
+        editing.reportVisibility(QStringLiteral("Administrators"));
+        const bool keeps = c.host != ScreensEnum::CreateScreen && c.host != ScreensEnum::EditScreen
+                           && c.host != ScreensEnum::TransitionFieldsScreens;
+        EXPECT_EQ(editing.visibility(), keeps ? QStringLiteral("Administrators") : QStringLiteral("Developers before"));
+        EXPECT_EQ(redrawn.size(), keeps ? 1 : 0) << "the page shows the new choice";
+        EXPECT_EQ(markdown->visibility, QString::fromLatin1(c.fieldVisibility));
+    }
+    // Without the app's roles no padlock is offered anywhere.
+    services.writing.visibilityChoices = nullptr;
+    auto markdown = model(std::nullopt);
+    RichTextFieldEditor editor(clock, session.cloud);
+    TextEditorSession editing(markdown, 0, services, editor, &editor, P::Page, QStringLiteral("software"),
+                              QStringLiteral("TRL-1"));
+    EXPECT_FALSE(editing.tools()->visibilityChoices());
+}
+
+// A row hands the issue it was made with to each of its editors: the page and the embedded one.
+TEST_F(MarkdownRowsTest, ARowsEditorsOfferTheRolesOfTheRowsIssue)
+{
+    QStringList askedFor;
+    services.writing.visibilityChoices = [&](QString issueKey, QObject *parent) -> VisibilityChoices * {
+        askedFor << issueKey;
+        return new ListedRoles(parent);
+    };
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide" : "phone");
+        askedFor.clear();
+        services.wideLayout = wide;
+        MarkdownRow row(model(std::nullopt), 0, services, QStringLiteral("software"), QStringLiteral("TRL-7"));
+        if (!wide)
+            row.openPage();
+        TextEditorSession *editing = wide ? row.embeddedEditor() : row.openEditor();
+        ASSERT_TRUE(editing && editing->tools());
+        EXPECT_TRUE(editing->tools()->visibilityChoices());
+        EXPECT_EQ(askedFor, QStringList{QStringLiteral("TRL-7")});
     }
 }
 

@@ -55,6 +55,7 @@ ColumnLayout {
         fieldInternal: root.session.internalNote
         visibilityValue: root.session.visibility
         hostTools: root.session.tools ? fieldTools : null
+        visibilityChoices: root.session.tools ? root.session.tools.visibilityChoices : null
         mentionUsers: root.session.tools ? root.session.tools.mentionUsers : []
         placeholderText: root.session.placeholderText
         normalLabel: root.session.normalLabel
@@ -67,6 +68,7 @@ ColumnLayout {
         }
         onSendData: (text, visibility, serviceDesk, reply) => root.session.sendFromToolbar(text, visibility, serviceDesk, reply)
         onReplyToCustomerChosen: reply => root.session.setReplyToCustomer(reply)
+        onVisibilityChosen: value => root.session.reportVisibility(value)
     }
 
     // The writing page's action row builds these buttons; they reach the session through

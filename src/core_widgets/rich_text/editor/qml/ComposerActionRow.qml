@@ -20,6 +20,8 @@ GridLayout {
     property string normalLabel: "Normal"
     /// The host's own buttons (attachments, canned responses, device details), after the mention button.
     property Component hostTools: null
+    /// The roles a comment can be restricted to: the padlock after the mention button; none, no padlock.
+    property VisibilityChoices visibilityChoices: null
 
     /// A button of the row is held down: the row stays shown until the press ends,
     /// also when the press takes the focus from the editor.
@@ -32,6 +34,8 @@ GridLayout {
     signal tableRequested()
     signal sendPressed()
     signal cancelPressed()
+    /// The padlock's list gave a visibility: "All Users" or a role name.
+    signal visibilityChosen(string value)
 
     /// Control+Enter in the editor: what the send or confirm button does, where the row has one.
     function sendShortcut(): void {
@@ -77,6 +81,12 @@ GridLayout {
             palette.buttonText: Theme.colors.GrayText
             ToolTip.text: "Insert Assignee"
             onClicked: row.controller.startMention()
+        }
+        // Shown while the host offers roles.
+        VisibilityButton {
+            visible: row.visibilityChoices !== null
+            choices: row.visibilityChoices
+            onChosen: value => row.visibilityChosen(value)
         }
         Loader {
             objectName: "hostTools"

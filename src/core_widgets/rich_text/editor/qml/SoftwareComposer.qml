@@ -18,6 +18,8 @@ ColumnLayout {
     property bool fieldMode: false
     /// The host's own buttons, placed in the action row.
     property Component hostTools: null
+    /// The roles the comment can be restricted to, offered by the padlock; none, no padlock.
+    property VisibilityChoices visibilityChoices: null
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal Text"
 
@@ -30,6 +32,8 @@ ColumnLayout {
     /// A mention word was typed or changed: the host searches its users.
     signal mentionSearch(string word)
     signal cancelled()
+    /// The padlock gave a visibility: the host keeps it and hands it back as `visibilityValue`.
+    signal visibilityChosen(string value)
 
     objectName: "softwareComposer"
     spacing: 0
@@ -86,6 +90,8 @@ ColumnLayout {
         showsSend: !page.fieldMode || !page.isTablet
         normalLabel: page.normalLabel
         hostTools: page.hostTools
+        visibilityChoices: page.visibilityChoices
+        onVisibilityChosen: value => page.visibilityChosen(value)
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
         onSendPressed: page.sendData(page.controller.wikiMarkup, page.visibility, false, false)

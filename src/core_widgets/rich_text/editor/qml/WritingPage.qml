@@ -21,6 +21,8 @@ Loader {
     property bool transitionForm: false
     /// The host's own buttons for the composers' action row (made once per page).
     property Component hostTools: null
+    /// The roles a software comment can be restricted to (the software composer's padlock).
+    property VisibilityChoices visibilityChoices: null
     /// The users the host found for the mention being typed, as Jira's user records.
     property var mentionUsers: []
     /// The host's texts in the active language.
@@ -32,6 +34,8 @@ Loader {
 
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
     signal cancelled()
+    /// The software composer's padlock gave a visibility.
+    signal visibilityChosen(string value)
     signal replyToCustomerChosen(bool replyToCustomer)
     /// A mention word was typed or changed: the host searches its users (the word may be empty).
     signal mentionSearch(string word)
@@ -51,12 +55,14 @@ Loader {
             isTablet: loader.isTablet
             fieldMode: loader.fieldMode
             hostTools: loader.hostTools
+            visibilityChoices: loader.visibilityChoices
             mentionUsers: loader.mentionUsers
             placeholderText: loader.placeholderText
             normalLabel: loader.normalLabel
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
             onMentionSearch: word => loader.mentionSearch(word)
+            onVisibilityChosen: value => loader.visibilityChosen(value)
         }
     }
     Component {

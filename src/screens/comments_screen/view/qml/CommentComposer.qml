@@ -5,7 +5,7 @@ import Trelliq.Localization
 import Trelliq.Comments
 
 // The writing page under the comments, of the project's kind: the service desk's
-// reply-or-note menu, or the software send with the role restriction picked beside it.
+// reply-or-note menu, or the software send with the role restriction picked in its row.
 // The composer owns the text, so a half-written comment outlives reloads of the list.
 ColumnLayout {
     id: composer
@@ -43,11 +43,10 @@ ColumnLayout {
 
         issueKey: composer.issueKey
     }
-    VisibilityButton {
-        Layout.alignment: Qt.AlignRight
-        visible: !composer.serviceDesk
+    VisibilityAdapter {
+        id: roles
+
         issueKey: composer.issueKey
-        onChosen: value => composer.visibilityChosen(value)
     }
     WritingPage {
         id: writing
@@ -60,6 +59,8 @@ ColumnLayout {
         isTablet: composer.isTablet
         mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
         hostTools: tools
+        visibilityChoices: roles
+        onVisibilityChosen: value => composer.visibilityChosen(value)
         placeholderText: Texts.text("addComment", "Add Comment Here...")
         normalLabel: Texts.text("normalText", "Normal Text")
         replyLabel: Texts.text("replyToCustomer", "Reply to customer")

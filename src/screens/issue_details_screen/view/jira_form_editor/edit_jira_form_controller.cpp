@@ -234,7 +234,7 @@ void EditJiraFormController::askRemoveFile(const QString &questionId, const QStr
     const QString title = text(QStringLiteral("attachmentDeleteConfirmation"), QStringLiteral("Delete Attachment"));
     const QString message = text(QStringLiteral("deleteFormAttachmentQuestion"),
                                  QStringLiteral("Are you sure you want to delete this attachment"));
-    m_tasks.run(m_services->dialogs.alertDialog(title, message, DialogButtons{QStringLiteral("cancel"), QStringLiteral("delete")}),
+    m_tasks.run(m_services->dialogs.alertDialog(title, message, DialogButtons{QStringLiteral("cancel"), QStringLiteral("delete"), true}),
                 [this, questionId, fileId](Dialogs::Answer answer) {
                     if (answer == Dialogs::Answer::Submitted)
                         removeFile(questionId, fileId);

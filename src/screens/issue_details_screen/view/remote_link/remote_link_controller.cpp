@@ -100,7 +100,7 @@ void RemoteLinkController::start(IssueDetailsScreenServices &services)
     m_services = &services;
     m_commentModel = std::make_shared<MarkdownFieldModel>(QStringLiteral("comment"), QStringLiteral("Comment"));
     m_commentModel->labelText = services.details.text(QStringLiteral("comment"), QStringLiteral("Comment"));
-    m_commentRow = new MarkdownRow(m_commentModel, 0, services.commentField(), m_projectTypeKey, this);
+    m_commentRow = new MarkdownRow(m_commentModel, 0, services.commentField(), m_projectTypeKey, m_issueKey, this);
     Q_EMIT commentChanged();
 }
 

@@ -103,7 +103,7 @@ QCoro::Task<bool> confirmDelete(IssueActionServices &services)
     const QString title = services.translate(QStringLiteral("deleteIssueTitle"), QStringLiteral("Delete this issue?"));
     const QString text = services.translate(QStringLiteral("deleteIssueContent"),
                                             QStringLiteral("Deleting permanently erases the issue, including all subtasks and attachments"));
-    const DialogButtons buttons{QStringLiteral("cancel"), QStringLiteral("delete")};
+    const DialogButtons buttons{QStringLiteral("cancel"), QStringLiteral("delete"), true};
     const Dialogs::Answer answer = co_await services.dialogs.alertDialog(title, text, buttons);
     co_return answer == Dialogs::Answer::Submitted;
 }

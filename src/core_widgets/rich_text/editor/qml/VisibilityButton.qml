@@ -3,37 +3,36 @@ import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
-import Trelliq.Localization
-import Trelliq.Comments
+import Trelliq.RichTextEditor
 
 // The padlock of a software composer: a press opens the roles of the issue's project (fetched
-// anew each time) and a choice hands its value on.
+// anew each time) and a choice hands its value on. Neither the padlock nor the list takes the
+// focus, so that the editor keeps its caret and a phone its action row.
 ToolButton {
     id: button
 
-    property string issueKey
+    /// None: the host offers no roles, and the padlock is not shown.
+    property VisibilityChoices choices: null
+    readonly property string kind: button.choices ? button.choices.kind : ""
 
     signal chosen(string value)
 
     objectName: "visibilityButton"
+    implicitWidth: 36
+    implicitHeight: 36
+    focusPolicy: Qt.NoFocus
     contentItem: GlyphIcon {
         name: "lockOpen"
         color: Theme.colors.GrayText
     }
-    ToolTip.text: Texts.text("insertVisibility", "Insert Visibility")
+    ToolTip.text: button.choices ? button.choices.tip : ""
     onClicked: {
         if (menu.visible) {
             menu.close();
             return;
         }
-        roles.load();
+        button.choices.load();
         menu.open();
-    }
-
-    VisibilityAdapter {
-        id: roles
-
-        issueKey: button.issueKey
     }
 
     Popup {
@@ -52,27 +51,30 @@ ToolButton {
         }
 
         BusyIndicator {
+            objectName: "visibilityLoading"
             anchors.centerIn: parent
-            running: roles.kind === "Loading"
+            running: button.kind === "Loading"
             visible: running
         }
         Label {
+            objectName: "visibilityFailed"
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            visible: roles.kind === "Failed"
-            text: Texts.text("errorLoadingData", "Error Loading Data")
+            visible: button.kind === "Failed"
+            text: button.choices ? button.choices.failedText : ""
         }
         ListView {
             anchors.fill: parent
             clip: true
-            visible: roles.kind === "Loaded"
-            model: roles.kind === "Loaded" ? roles.data.entries : []
+            visible: button.kind === "Loaded"
+            model: button.kind === "Loaded" ? button.choices.data.entries : []
             delegate: ItemDelegate {
                 required property var modelData
 
                 width: ListView.view.width
                 height: modelData.kind === "divider" ? 9 : implicitHeight
                 objectName: "visibility:" + modelData.value
+                focusPolicy: Qt.NoFocus
                 enabled: modelData.kind === "choice"
                 text: modelData.text
                 font.bold: modelData.kind === "heading"
