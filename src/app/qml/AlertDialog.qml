@@ -21,15 +21,19 @@ Dialog {
     // software renderer of the screenshot tests would drop the fill with it.
     Material.elevation: 0
     Material.background: T.Theme.colors.TextFieldBackground
-    // The buttons' labels take the accent, darkened where it would not read.
+    // The title in the app's text colour, the message in its lighter one; the buttons' labels
+    // take the accent, darkened where it would not read.
+    Material.foreground: T.Theme.colors.GrayText
     Material.accent: T.Theme.legibleOn(T.Theme.themeData.colorScheme.secondary, T.Theme.colors.TextFieldBackground)
     closePolicy: Popup.NoAutoClose
     visible: Nav.Dialogs.isOpen
     title: Nav.Dialogs.title
 
     Label {
+        objectName: "dialogMessage"
         textFormat: Text.PlainText
         width: dialog.availableWidth
+        color: T.Theme.colors.LightGrayText
         text: Nav.Dialogs.message
         wrapMode: Text.Wrap
     }
@@ -50,6 +54,7 @@ Dialog {
             visible: Nav.Dialogs.cancelLabel !== ""
             text: Nav.Dialogs.cancelLabel
             flat: true
+            Material.foreground: dialog.Material.accent
             onClicked: Nav.Dialogs.cancel()
         }
 

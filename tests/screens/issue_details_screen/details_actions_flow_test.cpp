@@ -152,6 +152,20 @@ TEST_P(DetailsActionsFlowTest, DeletingFromTheDetailsDeletesTheIssueAndMovesOn)
         << red.name().toStdString();
     EXPECT_NE(labelColour(QStringLiteral("dialogCancel")), labelColour(QStringLiteral("dialogSubmit")))
         << "Cancel keeps the accent";
+    EXPECT_TRUE(near(labelColour(QStringLiteral("dialogCancel")),
+                     theme.legibleOn(theme.themeData().colorScheme.secondary, paper)));
+    // The title in the text colour, the message in the lighter one.
+    QQuickItem *message = shownItem(QStringLiteral("dialogMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->property("color").value<QColor>().rgba(), theme.colors().LightGrayText.rgba());
+    QObject *box = message->parentItem();
+    while (box && !box->inherits("QQuickDialog"))
+        box = box->parent();
+    ASSERT_TRUE(box);
+    auto *title = box->property("header").value<QQuickItem *>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Delete this issue?"));
+    EXPECT_EQ(title->property("color").value<QColor>().rgba(), theme.colors().GrayText.rgba());
     tap(QStringLiteral("dialogSubmit"));
     ASSERT_TRUE(waitUntil([&] { return requestsOf("DELETE", path) == 1; })) << "the DELETE reaches the site";
     ASSERT_TRUE(waitUntil([&] { return site.seed()->issue(key) == nullptr; }));
