@@ -166,7 +166,9 @@ TEST_P(DetailsActionsFlowTest, DeletingFromTheDetailsDeletesTheIssueAndMovesOn)
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Delete this issue?"));
     EXPECT_EQ(title->property("color").value<QColor>().rgba(), theme.colors().GrayText.rgba());
-    tap(QStringLiteral("dialogSubmit"));
+    // The red button itself confirms; clicked without a pointer, since the dialog may still be
+    // scaling in, where a pointer aimed at its button can land beside it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("dialogSubmit")), "clicked"));
     ASSERT_TRUE(waitUntil([&] { return requestsOf("DELETE", path) == 1; })) << "the DELETE reaches the site";
     ASSERT_TRUE(waitUntil([&] { return site.seed()->issue(key) == nullptr; }));
     if (tablet()) {
