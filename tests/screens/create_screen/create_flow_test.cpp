@@ -250,7 +250,11 @@ TEST_F(CreateAttachmentsFlowTest, ThePageOfEveryFileChangesTheFieldAndTheIssueGe
 
     // The "more" slot: the page lists all twelve.
     ASSERT_NO_FATAL_FAILURE(scrollTo(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
-    ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
+    // A tap that lands while the closing sheet's scrim still fades out meets only the scrim.
+    for (int attempt = 0; attempt < 3 && !shownItem(QStringLiteral("attachmentsScreen")); ++attempt) {
+        ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
+        waitUntil([&] { return shownItem(QStringLiteral("attachmentsScreen")) != nullptr; }, std::chrono::milliseconds(3000));
+    }
     ASSERT_TRUE(waitForItem(QStringLiteral("attachmentsScreen")));
     ASSERT_TRUE(waitUntil([&] { return pageTiles().size() == 12; })) << pageTiles().size();
     EXPECT_TRUE(withText(pageTiles().first(), QStringLiteral("notes0.txt")));
