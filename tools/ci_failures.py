@@ -3,7 +3,7 @@
 
 CTest prints a failed entry's output where the entry ends, among the others;
 a log cut to its end then shows only the summary. This prints, for each failed
-entry, the lines of its output that say what failed and the output's end.
+entry, its output's end and then the lines that say what failed.
 
 Usage: ci_failures.py LOG
 """
@@ -12,6 +12,8 @@ import sys
 
 RESULT = re.compile(r"^\s*\d+/\d+ Test\s+#\d+: (\S+) \.+")
 FAILED_LIST = re.compile(r"^\s*\d+ - (\S+) \((.+)\)\s*$")
+# GoogleTest's closing list names the failed tests again; the lines above it say why.
+SUMMARY = re.compile(r"^\s*(\[  FAILED  \] (\d+ tests?, listed below|.*, where GetParam)|\d+ FAILED TESTS?)")
 TELLING = re.compile(r"Failure|FAILED|Expected|Which is|Value of|Actual|Sanitizer|runtime error|Timeout|Exception|QML|qrc:|Segmentation")
 
 
@@ -40,11 +42,13 @@ def main(path):
     for name, why in failed:
         print(f"ci: == {name} ({why})")
         output = outputs.get(name, [])
-        telling = [line for line in output if TELLING.search(line)][:20]
-        for line in telling:
-            print("   ", line)
         print("    ... the end of its output:")
-        for line in output[-25:]:
+        for line in output[-15:]:
+            print("   ", line)
+        # What failed goes last, so that a log cut to its end keeps it.
+        telling = [line for line in output if TELLING.search(line) and not SUMMARY.match(line)][:15]
+        print("    ... the lines of its output that say what failed:")
+        for line in telling:
             print("   ", line)
 
 
