@@ -7,6 +7,7 @@
 #include "screens/comments_screen/comments_screen_services.h"
 #include "screens/comments_screen/view/comment_rows.h"
 #include "screens/comments_screen/view/comments_list_adapter.h"
+#include "screens/comments_screen/view/visibility_adapter.h"
 
 #include "support/await.h"
 #include "support/recording_file_opener.h"
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace comments;
 using testing_support::waitUntil;
@@ -249,5 +252,39 @@ TEST_P(CommentsListAdapterTest, AListClosedWhileJiraHoldsItsCommentTouchesNothin
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(CommentsListAdapterTest);
+
+// The padlock's list over the app-wide roles component, on the same services.
+class VisibilityAdapterTest : public CommentsListAdapterTest
+{
+};
+
+TEST_P(VisibilityAdapterTest, AsksOnlyWithAnIssueAndShowsEachStateOfTheRoles)
+{
+    const QString roles = QStringLiteral("/rest/projectconfig/latest/roles/TRL");
+    VisibilityAdapter list(*screen, QString());
+    EXPECT_EQ(list.failedText(), QStringLiteral("Error Loading Data"));
+    list.load(); // no issue yet: nothing to ask for
+
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    auto held = hold("GET", roles);
+    list.load();
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loading"; }));
+    held->release();
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    const QVariantList entries = list.data().value(QStringLiteral("entries")).toList();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.first().toMap().value(QStringLiteral("text")), QStringLiteral("All Users"));
+    const auto projectRoles = [](const fake_jira::RecordedRequest &request) {
+        return request.path.startsWith(u"/rest/projectconfig/latest/roles");
+    };
+    EXPECT_EQ(std::count_if(jira->requests().begin(), jira->requests().end(), projectRoles), 1)
+        << "the open without an issue asked for nothing";
+
+    jira->addFault("GET", roles, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("No"))));
+    list.load();
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Failed"; }));
+}
+
+TRELLIQ_BOTH_DEPLOYMENTS(VisibilityAdapterTest);
 
 } // namespace

@@ -110,9 +110,13 @@ TEST_P(ComponentsScreenAdapterTest, CardsShowTheLeadTheStatusAndTheCountAndTheSe
     adapter->clearSearch();
     EXPECT_EQ(cardNames(), (QStringList{"Backend", "Mobile"}));
 
-    // A pull on the list refreshes, a pull on the empty list loads.
+    // A pull on the list refreshes, counts included; a pull on the empty list loads.
+    jira->addFault("GET", QStringLiteral("/rest/api/{version}/component/{id}/relatedIssueCounts"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"issueCount": 42})")));
     adapter->refresh();
+    EXPECT_TRUE(waitUntil([&] { return card(0).value("count").toLongLong() == 42; })) << "the counts are asked again";
     ASSERT_TRUE(settled());
+    jira->clearFaults();
     EXPECT_EQ(lastEvent("trelliq_components_list_refreshed").value("source"), QStringLiteral("list"));
     adapter->search(QStringLiteral("nothing"));
     adapter->refresh();
