@@ -69,6 +69,34 @@ TEST(EditorController, TypingFollowsTheStylesBeforeTheCaretAndThePendingToggles)
     EXPECT_EQ(controller.selectionStyle(), boost::json::object());
 }
 
+TEST(EditorController, ACaretTakesTheRunItFollowsOrAtALinesStartTheOneItLeads)
+{
+    Delta document;
+    document.push(QStringLiteral("One"), boost::json::object{{"italic", true}});
+    document.push(QStringLiteral(" two\n"));
+    document.push(QStringLiteral("Bold"), boost::json::object{{"bold", true}});
+    document.push(QStringLiteral(" tail\n"));
+    EditorController controller;
+    controller.setDocument(std::move(document));
+
+    const boost::json::object italic{{"italic", true}}, bold{{"bold", true}}, plain;
+    const struct
+    {
+        int caret;
+        boost::json::object style;
+    } cases[] = {
+        {0, italic}, // the document's start leads into its first run
+        {3, italic}, // the end of a run
+        {4, plain},  {7, plain}, // inside and at the end of the plain run before the line's break
+        {8, bold},   // a line's start leads into its first run
+        {12, bold},  {13, plain},
+    };
+    for (const auto &[caret, style] : cases) {
+        controller.setSelection(caret, caret);
+        EXPECT_EQ(controller.selectionStyle(), style) << "caret " << caret;
+    }
+}
+
 TEST(EditorController, ADocumentIsTakenAsItIsWhetherCopiedOrHandedOver)
 {
     Delta read;

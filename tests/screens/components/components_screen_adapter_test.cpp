@@ -21,6 +21,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 using testing_support::waitUntil;
 
 namespace {
@@ -119,7 +121,14 @@ TEST_P(ComponentsScreenAdapterTest, CardsShowTheLeadTheStatusAndTheCountAndTheSe
     jira->clearFaults();
     EXPECT_EQ(lastEvent("trelliq_components_list_refreshed").value("source"), QStringLiteral("list"));
     adapter->search(QStringLiteral("nothing"));
+    const auto listReads = [&] {
+        return std::count_if(jira->requests().begin(), jira->requests().end(), [](const fake_jira::RecordedRequest &request) {
+            return request.method == "GET" && request.path == u"/rest/api/3/project/TRL/components";
+        });
+    };
+    const auto readsBefore = listReads();
     adapter->refresh();
+    EXPECT_TRUE(waitUntil([&] { return listReads() == readsBefore + 1; }));
     ASSERT_TRUE(settled());
     EXPECT_EQ(lastEvent("trelliq_components_list_refreshed").value("source"), QStringLiteral("no_results"));
 }
