@@ -177,12 +177,19 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     EXPECT_TRUE(edited->property("plainText").toString().contains(u"Looks good"));
     EXPECT_EQ(edited->property("selectionStart").toInt(), edited->property("plainText").toString().size() - 1);
     typeInto(QStringLiteral("commentEditPage"), QStringLiteral("Looks better"));
+    // Its padlock restricts the changed comment to a role.
+    tap(controlOf(QStringLiteral("commentEditPage"), QStringLiteral("visibilityButton")));
+    QQuickItem *admins = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (admins = visible(QStringLiteral("visibility:Administrators"))); }));
+    tap(admins);
+    ASSERT_TRUE(waitUntil([&] { return overlayClear(); }));
     tap(sendButtonOf(QStringLiteral("commentEditPage")));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *row = visible(QStringLiteral("commentRow:") + id);
         QQuickItem *body = row ? visibleItem(row, QStringLiteral("commentBody")) : nullptr;
         return body && body->property("html").toString().contains(u"Looks better");
     }));
+    EXPECT_EQ(storedComments(key).back().at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
     EXPECT_TRUE(waitForVisible(QStringLiteral("commentWritingPage"))) << "edit mode ended";
 
     // Deleted only once the dialog is confirmed.
@@ -268,6 +275,12 @@ TEST_F(CommentsFlowTest, OnAWideWindowACommentIsEditedInItsRowAndSentWithTheConf
     ASSERT_TRUE(waitForVisible(QStringLiteral("rowEditor")));
     EXPECT_FALSE(visible(QStringLiteral("phoneEditor")));
     typeInto(QStringLiteral("commentEditPage"), QStringLiteral("Second take"));
+    // The row's padlock restricts the change to a role.
+    tap(controlOf(QStringLiteral("commentEditPage"), QStringLiteral("visibilityButton")));
+    QQuickItem *developers = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (developers = visible(QStringLiteral("visibility:Developers"))); }));
+    tap(developers);
+    ASSERT_TRUE(waitUntil([&] { return overlayClear(); }));
     // The editor gives the keyboard away when the button is pressed: the wide row keeps its buttons.
     visibleItem(visible(QStringLiteral("commentEditPage")), QStringLiteral("editorText"))->setFocus(false);
     tap(sendButtonOf(QStringLiteral("commentEditPage")));
@@ -275,6 +288,7 @@ TEST_F(CommentsFlowTest, OnAWideWindowACommentIsEditedInItsRowAndSentWithTheConf
         const boost::json::value &body = storedComments(key).back().at("body");
         return body.at("content").at(0).at("content").at(0).at("text") == "Second take";
     })) << "the change reached Jira";
+    EXPECT_EQ(storedComments(key).back().at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Developers"}}));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *row = visible(QStringLiteral("commentRow:") + id);
         return row && visibleItem(row, QStringLiteral("commentAuthor")) && visibleItem(row, QStringLiteral("commentMenuButton"))

@@ -20,6 +20,9 @@
 
 #include <algorithm>
 
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
 using namespace comments;
 using testing_support::waitUntil;
 
@@ -195,6 +198,44 @@ TEST_P(CommentsListAdapterTest, CancellingAnEditLeavesEditModeAndSendsNothing)
     const QString commentId =
         list.data().value(QStringLiteral("rows")).toList().at(1).toMap().value(QStringLiteral("commentId")).toString();
     EXPECT_EQ(countOf("PUT", QStringLiteral("/rest/api/2/issue/TRL-1/comment/") + commentId), 0);
+}
+
+// An edit starts from the comment's own restriction and sends the one its page gives back:
+// the restriction kept, another role picked, or "All Users" for none.
+TEST_P(CommentsListAdapterTest, AnEditStartsFromTheCommentsRestrictionAndSendsThePagesVisibility)
+{
+    jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").at("comment").at("comments").as_array().back().as_object()["visibility"] =
+        {{"type", "role"}, {"value", "Developers"}};
+    CommentsListAdapter list(*screen);
+    list.setProjectTypeKey(QStringLiteral("software"));
+    list.setIssueKey(QStringLiteral("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == u"Loaded"; }));
+    const QVariantList rows = list.data().value(QStringLiteral("rows")).toList();
+    ASSERT_EQ(rows.size(), 2);
+
+    // Edits the row and saves it with the page's visibility; the body Jira received.
+    const auto editAndSave = [&](int row, const QString &visibility, QString &startedWith) -> boost::json::object {
+        list.edit(row);
+        EXPECT_TRUE(waitUntil([&] { return list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+        startedWith = list.data().value(QStringLiteral("editVisibility")).toString();
+        const QString path =
+            QStringLiteral("/rest/api/2/issue/TRL-1/comment/") + rows.at(row).toMap().value(QStringLiteral("commentId")).toString();
+        const qsizetype before = jira->requestsTo(path).size();
+        list.saveEdit(QStringLiteral("Changed"), QStringLiteral("Changed"), visibility, false, false);
+        EXPECT_TRUE(waitUntil([&] { return jira->requestsTo(path).size() == before + 1; })) << path.toStdString();
+        // Edit mode ends with the list read again after the change.
+        EXPECT_TRUE(waitUntil([&] { return list.kind() == u"Loaded" && !list.data().value(QStringLiteral("isEditMode")).toBool(); }));
+        return jira->requestsTo(path).size() == before + 1
+            ? boost::json::parse(jira->requestsTo(path).last().body.toStdString()).as_object()
+            : boost::json::object();
+    };
+    QString startedWith;
+    const boost::json::object restricted = editAndSave(1, QStringLiteral("Administrators"), startedWith);
+    EXPECT_EQ(startedWith, QStringLiteral("Developers"));
+    EXPECT_EQ(restricted.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+    const boost::json::object open = editAndSave(0, QStringLiteral("All Users"), startedWith);
+    EXPECT_EQ(startedWith, QString());
+    EXPECT_FALSE(open.contains("visibility")) << boost::json::serialize(open);
 }
 
 TEST_P(CommentsListAdapterTest, AListClosedWhileItWaitsTouchesNothing)

@@ -133,8 +133,12 @@ StateView CommentsListAdapter::viewOf(const CommentsState &state, const QString 
     for (const CommentRow &row : comment_rows::rows(*loaded->comments, projectTypeKey, edited, internalLabel))
         rows.append(rowMap(row, timeAgo));
     QVariantMap data{{QStringLiteral("rows"), rows}, {QStringLiteral("isEditMode"), loaded->isEditMode}};
-    if (loaded->isEditMode && loaded->editModeModel)
-        data.insert(QStringLiteral("editHtml"), loaded->editModeModel->renderedBody);
+    if (loaded->isEditMode && loaded->editModeModel) {
+        const EditModeModel &model = *loaded->editModeModel;
+        data.insert(QStringLiteral("editHtml"), model.renderedBody);
+        // The restriction the edit page starts with; an open comment has none.
+        data.insert(QStringLiteral("editVisibility"), model.isRestricted ? model.visibilityValue.value_or(QString()) : QString());
+    }
     return {rows.isEmpty() ? QStringLiteral("Empty") : QStringLiteral("Loaded"), data};
 }
 
@@ -208,13 +212,13 @@ void CommentsListAdapter::remove(int row)
         });
 }
 
-void CommentsListAdapter::saveEdit(const QString &markup, const QString &plainText, bool isServiceDesk, bool replyToCustomer)
+void CommentsListAdapter::saveEdit(const QString &markup, const QString &plainText, const QString &visibility,
+                                   bool isServiceDesk, bool replyToCustomer)
 {
     const auto *loaded = m_services ? std::get_if<CommentsLoaded>(&m_services->comments().state()) : nullptr;
     if (!loaded || !loaded->isEditMode || !loaded->editModeModel)
         return;
     const EditModeModel &model = *loaded->editModeModel;
-    const QString visibility = model.isRestricted ? model.visibilityValue.value_or(QString()) : QString();
     const CommentToSend change =
         send_rules::editFor(ComposerSend{markup, plainText, visibility, isServiceDesk, replyToCustomer}, model.isInternal);
     CommentsBloc &comments = m_services->comments();

@@ -57,8 +57,10 @@ public:
     Q_INVOKABLE void edit(int row);
     Q_INVOKABLE void copy(int row);
     Q_INVOKABLE void remove(int row);
-    /// The edit view's save and cancel.
-    Q_INVOKABLE void saveEdit(const QString &markup, const QString &plainText, bool isServiceDesk, bool replyToCustomer);
+    /// The edit view's save and cancel; `visibility` is the edit page's, the comment's own
+    /// restriction unless its padlock picked another.
+    Q_INVOKABLE void saveEdit(const QString &markup, const QString &plainText, const QString &visibility, bool isServiceDesk,
+                              bool replyToCustomer);
     Q_INVOKABLE void cancelEdit();
     /// The account's base URL, for the pictures and links of a comment read back into the editor.
     Q_INVOKABLE QString siteBaseUrl() const;

@@ -62,7 +62,8 @@ ColumnLayout {
         // Control+Enter sends as the send or confirm button does, where the page has one.
         onSendRequested: actions.sendShortcut()
     }
-    // The group or role name comes from the site: drawn as plain text, in red.
+    // The group or role name comes from the site: drawn as plain text, in the theme's red
+    // (pure red reads too faintly on either background).
     Row {
         objectName: "restrictionLine"
         Layout.leftMargin: 16
@@ -76,7 +77,7 @@ ColumnLayout {
             objectName: "restrictionName"
             textFormat: Text.PlainText
             text: page.visibilityValue
-            color: "red"
+            color: Theme.colors.RedColor
         }
     }
     ComposerActionRow {

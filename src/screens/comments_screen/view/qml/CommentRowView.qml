@@ -19,6 +19,7 @@ Column {
     required property int rowIndex
     property bool editsInPlace: false
     property string editHtml
+    property string editVisibility
     property string projectTypeKey
     property CommentsListAdapter adapter
 
@@ -35,11 +36,12 @@ Column {
             width: entry.width
             framed: true
             renderedBody: entry.editHtml
+            restriction: entry.editVisibility
             siteBaseUrl: entry.adapter ? entry.adapter.siteBaseUrl() : ""
             siteIsCloud: entry.adapter ? entry.adapter.siteIsCloud() : false
             projectTypeKey: entry.projectTypeKey
             issueKey: entry.adapter ? entry.adapter.issueKey : ""
-            onSaved: (markup, plainText, serviceDesk, reply) => entry.adapter.saveEdit(markup, plainText, serviceDesk, reply)
+            onSaved: (markup, plainText, visibility, serviceDesk, reply) => entry.adapter.saveEdit(markup, plainText, visibility, serviceDesk, reply)
             onCancelled: entry.adapter.cancelEdit()
         }
     }

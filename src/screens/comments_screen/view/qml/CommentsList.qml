@@ -162,6 +162,7 @@ Page {
                     editsInPlace: screen.wide
                     adapter: comments
                     editHtml: screen.editing ? (comments.data.editHtml ?? "") : ""
+                    editVisibility: screen.editing ? (comments.data.editVisibility ?? "") : ""
                     projectTypeKey: screen.projectTypeKey
                 }
                 // Pulling down past the top reloads.
@@ -201,11 +202,12 @@ Page {
                 width: parent.width - 16
                 visible: screen.editing && !screen.wide
                 renderedBody: screen.editing ? (comments.data.editHtml ?? "") : ""
+                restriction: screen.editing ? (comments.data.editVisibility ?? "") : ""
                 siteBaseUrl: comments.siteBaseUrl()
                 siteIsCloud: comments.siteIsCloud()
                 issueKey: screen.issueKey
                 projectTypeKey: screen.projectTypeKey
-                onSaved: (markup, plainText, serviceDesk, reply) => comments.saveEdit(markup, plainText, serviceDesk, reply)
+                onSaved: (markup, plainText, visibility, serviceDesk, reply) => comments.saveEdit(markup, plainText, visibility, serviceDesk, reply)
                 onCancelled: comments.cancelEdit()
             }
         }

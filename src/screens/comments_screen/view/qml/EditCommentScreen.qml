@@ -17,13 +17,17 @@ Item {
     property string projectTypeKey
     property string issueKey
     property bool framed: false
+    /// The comment's own restriction ("" when everyone sees it); the padlock may pick another.
+    property string restriction
+    property string visibilityValue
 
-    signal saved(string markup, string plainText, bool serviceDesk, bool replyToCustomer)
+    signal saved(string markup, string plainText, string visibility, bool serviceDesk, bool replyToCustomer)
     signal cancelled()
 
     // The reader drops the line feeds between Jira's tags itself and keeps
     // those of a code block, which are the code's lines.
     function reset(): void {
+        editor.visibilityValue = editor.restriction;
         rich.loadHtml(editor.renderedBody, editor.siteBaseUrl);
         rich.placeCaretAtEnd();
         rich.focusEditor();
@@ -33,6 +37,7 @@ Item {
     Component.onCompleted: if (visible) editor.reset()
     onVisibleChanged: if (visible) editor.reset()
     onRenderedBodyChanged: if (visible) editor.reset()
+    onRestrictionChanged: editor.visibilityValue = editor.restriction
 
     RichTextController {
         id: rich
@@ -41,6 +46,11 @@ Item {
     }
     MentionAdapter {
         id: mentions
+
+        issueKey: editor.issueKey
+    }
+    VisibilityAdapter {
+        id: roles
 
         issueKey: editor.issueKey
     }
@@ -79,6 +89,9 @@ Item {
             controller: rich
             projectTypeKey: editor.projectTypeKey || "description"
             isEdit: true
+            visibilityValue: editor.visibilityValue
+            visibilityChoices: roles
+            onVisibilityChosen: value => editor.visibilityValue = value
             // Framed in its row's place the page has the wide layout's rows.
             isTablet: editor.framed
             placeholderText: Texts.text("addComment", "Add Comment Here...")
@@ -88,7 +101,7 @@ Item {
             mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
             hostTools: tools
             onMentionSearch: word => mentions.search(word)
-            onSendData: (text, visibility, serviceDesk, reply) => editor.saved(text, rich.plainText, serviceDesk, reply)
+            onSendData: (text, visibility, serviceDesk, reply) => editor.saved(text, rich.plainText, visibility, serviceDesk, reply)
             onCancelled: editor.cancelled()
         }
     }
