@@ -59,7 +59,7 @@ void IssueLinkScreenAdapter::start(IssueLinkServices &services)
     m_link = makeBloc<IssueLinkBloc>(services.api);
     m_picker = makeBloc<IssuePickerBloc>(services.api, services.clock);
     m_commentModel = std::make_shared<MarkdownFieldModel>(QStringLiteral("comment"), QStringLiteral("Comment"));
-    m_commentRow = new MarkdownRow(m_commentModel, 0, services.commentField(), m_projectTypeKey, std::nullopt, this);
+    m_commentRow = new MarkdownRow(m_commentModel, 0, services.commentField(), m_projectTypeKey, m_issueKey, this);
     Q_EMIT commentChanged();
     follow(*m_link, [this](const IssueLinkState &state) { return viewOf(state); });
     connect(m_link.get(), &BlocBase::stateChanged, this, [this] { react(m_link->state()); });

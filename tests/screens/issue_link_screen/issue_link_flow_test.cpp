@@ -1,5 +1,9 @@
 #include "qml/app_flow_test.h"
 #include "core/navigation/dialogs.h"
+#include "core_widgets/fields/widgets/markdown_row.h"
+#include "core_widgets/fields/widgets/rich_text_field_editor.h"
+#include "core_widgets/fields/widgets/text_editor_session.h"
+#include "screens/issue_link_screen/issue_link_screen_adapter.h"
 #include "support/await.h"
 #include "support/fake_jira/link_routes.h"
 #include "support/fake_jira/seed_data.h"
@@ -225,6 +229,65 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
             tap(back);
         return currentName() == QStringLiteral("home");
     }));
+}
+
+// The comment written beside the links goes to the issue after them, restricted to the role
+// picked with its editor's padlock.
+TEST_F(IssueLinkFlowTest, TheCommentGoesWithTheRolePickedWithItsPadlock)
+{
+    const QString key = openLinkScreen();
+    ASSERT_FALSE(key.isEmpty());
+    QQuickItem *screen = shownItem(QStringLiteral("issueLinkScreen"));
+    ASSERT_TRUE(screen);
+    auto *adapter = screen->findChild<IssueLinkScreenAdapter *>();
+    ASSERT_TRUE(adapter);
+    MarkdownRow *row = adapter->comment();
+    ASSERT_TRUE(row);
+    ASSERT_FALSE(row->embedded()) << "a phone writes the comment on a page of its own";
+    row->openPage();
+    TextEditorSession *session = row->openEditor();
+    ASSERT_TRUE(session);
+    auto *rich = qobject_cast<RichTextFieldEditor *>(session->editorObject());
+    ASSERT_TRUE(rich);
+    EditorController &document = rich->controller()->editor();
+    const QString text = QStringLiteral("Linked for the admins");
+    document.replaceText(0, document.documentLength() - 1, text, int(text.size()));
+    // The page shows its action row while the editor has the keyboard.
+    QMetaObject::invokeMethod(rich->controller(), "focusEditor");
+    ASSERT_TRUE(waitForItem(QStringLiteral("visibilityButton"))) << "the comment's editor offers the padlock";
+    tap(QStringLiteral("visibilityButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("visibility:Administrators"))) << "the issue's project roles";
+    tap(QStringLiteral("visibility:Administrators"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("restrictionName")));
+    tap(QStringLiteral("sendButton"));
+    ASSERT_TRUE(waitUntil([&] { return !row->openEditor(); }));
+
+    // One issue with the first wording, then Link.
+    ASSERT_TRUE(waitUntil([&] {
+        if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
+            tap(card);
+        return currentName() == QStringLiteral("issueLinkTypesSheet");
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkType_1")));
+    tap(QStringLiteral("issueLinkType_1"));
+    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    const QString other = offeredFor(key).value(0);
+    tap(QStringLiteral("issueLinkIssuesCard"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerTicket_") + other));
+    tap(QStringLiteral("issuePickerTicket_") + other);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + other);
+        return check && check->property("checked").toBool();
+    }));
+    ASSERT_TRUE(scope->app->navigator().pop());
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + other));
+    const QString comments = QStringLiteral("/rest/api/2/issue/%1/comment").arg(key);
+    tap(QStringLiteral("issueLinkAction"));
+    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(comments).size() == 1; }));
+    const boost::json::object sent = boost::json::parse(site.requestsTo(comments).last().body.toStdString()).as_object();
+    EXPECT_TRUE(QString::fromStdString(std::string(sent.at("body").as_string())).startsWith(text)) << sent;
+    EXPECT_EQ(sent.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
+    EXPECT_EQ(linksOf(key), QStringList{other});
 }
 
 } // namespace
