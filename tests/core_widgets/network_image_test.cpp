@@ -152,6 +152,31 @@ TEST_F(NetworkImageTest, AnItemGivenANewUrlShowsItsPictureAndNotTheLateAnswerOfT
     EXPECT_EQ(window.grabWindow().pixelColor(4, 4), QColor(Qt::red));
 }
 
+// A list's card reused for a row whose picture the loader holds: the picture shows with the
+// same frame, with no stand-in before it and no request.
+TEST_F(NetworkImageTest, APictureTheLoaderHoldsIsReadyAtOnce)
+{
+    const QUrl url = site->url(QStringLiteral("/other"));
+    auto first = show(url);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(waitUntil([&] { return first->status() == NetworkImageItem::Status::Ready; }));
+    const qsizetype requests = site->requestsTo(QStringLiteral("/other")).size();
+
+    auto again = show(url);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status(), NetworkImageItem::Status::Ready);
+    auto reused = show(site->url(QStringLiteral("/avatar")));
+    ASSERT_TRUE(reused);
+    reused->setUrl(url.toString());
+    EXPECT_EQ(reused->status(), NetworkImageItem::Status::Ready) << "a new URL the loader holds";
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/other")).size(), requests);
+    // Another size is another picture: it loads.
+    again->setSize(QSizeF(4, 4));
+    again->setUrl(QString());
+    again->setUrl(url.toString());
+    EXPECT_EQ(again->status(), NetworkImageItem::Status::Loading);
+}
+
 // A service-desk queue's icon is an SVG shape drawn in the tint; a raster picture keeps its
 // own colours, and without a tint the shape keeps the document's.
 TEST_F(NetworkImageTest, ATintColoursAnSvgShapeAndLeavesARasterPictureAsItIs)

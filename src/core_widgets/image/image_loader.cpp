@@ -169,6 +169,20 @@ QString ImageLoader::ownerOf(const QString &url) const
     return imageAccountKey(account);
 }
 
+QString ImageLoader::keyOf(const QString &url, QSize requested) const
+{
+    return QStringLiteral("%1|%2|%3x%4").arg(ownerOf(url), url).arg(requested.width()).arg(requested.height());
+}
+
+std::optional<QImage> ImageLoader::cached(const QString &url, QSize requested) const
+{
+    if (SiteHelpers::getImageUrl(url).isEmpty() || imageAccountKey(m_api.currentAccount()) != m_owner)
+        return std::nullopt;
+    if (const QImage *image = m_cache.object(keyOf(url, requested)))
+        return *image;
+    return std::nullopt;
+}
+
 QCoro::Task<std::optional<QImage>> ImageLoader::load(QString url, QSize requested)
 {
     const QString pngUrl = SiteHelpers::getImageUrl(url);
@@ -183,7 +197,7 @@ QCoro::Task<std::optional<QImage>> ImageLoader::load(QString url, QSize requeste
         }
         m_owner = active;
     }
-    const QString key = QStringLiteral("%1|%2|%3x%4").arg(ownerOf(url), url).arg(requested.width()).arg(requested.height());
+    const QString key = keyOf(url, requested);
     if (const QImage *cached = m_cache.object(key))
         co_return *cached;
     if (m_pending.contains(key)) {

@@ -38,6 +38,9 @@ public:
     /// The picture, scaled down to fit `requested` when that is valid; none
     /// when the URL is empty or unsafe, or neither form gives a picture.
     QCoro::Task<std::optional<QImage>> load(QString url, QSize requested = {});
+    /// The picture that load() would give at once from the cache, without a request; none
+    /// when it is not there (or the cache holds another account's pictures).
+    std::optional<QImage> cached(const QString &url, QSize requested = {}) const;
 
     /// Decodes a raster picture, or an SVG document rendered at `requested`
     /// (its own size when that is invalid) without any of its references to
@@ -62,6 +65,8 @@ private:
     /// The cache key's owner part: the active account for its own site's
     /// pictures, empty for every other host's.
     QString ownerOf(const QString &url) const;
+    /// The cache's key of a picture at a size.
+    QString keyOf(const QString &url, QSize requested) const;
 
     ApiService &m_api;
     QCache<QString, QImage> m_cache;

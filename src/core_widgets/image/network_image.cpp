@@ -49,6 +49,18 @@ void NetworkImageItem::startAfterFrame()
         start();
         return;
     }
+    // A picture the loader holds shows with this frame: no stand-in in between, no request.
+    if (const QQmlEngine *engine = qmlEngine(this)) {
+        const ImageLoader &loader = scopeOf(engine).get<CoreWidgetServices>()->imageLoader();
+        if (std::optional<QImage> image = loader.cached(m_url, requestedSize())) {
+            QObject::disconnect(m_frameWait);
+            ++m_generation;
+            m_image = *image;
+            setStatus(Status::Ready);
+            update();
+            return;
+        }
+    }
     ++m_generation;
     setStatus(Status::Loading);
     QObject::disconnect(m_frameWait);
@@ -81,16 +93,20 @@ void NetworkImageItem::start()
     if (!engine)
         return;
     ImageLoader &loader = scopeOf(engine).get<CoreWidgetServices>()->imageLoader();
-    const qreal ratio = window() ? window()->devicePixelRatio() : 1;
-    const QSize size = (QSizeF(width(), height()) * ratio).toSize();
     // The answer reaches the item only while it is there and still wants this URL.
-    m_tasks.run(loader.load(m_url, size), [this, generation](std::optional<QImage> image) {
+    m_tasks.run(loader.load(m_url, requestedSize()), [this, generation](std::optional<QImage> image) {
         if (generation != m_generation)
             return;
         m_image = image ? *image : QImage();
         setStatus(image ? Status::Ready : Status::Error);
         update();
     });
+}
+
+QSize NetworkImageItem::requestedSize() const
+{
+    const qreal ratio = window() ? window()->devicePixelRatio() : 1;
+    return (QSizeF(width(), height()) * ratio).toSize();
 }
 
 void NetworkImageItem::paint(QPainter *painter)

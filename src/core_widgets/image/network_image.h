@@ -59,6 +59,8 @@ private:
     void startAfterFrame();
     void start();
     void setStatus(Status status);
+    /// The picture's size in device pixels, as the loader caches it.
+    QSize requestedSize() const;
 
     QString m_url;
     QImage m_image;
