@@ -99,6 +99,16 @@ public:
         });
     }
 
+    /// Whether a surface painted later than `d`, and not a part of it, lies over the middle
+    /// of `area` (a part of what `d` draws).
+    bool covers(const Drawn &d, const QRectF &area) const
+    {
+        const QPointF middle = area.center();
+        return std::any_of(m_surfaces.begin(), m_surfaces.end(), [&](const Drawn *s) {
+            return s->order > d.order && s->shown.contains(middle) && !d.item->isAncestorOf(s->item);
+        });
+    }
+
     /// The shown, uncovered texts with something to read.
     std::vector<const Drawn *> texts() const
     {
@@ -177,11 +187,10 @@ QColor backgroundIn(const QImage &shot, const QRect &box)
 /// How well an item's colour, drawn at its opacity, reads on what lies
 /// behind it in the shot. The colour it is given is what counts (as WCAG
 /// measures it), not the smoothed edges of its thin strokes.
-double contrastOf(const QImage &shot, const Drawn &d, const QRect &box)
+double contrastOf(const QImage &shot, const QColor &ink, double opacity, const QRect &box)
 {
     const QColor back = backgroundIn(shot, box);
-    const QColor ink = d.item->property("color").value<QColor>();
-    const double alpha = ink.alphaF() * d.opacity;
+    const double alpha = ink.alphaF() * opacity;
     const QColor drawn = QColor::fromRgbF(float(ink.redF() * alpha + back.redF() * (1 - alpha)),
                                           float(ink.greenF() * alpha + back.greenF() * (1 - alpha)),
                                           float(ink.blueF() * alpha + back.blueF() * (1 - alpha)));
@@ -276,15 +285,38 @@ QStringList faintTexts(QQuickWindow &window, const QImage &shot)
         const QRectF shownInk = ink.intersected(d->shown);
         if (shownInk.width() * shownInk.height() < 0.6 * ink.width() * ink.height())
             continue;
-        const double ratio = contrastOf(pixels, *d, shownInk.toAlignedRect());
+        const double ratio = contrastOf(pixels, d->item->property("color").value<QColor>(), d->opacity, shownInk.toAlignedRect());
         if (ratio < least)
             out << QStringLiteral("%1 reads %2:1 (needs %3)").arg(nameOf(d->item)).arg(ratio, 0, 'f', 2).arg(least);
+    }
+    // Items that draw their texts themselves (a table's row) list them.
+    for (const Drawn &d : scene.drawn()) {
+        const QVariant listed = d.item->property("drawnTexts");
+        if (!listed.isValid() || d.shown.isEmpty() || !d.item->isEnabled())
+            continue;
+        for (const QVariant &entry : listed.toList()) {
+            const QVariantMap text = entry.toMap();
+            const QRectF ink = d.item->mapRectToScene(text.value(QStringLiteral("box")).toRectF());
+            const QRectF shownInk = ink.intersected(d.shown);
+            if (shownInk.width() * shownInk.height() < 0.6 * ink.width() * ink.height() || scene.covers(d, shownInk))
+                continue;
+            const int pixelSize = text.value(QStringLiteral("pixelSize")).toInt();
+            const bool large = pixelSize >= 24 || (text.value(QStringLiteral("bold")).toBool() && pixelSize >= 18.5);
+            const double least = large ? 3.0 : Contrast::kReadable;
+            const double ratio = contrastOf(pixels, text.value(QStringLiteral("color")).value<QColor>(), d.opacity,
+                                            shownInk.toAlignedRect());
+            if (ratio < least)
+                out << QStringLiteral("%1's \"%2\" reads %3:1 (needs %4)")
+                           .arg(nameOf(d.item), text.value(QStringLiteral("text")).toString())
+                           .arg(ratio, 0, 'f', 2)
+                           .arg(least);
+        }
     }
     for (const Drawn &d : scene.drawn()) {
         if (!d.item->inherits("SvgImage") || !d.item->property("color").isValid() || d.shown.isEmpty() ||
             !d.item->isEnabled() || scene.covered(d))
             continue;
-        const double ratio = contrastOf(pixels, d, d.shown.toAlignedRect());
+        const double ratio = contrastOf(pixels, d.item->property("color").value<QColor>(), d.opacity, d.shown.toAlignedRect());
         if (ratio < 3.0)
             out << QStringLiteral("icon %1 reads %2:1 (needs 3)").arg(nameOf(d.item)).arg(ratio, 0, 'f', 2);
     }

@@ -23,7 +23,9 @@ inline const QColor kUnpaintedSentinel{0xFF, 0x00, 0xFE};
 /// elide (a long summary) says so with `property bool mayElide: true`.
 QStringList clippedTexts(QQuickWindow &window);
 /// Shown texts that read below 4.5:1 against the pixels behind them in
-/// `shot` (3:1 for large text and for glyph icons).
+/// `shot` (3:1 for large text and for glyph icons). An item that draws texts
+/// itself lists them in its `drawnTexts` property, each a map of its "text",
+/// "box" (in the item), "color", "pixelSize" and "bold".
 QStringList faintTexts(QQuickWindow &window, const QImage &shot);
 /// Words of the shown rich text edits (an editor's text) that read below 4.5:1 against
 /// their own background or the pixels behind them in `shot`: a word's colour is its

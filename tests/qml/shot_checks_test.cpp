@@ -103,6 +103,20 @@ const Scene kScenes[] = {
      PAGE("Text { text: \"Created\"; color: \"#BBBBBB\" }\n"
           "Rectangle { anchors.fill: parent; color: \"#80000000\" }"),
      "contrast", false},
+    // An item that draws its texts itself (a table's row) lists them: each is read where it stands.
+    {"DrawnLightGreyOnWhite",
+     PAGE("Item { width: 200; height: 40; property var drawnTexts: [{text: \"Created\", box: Qt.rect(10, 10, 60, 18),"
+          " color: Qt.rgba(0.73, 0.73, 0.73, 1), pixelSize: 14, bold: false}] }"),
+     "contrast", true},
+    {"DrawnDarkGreyOnWhite",
+     PAGE("Item { width: 200; height: 40; property var drawnTexts: [{text: \"Created\", box: Qt.rect(10, 10, 60, 18),"
+          " color: Qt.rgba(0.35, 0.35, 0.35, 1), pixelSize: 14, bold: false}] }"),
+     "contrast", false},
+    {"DrawnFaintUnderADialog",
+     PAGE("Item { width: 200; height: 40; property var drawnTexts: [{text: \"Created\", box: Qt.rect(10, 10, 60, 18),"
+          " color: Qt.rgba(0.73, 0.73, 0.73, 1), pixelSize: 14, bold: false}] }\n"
+          "Rectangle { anchors.fill: parent; color: \"#80000000\" }"),
+     "contrast", false},
     {"ButtonsOverlapping",
      PAGE("Button { objectName: \"menu\"; x: 10; width: 100; text: \"Menu\" }\n"
           "Button { objectName: \"search\"; x: 60; width: 100; text: \"Find\" }"),

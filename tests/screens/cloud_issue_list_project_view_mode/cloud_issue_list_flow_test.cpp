@@ -1,5 +1,6 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
+#include "app/localization/app_texts.h"
 #include "core/bloc/bloc_base.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/toasts.h"
@@ -10,6 +11,7 @@
 #include "support/fake_jira/fault.h"
 #include "toolbar_swipe.h"
 #include "support/fake_jira/seed_data.h"
+#include "table_cell_probe.h"
 
 #include <QJSValue>
 
@@ -146,12 +148,31 @@ protected:
         return value ? *value : json::value(nullptr);
     }
 
-    /// The text a cell shows.
+    /// The text a cell shows: a card's cell by its name, a table's where its row draws it.
     QString cellText(const QString &cell) const
     {
+        if (const auto drawn = table_cell_probe::find(view->window()->contentItem(), cell))
+            return table_cell_probe::text(drawn);
         QQuickItem *item = shownItem(cell);
         QQuickItem *text = item ? findItem(item, QStringLiteral("cellText")) : nullptr;
         return text ? text->property("text").toString() : QString();
+    }
+
+    /// Taps a card's cell by its name, or a table's cell where its row draws it once the row
+    /// stands still.
+    void tapCell(const QString &cell)
+    {
+        if (!cell.startsWith(QLatin1String("cloudIssueCell_"))) {
+            tap(cell);
+            return;
+        }
+        table_cell_probe::Cell drawn;
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] {
+            drawn = table_cell_probe::find(view->window()->contentItem(), cell);
+            return drawn && still.still(drawn.row);
+        })) << cell.toStdString();
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, table_cell_probe::centre(drawn).toPoint());
     }
 
     /// Waits until the edit sheet has closed and faded: while it fades its backdrop takes the taps.
@@ -182,10 +203,10 @@ protected:
     {
         const json::value before = storedField(0, "summary");
         ASSERT_TRUE(before.is_string());
-        EXPECT_EQ(cellText(summaryCell), QString::fromUtf8(before.as_string().c_str()));
+        EXPECT_TRUE(table_cell_probe::readsAs(cellText(summaryCell), QString::fromUtf8(before.as_string().c_str()))) << cellText(summaryCell).toStdString();
 
         // The sheet opens on the issue's summary, a fifth of the window high.
-        tap(summaryCell);
+        tapCell(summaryCell);
         ASSERT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
         EXPECT_EQ(shownItem(QStringLiteral("editSummaryField"))->property("text").toString(),
                   QString::fromUtf8(before.as_string().c_str()));
@@ -200,18 +221,18 @@ protected:
         ASSERT_TRUE(waitForItem(QStringLiteral("editDone"))) << "offered again";
         EXPECT_TRUE(shownItem(QStringLiteral("editSummaryField")));
         EXPECT_EQ(storedField(0, "summary"), before);
-        EXPECT_EQ(cellText(summaryCell), QString::fromUtf8(before.as_string().c_str()));
+        EXPECT_TRUE(table_cell_probe::readsAs(cellText(summaryCell), QString::fromUtf8(before.as_string().c_str()))) << cellText(summaryCell).toStdString();
 
         ASSERT_NO_FATAL_FAILURE(writeSummary(QStringLiteral("Renamed in place")));
         ASSERT_TRUE(editSheetGone());
         EXPECT_EQ(storedField(0, "summary"), json::value("Renamed in place"));
-        ASSERT_TRUE(waitUntil([&] { return cellText(summaryCell) == QLatin1String("Renamed in place"); }))
+        ASSERT_TRUE(waitUntil([&] { return table_cell_probe::readsAs(cellText(summaryCell), QLatin1String("Renamed in place")); }))
             << cellText(summaryCell).toStdString();
         EXPECT_FALSE(scope->app->dialogs().isOpen()) << "the sheet's own reload leaves no dialog";
 
         // The select sheet marks the issue's option; "Major" is written by its id.
-        EXPECT_EQ(cellText(selectCell), QStringLiteral("Critical"));
-        tap(selectCell);
+        EXPECT_TRUE(table_cell_probe::readsAs(cellText(selectCell), QStringLiteral("Critical"))) << cellText(selectCell).toStdString();
+        tapCell(selectCell);
         ASSERT_TRUE(waitForItem(QStringLiteral("editRow_1")));
         EXPECT_EQ(adapter()->editSheet().value("rows").toList().at(0).toMap().value("marked"), true);
         tap(QStringLiteral("editRow_1"));
@@ -221,7 +242,7 @@ protected:
         tap(QStringLiteral("editDone"));
         ASSERT_TRUE(editSheetGone());
         EXPECT_EQ(storedField(0, "customfield_10032").at("id"), json::value("10101"));
-        ASSERT_TRUE(waitUntil([&] { return cellText(selectCell) == QLatin1String("Major"); }))
+        ASSERT_TRUE(waitUntil([&] { return table_cell_probe::readsAs(cellText(selectCell), QLatin1String("Major")); }))
             << cellText(selectCell).toStdString();
         EXPECT_FALSE(scope->app->dialogs().isOpen());
     }
@@ -249,9 +270,9 @@ protected:
     void pickADay(const QString &dateCell)
     {
         const QString key = list_view_rules::issueKey(*adapter()->rows()->issueAt(0));
-        ASSERT_TRUE(waitUntil([&] { return cellText(dateCell) == QLatin1String("2026-03-10"); }))
+        ASSERT_TRUE(waitUntil([&] { return table_cell_probe::readsAs(cellText(dateCell), QLatin1String("2026-03-10")); }))
             << cellText(dateCell).toStdString();
-        tap(dateCell);
+        tapCell(dateCell);
         ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueDayPicker")));
         EXPECT_EQ(adapter()->datePicker().value("initial").toList(), (QVariantList{2026, 3, 10}));
         // Left without a day: nothing is written.
@@ -259,7 +280,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("cloudIssueDayPicker")); }));
         EXPECT_EQ(storedField(0, "duedate"), json::value("2026-03-10"));
 
-        tap(dateCell);
+        tapCell(dateCell);
         ASSERT_TRUE(waitForItem(QStringLiteral("dayPickerGrid")));
         QQuickItem *day = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (day = textItem(shownItem(QStringLiteral("dayPickerGrid")), "20")); }));
@@ -273,7 +294,7 @@ protected:
         EXPECT_EQ(stored->at("fields").at("duedate"), json::value("2026-03-20"));
         scope->app->dialogs().submit();
         ASSERT_TRUE(waitForDialogGone());
-        ASSERT_TRUE(waitUntil([&] { return cellText(dateCell) == QLatin1String("2026-03-20"); }))
+        ASSERT_TRUE(waitUntil([&] { return table_cell_probe::readsAs(cellText(dateCell), QLatin1String("2026-03-20")); }))
             << cellText(dateCell).toStdString();
     }
 
@@ -410,7 +431,7 @@ TEST_F(CloudIssueTableFlowTest, ATableCellsSummaryAndSelectAreEditedInPlace)
 {
     ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueTable")));
-    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCell_0_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_0")));
     EXPECT_FALSE(shownItem(QStringLiteral("cloudIssueCard_0")));
     ASSERT_NO_FATAL_FAILURE(editSummaryAndSelect(QStringLiteral("cloudIssueCell_0_0"), QStringLiteral("cloudIssueCell_0_1")));
 }
@@ -418,8 +439,70 @@ TEST_F(CloudIssueTableFlowTest, ATableCellsSummaryAndSelectAreEditedInPlace)
 TEST_F(CloudIssueTableFlowTest, ATableCellsDueDateIsPickedInPlace)
 {
     ASSERT_NO_FATAL_FAILURE(openWithDueDates());
-    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCell_0_1")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_0")));
     ASSERT_NO_FATAL_FAILURE(pickADay(QStringLiteral("cloudIssueCell_0_1")));
+}
+
+// A tap on the key, which opens nothing, or between two cells leaves the table as it was; the
+// summary beside the key opens its sheet.
+TEST_F(CloudIssueTableFlowTest, TheKeyCellAndTheGapsBetweenCellsOpenNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    table_cell_probe::Cell key;
+    testing_support::StillItem still;
+    ASSERT_TRUE(waitUntil([&] {
+        key = table_cell_probe::find(view->window()->contentItem(), QStringLiteral("cloudIssueCell_0_3"));
+        return key && still.still(key.row);
+    }));
+    ASSERT_EQ(table_cell_probe::text(key), list_view_rules::issueKey(*adapter()->rows()->issueAt(0)));
+    const auto nothingOpen = [&] {
+        return adapter()->editSheet().isEmpty() && adapter()->datePicker().isEmpty() && !scope->app->dialogs().isOpen()
+               && !shownItem(QStringLiteral("editSummaryField"));
+    };
+    const QRectF keyArea = table_cell_probe::rect(key);
+    const QRectF summaryArea = table_cell_probe::rect({key.row, 0});
+    // The key's middle, and the 12 pixels between the summary and the select.
+    for (const QPointF at : {keyArea.center(), QPointF(summaryArea.right() + 6, summaryArea.center().y())}) {
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, key.row->mapToScene(at).toPoint());
+        ASSERT_TRUE(nextFrame(*view->window()));
+        EXPECT_TRUE(nothingOpen()) << at.x();
+    }
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, table_cell_probe::centre({key.row, 0}).toPoint());
+    EXPECT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
+}
+
+// In Arabic the table runs from the right: the first column at the right end of each row, each
+// cell's parts from its right edge; a tap still finds its cell.
+TEST_F(CloudIssueTableFlowTest, InArabicTheRowsRunFromTheRight)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+    scope->app->texts().setLanguage(QStringLiteral("ar"), true);
+    table_cell_probe::Cell summary;
+    ASSERT_TRUE(waitUntil([&] {
+        summary = table_cell_probe::find(view->window()->contentItem(), QStringLiteral("cloudIssueCell_0_0"));
+        return summary && summary.row->property("mirrored").toBool();
+    }));
+    const qreal rowWidth = summary.row->width();
+    ASSERT_EQ(rowWidth, 4 * 150);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(table_cell_probe::rect({summary.row, column}), QRectF(rowWidth - 150 * column - 144, 0, 138, 40)) << column;
+    // The summary's text and the status's badge end at their cells' right edges.
+    const QVariantList text = table_cell_probe::partsOf(summary, QStringLiteral("text"));
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_EQ(text.at(0).toMap().value(QStringLiteral("box")).toRectF().right(), table_cell_probe::rect(summary).right());
+    const table_cell_probe::Cell status{summary.row, 2};
+    const QVariantList badge = table_cell_probe::partsOf(status, QStringLiteral("badge"));
+    ASSERT_EQ(badge.size(), 1);
+    EXPECT_EQ(badge.at(0).toMap().value(QStringLiteral("box")).toRectF().right(), table_cell_probe::rect(status).right());
+
+    testing_support::StillItem still;
+    ASSERT_TRUE(waitUntil([&] { return still.still(summary.row); }));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, table_cell_probe::centre(summary).toPoint());
+    ASSERT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
+    EXPECT_EQ(shownItem(QStringLiteral("editSummaryField"))->property("text").toString(),
+              QString::fromUtf8(storedField(0, "summary").as_string().c_str()));
 }
 
 // From its first rows the table makes a screen of rows ahead, a row a frame beyond its end,
@@ -467,10 +550,7 @@ TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScre
         ASSERT_TRUE(line) << row;
         EXPECT_EQ(line->objectName(), QStringLiteral("cloudIssueRow_%1").arg(row));
         // The key, the fourth column.
-        QQuickItem *cell = findItem(line, QStringLiteral("cloudIssueCell_%1_3").arg(row));
-        QQuickItem *text = cell ? findItem(cell, QStringLiteral("cellText")) : nullptr;
-        ASSERT_TRUE(text) << row;
-        EXPECT_EQ(text->property("text").toString(), list_view_rules::issueKey(*adapter()->rows()->issueAt(row))) << row;
+        EXPECT_EQ(table_cell_probe::text({line, 3}), list_view_rules::issueKey(*adapter()->rows()->issueAt(row))) << row;
     }
     EXPECT_GT(checked, 5);
     EXPECT_EQ(madeRows(), made) << "the screen's rows came from the pool";
@@ -506,57 +586,70 @@ TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
     QSet<QString> kinds;
     bool fewChips = false;
     bool manyChips = false;
+    const auto kindsOf = [](const QVariantList &parts) {
+        QStringList named;
+        for (const QVariant &part : parts)
+            named << part.toMap().value(QStringLiteral("kind")).toString();
+        return named;
+    };
+    const auto boxOf = [](const QVariant &part) { return part.toMap().value(QStringLiteral("box")).toRectF(); };
+    const auto textOf = [](const QVariant &part) { return part.toMap().value(QStringLiteral("text")).toString(); };
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 6; ++column) {
             const QString name = QStringLiteral("cloudIssueCell_%1_%2").arg(row).arg(column);
-            QQuickItem *cell = shownItem(name);
+            const table_cell_probe::Cell cell = table_cell_probe::find(view->window()->contentItem(), name);
             ASSERT_TRUE(cell) << name.toStdString();
             const QVariantMap value = adapter()->rows()->cellAt(row, column);
             const QString kind = value.value(QStringLiteral("kind")).toString();
             kinds << kind;
-            QQuickItem *part = nullptr;
-            for (QQuickItem *child : cell->childItems())
-                if (child->inherits("QQuickLoader"))
-                    part = child->property("item").value<QQuickItem *>();
-            QQuickItem *text = findItem(cell, QStringLiteral("cellText"));
-            ASSERT_TRUE(text) << name.toStdString();
+            const QVariantList parts = table_cell_probe::parts(cell);
+            const QRectF area = table_cell_probe::rect(cell);
             const std::string at = name.toStdString() + " " + kind.toStdString();
+            // Each cell stands in its column, inset 6 within the column's 150.
+            EXPECT_EQ(area, QRectF(150 * column + 6, 0, 138, 40)) << at;
+            for (const QVariant &part : parts)
+                EXPECT_TRUE(area.contains(boxOf(part))) << at << " " << textOf(part).toStdString();
             if (kind == u"text") {
-                EXPECT_FALSE(part) << at;
-                EXPECT_TRUE(text->isVisible()) << at;
-                EXPECT_EQ(text->property("text").toString(), value.value(QStringLiteral("text")).toString()) << at;
+                EXPECT_EQ(kindsOf(parts), QStringList{QStringLiteral("text")}) << at;
+                EXPECT_TRUE(table_cell_probe::readsAs(textOf(parts.value(0)), value.value(QStringLiteral("text")).toString())) << at;
+                EXPECT_EQ(boxOf(parts.value(0)).left(), area.left()) << at;
             } else if (kind == u"status") {
-                ASSERT_TRUE(part) << at;
-                EXPECT_EQ(part->objectName(), QStringLiteral("cellStatus")) << at;
-                EXPECT_TRUE(textItem(part, value.value(QStringLiteral("text")).toString().toUtf8().constData())) << at;
-                EXPECT_FALSE(text->isVisible()) << at;
+                EXPECT_EQ(kindsOf(parts), QStringList{QStringLiteral("badge")}) << at;
+                EXPECT_EQ(textOf(parts.value(0)), value.value(QStringLiteral("text")).toString()) << at;
+                EXPECT_EQ(boxOf(parts.value(0)).left(), area.left()) << "the badge sits at the left: " << at;
             } else if (kind == u"icon" || kind == u"user") {
-                ASSERT_TRUE(part) << at;
+                ASSERT_EQ(kindsOf(parts), (QStringList{QStringLiteral("picture"), QStringLiteral("text")})) << at;
                 const bool user = kind == u"user";
-                EXPECT_EQ(part->width(), user ? 20 : 16) << at;
-                EXPECT_EQ(part->property("round").toBool(), user) << at;
-                EXPECT_TRUE(text->isVisible()) << at;
-                EXPECT_EQ(text->x(), part->width() + 6) << at;
-                EXPECT_EQ(text->property("text").toString(), value.value(QStringLiteral("text")).toString()) << at;
+                const QRectF picture = boxOf(parts.at(0));
+                EXPECT_EQ(picture.width(), user ? 20 : 16) << at;
+                EXPECT_EQ(picture.left(), area.left()) << at;
+                EXPECT_EQ(parts.at(0).toMap().value(QStringLiteral("round")).toBool(), user) << at;
+                EXPECT_EQ(textOf(parts.at(0)), value.value(QStringLiteral("icon")).toString()) << at;
+                EXPECT_EQ(boxOf(parts.at(1)).left() - area.left(), picture.width() + 6) << at;
+                EXPECT_TRUE(table_cell_probe::readsAs(textOf(parts.at(1)), value.value(QStringLiteral("text")).toString())) << at;
             } else if (kind == u"chips") {
-                ASSERT_TRUE(part) << at;
                 const QStringList chips = value.value(QStringLiteral("chips")).toStringList();
                 QStringList shown;
-                const std::function<void(QQuickItem *)> read = [&](QQuickItem *item) {
-                    if (!item->isVisible())
-                        return;
-                    if (item->inherits("QQuickText"))
-                        shown << item->property("text").toString();
-                    for (QQuickItem *child : item->childItems())
-                        read(child);
-                };
-                read(part);
+                QStringList expectedKinds;
+                for (const QVariant &part : parts)
+                    shown << textOf(part);
                 QStringList expected = chips.mid(0, 2);
-                if (chips.size() > 2)
+                for (qsizetype i = 0; i < expected.size(); ++i)
+                    expectedKinds << QStringLiteral("chip");
+                if (chips.size() > 2) {
                     expected << QStringLiteral("+%1").arg(chips.size() - 2);
+                    expectedKinds << QStringLiteral("more");
+                }
                 EXPECT_EQ(shown, expected) << at;
+                EXPECT_EQ(kindsOf(parts), expectedKinds) << at;
+                // Side by side from the cell's start, 6 apart.
+                qreal next = area.left();
+                for (const QVariant &part : parts) {
+                    EXPECT_EQ(boxOf(part).left(), next) << at;
+                    EXPECT_LE(boxOf(part).width(), 80) << at;
+                    next = boxOf(part).right() + 6;
+                }
                 (chips.size() > 2 ? manyChips : fewChips) = true;
-                EXPECT_FALSE(text->isVisible()) << at;
             }
         }
     }

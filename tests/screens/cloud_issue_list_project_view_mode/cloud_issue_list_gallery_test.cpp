@@ -5,6 +5,7 @@
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
+#include "table_cell_probe.h"
 #include "toolbar_swipe.h"
 
 #include <QQuickItem>
@@ -86,10 +87,19 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
     ASSERT_NO_FATAL_FAILURE(shoot("rows"));
 
-    // The due date's day picker, over the card (phone) or the table (the third column).
-    const QString dateCell = shownItem(QStringLiteral("cloudIssueCard_0")) ? QStringLiteral("cloudIssueCardCell_0_duedate")
-                                                                           : QStringLiteral("cloudIssueCell_0_2");
-    tap(dateCell);
+    // The due date's day picker, over the card (phone) or the table (the third column, where
+    // its row draws it).
+    if (shownItem(QStringLiteral("cloudIssueCard_0"))) {
+        tap(QStringLiteral("cloudIssueCardCell_0_duedate"));
+    } else {
+        table_cell_probe::Cell dateCell;
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] {
+            dateCell = table_cell_probe::find(view->window()->contentItem(), QStringLiteral("cloudIssueCell_0_2"));
+            return dateCell && still.still(dateCell.row);
+        }));
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, table_cell_probe::centre(dateCell).toPoint());
+    }
     ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueDayPicker")));
     ASSERT_NO_FATAL_FAILURE(shoot("date_picker", false));
     tap(QStringLiteral("dayPickerCancel"));

@@ -8,10 +8,10 @@ import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.CloudIssueListProjectViewMode
 
-// The value of one field as its cell says: a text, a status badge, an icon or
-// avatar with a name, or chips; a tap opens what the cell names. The cell is its
-// own tap area and holds its text and, for the kinds that show one, a single
-// part beside it: a screen of table rows is many cells, each item of one counts.
+// The value of one field of a card as its cell says: a text, a status badge, an
+// icon or avatar with a name, or chips; a tap opens what the cell names. The cell
+// is its own tap area and holds its text and, for the kinds that show one, a
+// single part beside it. (A table's row draws its cells itself.)
 MouseArea {
     id: cell
 
@@ -19,7 +19,6 @@ MouseArea {
     required property CloudIssueTableModel rows
     required property int row
     required property var value
-    property bool tablet: false
 
     // The value's flags, read once each: every read of one of its texts from here would
     // make a new script string, and a scrolled screen rebinds every cell it shows.

@@ -139,41 +139,28 @@ ListView {
         }
     }
 
-    delegate: Rectangle {
+    // The font of the cells' texts: a label's of the table.
+    Label {
+        id: cellFont
+
+        visible: false
+    }
+
+    // A row draws its cells itself: a screen of rows scrolled in is a screen of items.
+    delegate: CloudIssueTableRow {
         id: line
 
         required property int index
-        // The row's cells by column; a row read again with other values hands new ones.
-        required property var cells
-        // The cells' names begin with the row's.
-        readonly property string cellName: "cloudIssueCell_" + index + "_"
 
         objectName: "cloudIssueRow_" + index
         width: table.tableWidth
         height: table.rowHeight
-        color: "transparent"
-        border.width: 1
-        border.color: Theme.colors.TableBorder
-        Row {
-            anchors.fill: parent
-            leftPadding: 6
-            rightPadding: 6
-            spacing: 12
-            Repeater {
-                model: table.columns.length
-                delegate: CloudIssueCell {
-                    required property int index
-
-                    objectName: line.cellName + index
-                    width: table.columnWidth - 12
-                    height: line.height
-                    list: table.list
-                    rows: table.rows
-                    row: line.index
-                    tablet: true
-                    value: line.cells[index] ?? ({})
-                }
-            }
-        }
+        rows: table.rows
+        row: index
+        columnWidth: table.columnWidth
+        font: cellFont.font
+        colors: Theme.colors
+        mirrored: LayoutMirroring.enabled
+        onTapped: (column, fieldId) => table.list.tapCell(table.rows, line.index, fieldId)
     }
 }

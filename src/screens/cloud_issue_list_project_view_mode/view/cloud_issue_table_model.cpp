@@ -41,7 +41,7 @@ void CloudIssueTableModel::show(const QList<JiraIssue> &issues, const QList<Jira
     if (!sameColumns(columns, m_columns) || !extendsHeld(issues)) {
         beginResetModel();
         m_issues = issues;
-        m_cells = QList<QVariant>(issues.size());
+        m_cells = QList<std::optional<QList<CellView>>>(issues.size());
         m_columns = columns;
         m_updating = updating;
         endResetModel();
@@ -92,7 +92,7 @@ void CloudIssueTableModel::extendWith(const QList<JiraIssue> &issues)
     }
     const int last = std::max(0, int(m_columns.size()) - 1);
     for (const int row : std::as_const(changed)) {
-        m_cells[row] = QVariant();
+        m_cells[row].reset();
         Q_EMIT dataChanged(index(row, 0), index(row, last));
     }
 }
@@ -152,8 +152,12 @@ QVariant CloudIssueTableModel::data(const QModelIndex &index, int role) const
         }
         return fields;
     }
-    case CellsRole:
-        return cellsOf(index.row());
+    case CellsRole: {
+        QVariantList cells;
+        for (const CellView &cell : cellViews(index.row()))
+            cells << QVariant::fromValue(cell);
+        return cells;
+    }
     case KeyRole:
         return list_view_rules::issueKey(*issue);
     case UpdatingRole:
@@ -177,18 +181,20 @@ CellView CloudIssueTableModel::cellOf(const JiraIssue &issue, int column) const
     return cell;
 }
 
-const QVariant &CloudIssueTableModel::cellsOf(int row) const
+QList<CellView> CloudIssueTableModel::cellViews(int row) const
 {
-    QVariant &cells = m_cells[row];
-    if (!cells.isValid()) {
+    if (row < 0 || row >= m_issues.size())
+        return {};
+    std::optional<QList<CellView>> &cells = m_cells[row];
+    if (!cells) {
         // Made once: a row the view shows again, or hands to another delegate, reuses them.
-        QVariantList made;
+        QList<CellView> made;
         made.reserve(m_columns.size());
         for (int column = 0; column < m_columns.size(); ++column)
-            made << QVariant::fromValue(cellOf(m_issues.at(row), column));
-        cells = made;
+            made << cellOf(m_issues.at(row), column);
+        cells = std::move(made);
     }
-    return cells;
+    return *cells;
 }
 
 QVariantMap CloudIssueTableModel::cellAt(int row, int column) const

@@ -28,8 +28,8 @@ public:
         CellRole = Qt::UserRole + 1,
         /// The row's own fields in their order, each a CellView map with its "name" and "fieldId" (a card).
         FieldsRole,
-        /// The row's cells, one per shown column, as CellView values (a table row); made once a
-        /// row, until the row or the columns change. Each reads as its CellRole map in C++ too.
+        /// The row's cells, one per shown column, as CellView values (a table row). Each reads
+        /// as its CellRole map in C++ too.
         CellsRole,
         KeyRole,
         UpdatingRole,
@@ -47,6 +47,9 @@ public:
     /// The cell at a row and column, as CellRole gives it (made when asked).
     QVariantMap cellAt(int row, int column) const;
     QStringList columnNames() const;
+    /// The row's cells, one per shown column; made once a row, until the row or the
+    /// columns change. None for a row that is not there.
+    QList<CellView> cellViews(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -65,12 +68,10 @@ private:
     void extendWith(const QList<model::JiraIssue> &issues);
     /// The row's cell in the column: its field's, or a missing one.
     CellView cellOf(const model::JiraIssue &issue, int column) const;
-    /// The row's cells, made on the first ask.
-    const QVariant &cellsOf(int row) const;
 
     QList<model::JiraIssue> m_issues;
     QList<model::JiraProjectField> m_columns;
     std::optional<model::JiraIssue> m_updating;
-    /// Each row's cells once made (CellsRole), beside the rows; an invalid entry is not made yet.
-    mutable QList<QVariant> m_cells;
+    /// Each row's cells once made, beside the rows; an empty entry is not made yet.
+    mutable QList<std::optional<QList<CellView>>> m_cells;
 };
