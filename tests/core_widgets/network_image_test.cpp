@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,35 @@ TEST_F(NetworkImageTest, APictureTheLoaderHoldsIsReadyAtOnce)
     again->setUrl(QString());
     again->setUrl(url.toString());
     EXPECT_EQ(again->status(), NetworkImageItem::Status::Loading);
+
+    // Given a held picture and then, while that is on its way, one the loader holds: the held
+    // one's late answer changes nothing, and no frame starts a load of either again.
+    auto changing = show(site->url(QStringLiteral("/avatar")));
+    ASSERT_TRUE(changing);
+    changing->setX(100);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    changing->setUrl(url.toString());
+    EXPECT_EQ(changing->status(), NetworkImageItem::Status::Ready);
+    EXPECT_TRUE(waitUntil([&] { return window.grabWindow().pixelColor(104, 4) == QColor(Qt::red); }));
+    hold->release();
+    auto late = show(site->url(QStringLiteral("/avatar")));
+    ASSERT_TRUE(waitUntil([&] { return late->status() == NetworkImageItem::Status::Ready; }));
+    EXPECT_EQ(changing->status(), NetworkImageItem::Status::Ready);
+    EXPECT_EQ(window.grabWindow().pixelColor(104, 4), QColor(Qt::red));
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/other")).size(), requests + 1) << "the other size's alone";
+    EXPECT_EQ(site->requestsTo(QStringLiteral("/avatar")).size(), 1);
+
+    // Given the held one's URL again and, before its frame is out, the held picture: the frame
+    // that comes after starts nothing, and the picture stays.
+    changing->setUrl(QStringLiteral("%1?again").arg(site->url(QStringLiteral("/avatar")).toString()));
+    EXPECT_EQ(changing->status(), NetworkImageItem::Status::Loading);
+    changing->setUrl(url.toString());
+    QSignalSpy statuses(changing.get(), &NetworkImageItem::statusChanged);
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    ASSERT_TRUE(waitUntil([&] { return !frames.isEmpty(); }));
+    EXPECT_EQ(statuses.size(), 0);
+    EXPECT_EQ(changing->status(), NetworkImageItem::Status::Ready);
 }
 
 // A service-desk queue's icon is an SVG shape drawn in the tint; a raster picture keeps its

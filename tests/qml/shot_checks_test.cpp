@@ -112,6 +112,15 @@ const Scene kScenes[] = {
      PAGE("Item { width: 200; height: 40; property var drawnTexts: [{text: \"Created\", box: Qt.rect(10, 10, 60, 18),"
           " color: Qt.rgba(0.35, 0.35, 0.35, 1), pixelSize: 14, bold: false}] }"),
      "contrast", false},
+    // Bold only counts as large from 18.5 pixels: a 12-pixel bold badge name needs 4.5:1.
+    {"DrawnSmallBoldMidGrey",
+     PAGE("Item { width: 200; height: 40; property var drawnTexts: [{text: \"Done\", box: Qt.rect(10, 10, 40, 16),"
+          " color: Qt.rgba(0.55, 0.55, 0.55, 1), pixelSize: 12, bold: true}] }"),
+     "contrast", true},
+    {"DrawnLargeBoldMidGrey",
+     PAGE("Item { width: 200; height: 40; property var drawnTexts: [{text: \"Done\", box: Qt.rect(10, 10, 60, 24),"
+          " color: Qt.rgba(0.55, 0.55, 0.55, 1), pixelSize: 20, bold: true}] }"),
+     "contrast", false},
     {"DrawnFaintUnderADialog",
      PAGE("Item { width: 200; height: 40; property var drawnTexts: [{text: \"Created\", box: Qt.rect(10, 10, 60, 18),"
           " color: Qt.rgba(0.73, 0.73, 0.73, 1), pixelSize: 14, bold: false}] }\n"

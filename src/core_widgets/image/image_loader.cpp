@@ -176,8 +176,7 @@ QString ImageLoader::keyOf(const QString &url, QSize requested) const
 
 std::optional<QImage> ImageLoader::cached(const QString &url, QSize requested) const
 {
-    if (SiteHelpers::getImageUrl(url).isEmpty() || imageAccountKey(m_api.currentAccount()) != m_owner)
-        return std::nullopt;
+    // The key names the active account for its own site's pictures: another's are not found.
     if (const QImage *image = m_cache.object(keyOf(url, requested)))
         return *image;
     return std::nullopt;

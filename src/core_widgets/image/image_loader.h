@@ -39,7 +39,7 @@ public:
     /// when the URL is empty or unsafe, or neither form gives a picture.
     QCoro::Task<std::optional<QImage>> load(QString url, QSize requested = {});
     /// The picture that load() would give at once from the cache, without a request; none
-    /// when it is not there (or the cache holds another account's pictures).
+    /// when it is not there.
     std::optional<QImage> cached(const QString &url, QSize requested = {}) const;
 
     /// Decodes a raster picture, or an SVG document rendered at `requested`

@@ -106,6 +106,12 @@ TEST_P(TableRowLayout, APictureStandsBeforeItsNameSixApart)
 
 TEST_P(TableRowLayout, ABadgeHoldsItsWholeNameInsetEightAndFour)
 {
+    // Badges and chips draw the cells' font at 12 pixels, a badge's bold.
+    EXPECT_EQ(table_row_layout::smallFont(m.font, true).pixelSize(), 12);
+    EXPECT_TRUE(table_row_layout::smallFont(m.font, true).bold());
+    EXPECT_EQ(table_row_layout::smallFont(m.font, false).pixelSize(), 12);
+    EXPECT_FALSE(table_row_layout::smallFont(m.font, false).bold());
+    EXPECT_EQ(table_row_layout::smallFont(m.font, false).family(), m.font.family());
     const QString name = QStringLiteral("In Progress");
     const auto laid = table_row_layout::layOut({cell("status", name)}, m);
     ASSERT_EQ(laid.at(0).parts.size(), 1);
