@@ -1,13 +1,7 @@
-#include "core_widgets/core_widget_services.h"
-#include "core_widgets/image/image_loader.h"
 #include "core_widgets/image/network_image.h"
-#include "network/app_service/api_service.h"
 #include "support/await.h"
-#include "support/fake_jira/fake_jira.h"
-#include "support/memory_key_value_store.h"
-#include "support/theme_scope.h"
+#include "support/picture_site.h"
 
-#include <QBuffer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -26,8 +20,6 @@ Q_IMPORT_QML_PLUGIN(Trelliq_CoreWidgetsPlugin)
 
 namespace {
 
-using fake_jira::FakeJira;
-using fake_jira::FakeResponse;
 using testing_support::waitUntil;
 
 // Pictures of the signed-in account's site drawn by items in a shown window,
@@ -37,39 +29,12 @@ class NetworkImageTest : public testing::Test
 protected:
     void SetUp() override
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        FakeJira::Options options;
-        options.seed = false;
-        site = std::make_unique<FakeJira>(options);
-        ASSERT_TRUE(site->start());
-        site->route("GET", QStringLiteral("/avatar"), [](const auto &, const auto &) { return png(Qt::blue); });
-        site->route("GET", QStringLiteral("/other"), [](const auto &, const auto &) { return png(Qt::red); });
-        site->addFault("GET", QStringLiteral("/avatar"), fake_jira::Fault::normal().heldBy(hold));
-        ApiAccount signedIn;
-        signedIn.baseUrl = site->baseUrl().toString();
-        signedIn.authenticationType = QStringLiteral("Basic");
-        signedIn.authentication = QString::fromLatin1(site->basicAuthorization());
-        account = signedIn;
-        api.resetSharedClient();
-        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
-        theme.attach(engine);
+        ASSERT_TRUE(pictures.start(engine));
+        site = pictures.site.get();
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(200, 200);
         window.show();
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
-    }
-
-    static FakeResponse png(Qt::GlobalColor colour)
-    {
-        QImage image(8, 8, QImage::Format_ARGB32);
-        image.fill(colour);
-        FakeResponse response;
-        QBuffer buffer(&response.body);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        response.withHeader("Content-Type", "image/png");
-        return response;
     }
 
     /// A picture item of `url` in the window.
@@ -87,14 +52,11 @@ protected:
         return item;
     }
 
-    qsizetype asked() const { return site->requestsTo(QStringLiteral("/avatar")).size(); }
+    qsizetype asked() const { return pictures.asked("/avatar"); }
 
-    std::unique_ptr<FakeJira> site;
-    std::shared_ptr<fake_jira::AnswerHold> hold = std::make_shared<fake_jira::AnswerHold>();
-    std::optional<ApiAccount> account;
-    ApiService api{{[this] { return account; }, {}, {}}};
-    ThemeScope theme;
-    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    testing_support::PictureSite pictures;
+    fake_jira::FakeJira *site = nullptr;
+    std::shared_ptr<fake_jira::AnswerHold> hold = pictures.hold;
     QQmlEngine engine;
     QQuickWindow window;
 };
@@ -213,7 +175,7 @@ TEST_F(NetworkImageTest, ATintColoursAnSvgShapeAndLeavesARasterPictureAsItIs)
 {
     // The PNG form ("?format=png") and the document itself get the same SVG answer.
     site->route("GET", QStringLiteral("/queue.svg"), [](const auto &, const auto &) {
-        FakeResponse response;
+        fake_jira::FakeResponse response;
         response.body = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#000000"/></svg>)";
         response.withHeader("Content-Type", "image/svg+xml");
         return response;

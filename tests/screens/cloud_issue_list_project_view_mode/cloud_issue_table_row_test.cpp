@@ -1,14 +1,8 @@
-#include "core_widgets/core_widget_services.h"
-#include "core_widgets/image/image_loader.h"
-#include "network/app_service/api_service.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_row.h"
 #include "support/await.h"
-#include "support/fake_jira/fake_jira.h"
-#include "support/memory_key_value_store.h"
-#include "support/theme_scope.h"
+#include "support/picture_site.h"
 
-#include <QBuffer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,8 +14,6 @@
 #include <memory>
 
 using namespace model;
-using fake_jira::FakeJira;
-using fake_jira::FakeResponse;
 using testing_support::waitUntil;
 
 namespace {
@@ -42,42 +34,15 @@ class CloudIssueTableRowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        FakeJira::Options options;
-        options.seed = false;
-        site = std::make_unique<FakeJira>(options);
-        ASSERT_TRUE(site->start());
-        site->route("GET", QStringLiteral("/avatar"), [](const auto &, const auto &) { return png(Qt::blue); });
-        site->route("GET", QStringLiteral("/other"), [](const auto &, const auto &) { return png(Qt::red); });
-        site->addFault("GET", QStringLiteral("/avatar"), fake_jira::Fault::normal().heldBy(hold));
-        ApiAccount signedIn;
-        signedIn.baseUrl = site->baseUrl().toString();
-        signedIn.authenticationType = QStringLiteral("Basic");
-        signedIn.authentication = QString::fromLatin1(site->basicAuthorization());
-        account = signedIn;
-        api.resetSharedClient();
-        theme.services.registerSingleton<CoreWidgetServices>(std::make_shared<CoreWidgetServices>(
-            theme.clock, theme.manager, store, std::make_shared<ImageLoader>(api)));
-        theme.attach(engine);
-        colors = ThemeColors::of(theme.manager);
+        ASSERT_TRUE(pictures.start(engine));
+        site = pictures.site.get();
+        colors = ThemeColors::of(pictures.theme.manager);
         for (const char *id : {"summary", "status", "labels", "assignee", "issuekey"})
             columns << JiraProjectField::withId(QString::fromLatin1(id));
         model.show({issue(1, "First", "/avatar"), issue(2, "Second", "/other")}, columns, std::nullopt);
         window.resize(800, 200);
         window.show();
         ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
-    }
-
-    static FakeResponse png(Qt::GlobalColor colour)
-    {
-        QImage image(20, 20, QImage::Format_ARGB32);
-        image.fill(colour);
-        FakeResponse response;
-        QBuffer buffer(&response.body);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        response.withHeader("Content-Type", "image/png");
-        return response;
     }
 
     /// An issue with a summary, a status of the second category, three labels, an assignee
@@ -135,12 +100,9 @@ protected:
         return ThemeColors::staticMetaObject.property(index).readOnGadget(&colors).value<QColor>();
     }
 
-    std::unique_ptr<FakeJira> site;
-    std::shared_ptr<fake_jira::AnswerHold> hold = std::make_shared<fake_jira::AnswerHold>();
-    std::optional<ApiAccount> account;
-    ApiService api{{[this] { return account; }, {}, {}}};
-    ThemeScope theme;
-    std::shared_ptr<MemoryKeyValueStore> store = std::make_shared<MemoryKeyValueStore>();
+    testing_support::PictureSite pictures;
+    fake_jira::FakeJira *site = nullptr;
+    std::shared_ptr<fake_jira::AnswerHold> hold = pictures.hold;
     QQmlEngine engine;
     QQuickWindow window;
     ThemeColors colors;
