@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QMap>
 
+#include <functional>
+
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -20,10 +22,17 @@ public:
     FieldUser user{QStringLiteral("acc-1"), QStringLiteral("jdoe"), QStringLiteral("John Doe"),
                    QStringLiteral("https://a/48.png")};
     QMap<QString, QString> translations;
+    /// Runs whenever a form asks for the signed-in user, as a build does for its reporter field.
+    std::function<void()> onCurrentUser;
 
     bool isCloud() const override { return cloud; }
     QString baseUrl() const override { return site; }
-    FieldUser currentUser() const override { return user; }
+    FieldUser currentUser() const override
+    {
+        if (onCurrentUser)
+            onCurrentUser();
+        return user;
+    }
     std::optional<QString> translate(const QString &key) const override
     {
         return translations.contains(key) ? std::optional(translations.value(key)) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "create_site.h"
 
+#include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "core_widgets/fields/configs/attachment_field_rules.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
@@ -22,6 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <malloc.h>
+
+// The sanitizers' count of the heap, when their runtime is linked in (it takes over the heap then,
+// and glibc's own count stays empty).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {
 
@@ -551,6 +558,64 @@ TEST_P(CreateBlocTest, AClearedProjectTakesItsTypesAndFormAlongAndAPickOffersThe
     ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == operations->id && !type->items.empty(); }));
     EXPECT_EQ(itemNames(*type), offered);
     EXPECT_EQ(bloc->issueTypeId(), std::nullopt) << "nothing was chosen to carry over";
+}
+
+/// The bytes the process holds on its heap now.
+std::size_t heapInUse()
+{
+    return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
+                                                   : mallinfo2().uordblks;
+}
+
+TEST_P(CreateBlocTest, AFormOvertakenWhileItIsBuiltIsFreed)
+{
+    // A form of two build slices, its reporter first: the build asks for the signed-in user in
+    // its first slice, and a choice made then is taken before the build ends.
+    json::array fields{json::object{{"fieldId", "reporter"}, {"name", "Reporter"}, {"required", false},
+                                    {"schema", {{"type", "user"}, {"system", "reporter"}}}, {"operations", {"set"}}}};
+    json::array options;
+    for (int o = 0; o < 12; ++o)
+        options.push_back({{"self", "https://jira.example/rest/api/2/customFieldOption/option-of-a-long-list-" + std::to_string(o)},
+                           {"value", "An option of some length " + std::to_string(o)}, {"id", std::to_string(o)}});
+    for (int n = 0; n < HandleFieldsScreen::kFieldsPerSlice + 50; ++n)
+        fields.push_back(json::object{
+            {"fieldId", "customfield_" + std::to_string(50000 + n)}, {"name", "Choice " + std::to_string(n)},
+            {"required", false},
+            {"schema", {{"type", "option"}, {"custom", "com.atlassian.jira.plugin.system.customfieldtypes:select"},
+                        {"customId", 50000 + n}}},
+            {"operations", {"set"}}, {"allowedValues", options}});
+    fake_jira::CreateRoutes::addFormFields(*jira, std::move(fields));
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    bool overtake = false;
+    session.onCurrentUser = [&] {
+        if (std::exchange(overtake, false))
+            bloc->add(IssueFieldTap{issueType("10003", "Story")});
+    };
+    // Bug's form is built and overtaken by Story's each time; only Story's is ever shown.
+    const auto overtakenBug = [&] {
+        StateRecorder<CreateScreenBloc> states(*bloc);
+        overtake = true;
+        bloc->add(IssueFieldTap{issueType("10002", "Bug")});
+        if (!waitUntil([&] { return !overtake && bloc->issueTypeId() == QStringLiteral("10003"); }) || !waitForForm())
+            return false;
+        return std::count_if(states.states().begin(), states.states().end(), [](const CreateScreenState &state) {
+                   const auto *form = std::get_if<CreateScreenLoaded>(&state);
+                   return form && !form->fieldsSection.empty();
+               }) == 1;
+    };
+    ASSERT_TRUE(overtakenBug());
+    settle();
+    const std::size_t before = heapInUse();
+    constexpr int times = 5;
+    for (int i = 0; i < times; ++i)
+        ASSERT_TRUE(overtakenBug()) << i;
+    settle();
+    const std::size_t after = heapInUse();
+    EXPECT_EQ(bloc->issueTypeId(), QStringLiteral("10003"));
+    // Each of Bug's lists holds over 150 models with their options, well above 100 KB: kept, five
+    // of them would hold over half a megabyte.
+    EXPECT_LT(after, before + 200 * 1024) << "held " << (after - before) / 1024 << " KB more after " << times
+                                          << " overtaken forms";
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(CreateBlocTest);

@@ -91,9 +91,6 @@ QCoro::Task<std::optional<QString>> readProjectEditHtml(ApiService &api)
 
 } // namespace
 
-/// The form host one form build reports to: it keeps the built list until the build hands it
-/// over (once the descriptions are read, and only while that build is the latest); field
-/// changes always reach the component.
 /// One project's issue types asked ahead: the answer waits here for the start that needs it.
 struct CreateScreenBloc::TypesAhead
 {
@@ -107,23 +104,24 @@ struct CreateScreenBloc::TypesAhead
     QCoro::Task<> asked;
 };
 
+/// The form host every form build reports to, one for the component's life: the field models it
+/// builds report their changes through it for as long as they live, which may be many forms later
+/// (a carried-over value), so it must outlive them all. A build's list is not handed on as it
+/// comes: the build's own load takes it (take()) and hands it over once the form's descriptions
+/// are read, and only while that load is the latest.
 class CreateScreenBloc::BuildHost final : public FormHost
 {
 public:
     explicit BuildHost(CreateScreenBloc &bloc) : m_bloc(bloc) {}
 
-    /// The list as built is kept until release(): the form's descriptions are still being read.
     void fieldsBuilt(ScreensEnum, FieldModels models, const QList<model::screen_order::SortedTabs> &sortedTabs,
                      std::function<void()>) override
     {
         m_built = BuildFields{std::move(models), sortedTabs};
     }
-    /// Hands the built list to the component; the caller knows the build is still the latest.
-    void release()
-    {
-        if (m_built)
-            m_bloc.buildFields(*std::exchange(m_built, std::nullopt));
-    }
+    /// The list the build just finished: a build hands it over on its last step, and its await
+    /// resumes on that same turn, before any other build can finish.
+    std::optional<BuildFields> take() { return std::exchange(m_built, std::nullopt); }
     void fieldUpdated(ScreensEnum screen, int index, FieldModelPtr model) override
     {
         m_bloc.fieldUpdated(screen, index, std::move(model));
@@ -139,6 +137,7 @@ private:
 CreateScreenBloc::CreateScreenBloc(CreateScreenServices &services)
     : Bloc(CreateScreenInitial{})
     , m_services(services)
+    , m_buildHost(std::make_unique<BuildHost>(*this))
 {
     m_projectField = selectField(QStringLiteral("project"), QString(), QString());
 }
@@ -825,14 +824,14 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     input.projectKey = projectKey;
     input.screensType = ScreensEnum::CreateScreen;
     input.hasRequestTypes = m_hasRequestTypeField;
-    m_buildHosts.push_back(std::make_unique<BuildHost>(*this));
-    BuildHost &host = *m_buildHosts.back();
+    BuildHost &host = *m_buildHost;
     const FieldContext app = m_services.fieldContext();
     const FieldContext context{app.session, app.dates,          app.analytics, host,
                                app.searches, app.issueLinks, app.elementConnect, app.clock, app.location};
     HandleFieldsScreen builder(std::move(input), context);
     co_await builder.showScreenFields();
-    // An overtaken form reads none of its descriptions here.
+    // An overtaken form's list goes with this frame, and it reads none of its descriptions here.
+    std::optional<BuildFields> built = host.take();
     if (load != m_formLoad)
         co_return;
     // The built form waits for the descriptions, and reads those no worker has begun.
@@ -845,7 +844,8 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         co_return;
     m_fieldDescriptions = std::move(descriptions);
     m_showStackLoader = false;
-    host.release();
+    if (built)
+        buildFields(std::move(*built));
 }
 
 // ---- Small routines ----

@@ -136,7 +136,7 @@ private:
     CreateScreenServices &m_services;
     quint64 m_start = 0;
     quint64 m_formLoad = 0;
-    std::vector<std::unique_ptr<BuildHost>> m_buildHosts;
+    std::unique_ptr<BuildHost> m_buildHost;
 
     QList<model::project_picker::ProjectMetaData> m_projects;
     std::optional<QStringList> m_projectSections;
