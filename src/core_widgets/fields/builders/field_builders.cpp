@@ -90,10 +90,16 @@ const json::object *FieldBuilders::prefillOf(const QString &fieldId) const
 
 FieldBasics FieldBuilders::basicsOf(const SingleIssueField &field)
 {
-    FieldBasics basics;
-    basics.labelText = field.name;
-    basics.items = json::array(field.allowedValues.begin(), field.allowedValues.end());
-    return basics;
+    // Copied into the answer's own pool when it counts its holders (a pool the copies keep alive):
+    // carved from its blocks, a form's hundreds of options cost a fraction of their heap copies,
+    // and freeing them costs nothing until the answer's last value goes. The list is made in its
+    // place: assigned, it would be copied again into the heap.
+    const std::span<const json::value> options = field.allowedValues;
+    json::storage_ptr pool;
+    if (!options.empty() && options.front().storage().is_shared())
+        pool = options.front().storage();
+    return FieldBasics{field.name, std::nullopt, json::array(options.begin(), options.end(), std::move(pool)),
+                       std::nullopt, std::nullopt};
 }
 
 void FieldBuilders::append(FieldModelPtr model)
