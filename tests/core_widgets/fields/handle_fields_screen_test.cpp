@@ -8,6 +8,8 @@
 #include "core_widgets/fields/models/select_field_model.h"
 #include "core_widgets/fields/models/time_tracking_model.h"
 
+#include "model/json_answer.h"
+#include "model/pooled_json.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
 #include "network/extensions/search/element_connect_api_calls.h"
@@ -409,5 +411,65 @@ TEST(PriorityStart, MediumByIdOrNameElseTheMiddleOption)
               json(R"({"id":"3","name":"Mittel"})"));
     EXPECT_EQ(FieldBuilders::getPriorityValue(field("[]")), json(R"("")"));
 }
+
+} // namespace
+
+namespace {
+
+// A choice's options as the answer holding them is parsed: into a pool its values count (the
+// untyped answers), or one they do not (the typed ones), which is gone with the answer.
+struct OptionsPoolCase
+{
+    const char *name;
+    bool counted;
+};
+
+class ChoiceOptionsPoolTest : public HandleFieldsScreenTest, public ::testing::WithParamInterface<OptionsPoolCase>
+{
+};
+
+TEST_P(ChoiceOptionsPoolTest, TheOptionsOutliveTheirAnswerAndShareItsPoolOnlyWhenItIsCounted)
+{
+    const char *meta = R"({"projects":[{"id":"10000","key":"TRL","issuetypes":[{"id":"10001","fields":{
+        "customfield_2":{"required":false,"name":"Pick","key":"customfield_2",
+                         "allowedValues":[{"id":"1","value":"An option named at some length"},{"id":"2","value":"B"}],
+                         "schema":{"type":"option","custom":"com.atlassian.jira.plugin.system.customfieldtypes:select",
+                                   "customId":2}}}}]}]})";
+    boost::system::error_code error;
+    std::shared_ptr<model::JsonAnswer> typed;
+    boost::json::value pooled;
+    if (GetParam().counted)
+        pooled = model::PooledJson::parse(meta, error);
+    else
+        typed = model::JsonAnswer::parse(meta, error);
+    ASSERT_FALSE(error);
+    const boost::json::value &answer = GetParam().counted ? pooled : typed->root();
+    const boost::json::memory_resource *answerPool = answer.storage().get();
+    FieldsScreenInput input;
+    input.projectId = QStringLiteral("10000");
+    input.issueTypeId = QStringLiteral("10001");
+    input.createMeta = ScreenMetaResponse::fromJson(answer);
+    std::shared_ptr<SelectFieldModel> pick;
+    {
+        HandleFieldsScreen builder(std::move(input), FieldContext{session, dates, analytics, host, searches, issueLinks,
+                                                                  elementConnect, clock});
+        ASSERT_TRUE(testing_support::awaitDone(builder.showScreenFields()));
+        ASSERT_FALSE(host.built.empty());
+        pick = at<SelectFieldModel>(host.built.back().models, "customfield_2");
+        host.built.clear();
+    }
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick->items.storage().get() == answerPool, GetParam().counted)
+        << "a counted pool holds the copies; an uncounted one would leave them dangling";
+    // The answer and its records go; the model's options stay readable.
+    pooled = nullptr;
+    typed.reset();
+    EXPECT_EQ(boost::json::value(pick->items),
+              json(R"([{"id":"1","value":"An option named at some length"},{"id":"2","value":"B"}])"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChoiceOptionsPoolTest,
+                         ::testing::Values(OptionsPoolCase{"Counted", true}, OptionsPoolCase{"Uncounted", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
