@@ -13,6 +13,7 @@
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "network/extensions/assets/asset_api_calls.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
+#include "screens/create_screen/widgets/create_screen_adapter.h"
 #include "screens/home_screen/home_screen_adapter.h"
 
 #include <QFile>
@@ -163,9 +164,19 @@ TEST_F(CreateFlowTest, PullingTheFormDownStartsItAgain)
     pull(30);
     ASSERT_TRUE(waitUntil([&] { return !flick->property("moving").toBool(); }));
     EXPECT_EQ(site.requestsTo(serverInfo).size(), starts);
+    // The last form's page goes while the next form is asked for, not once it is drawn.
+    QQuickItem *screen = shownItem(QStringLiteral("createScreen"));
+    auto *adapter = screen ? screen->findChild<CreateScreenAdapter *>() : nullptr;
+    ASSERT_TRUE(adapter && !adapter->pages().isEmpty());
+    QPointer<QObject> lastPage = adapter->pages().front().value<QObject *>();
+    QString kindWhenFreed;
+    QObject::connect(lastPage, &QObject::destroyed, [&] { kindWhenFreed = adapter->property("kind").toString(); });
     pull(400);
     ASSERT_TRUE(waitUntil([&] { return site.requestsTo(serverInfo).size() > starts; })) << "the form starts again";
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return lastPage.isNull(); }));
+    EXPECT_NE(kindWhenFreed, QStringLiteral("CreateScreenLoaded"));
+    EXPECT_FALSE(kindWhenFreed.isEmpty());
 }
 
 // The form's attachment field over the desktop's file dialog (scripted here): files chosen in

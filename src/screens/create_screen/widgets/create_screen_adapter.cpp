@@ -95,12 +95,29 @@ StateView CreateScreenAdapter::viewOf(const CreateScreenState &state) const
 void CreateScreenAdapter::react()
 {
     const CreateScreenState &state = m_bloc->state();
-    if (std::holds_alternative<CreateScreenInitial>(state)) {
-        sendStart();
+    if (const auto *loaded = std::get_if<CreateScreenLoaded>(&state)) {
+        showForm(*loaded);
         return;
     }
-    if (const auto *loaded = std::get_if<CreateScreenLoaded>(&state))
-        showForm(*loaded);
+    // The screen shows a form in the loaded state only: the last one's pages go now, while the
+    // next form is asked for, and are not freed while it is drawn.
+    retirePages();
+    if (std::holds_alternative<CreateScreenInitial>(state))
+        sendStart();
+}
+
+void CreateScreenAdapter::retirePages()
+{
+    m_shown.clear();
+    m_tabList.clear();
+    m_pageList.clear();
+    // The delegates QML drops once told read the old views until they go.
+    QList<QObject *> retired;
+    for (auto &view : m_pages)
+        retired << view.release();
+    m_pages.clear();
+    if (!retired.isEmpty())
+        deleteAfterViews(retired);
 }
 
 void CreateScreenAdapter::sendStart()
@@ -143,6 +160,7 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
         }
         return;
     }
+    retirePages();
     m_shown = all;
     for (const FieldModelPtr &model : loaded.fieldsSection)
         model->screensType = ScreensEnum::CreateScreen;
@@ -159,7 +177,6 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
 
     // Pages: one without tabs, else one per tab of the order in its listed fields.
     QList<FieldModels> pages;
-    m_tabList.clear();
     const auto &tabs = m_bloc->tabs();
     if (tabs.size() >= 2) {
         // A tab lists a field by id; of models of one id the last is shown.
@@ -188,20 +205,12 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     }
     auto sheetForm = std::make_shared<FormSheetForm>(context.host, ScreensEnum::CreateScreen, m_bloc->projectId(),
                                                      m_bloc->issueTypeId(), projectKey);
-    std::vector<std::unique_ptr<FieldFormView>> old = std::move(m_pages);
-    m_pages.clear();
-    m_pageList.clear();
     for (const FieldModels &page : pages) {
         auto view = std::make_unique<FieldFormView>(m_services->fieldViews(sheetForm));
         view->show(page);
         m_pageList << QVariant::fromValue(static_cast<QObject *>(view.get()));
         m_pages.push_back(std::move(view));
     }
-    // The pages are told of after this; the delegates QML drops then read the old views until they go.
-    QList<QObject *> retired;
-    for (auto &view : old)
-        retired << view.release();
-    deleteAfterViews(retired);
 }
 
 bool CreateScreenAdapter::showStackLoader() const

@@ -83,6 +83,8 @@ private:
     void sendStart();
     /// Draws the loaded state's models again when they are other models than shown.
     void showForm(const CreateScreenLoaded &loaded);
+    /// Lets the shown pages go: they are deleted once QML has dropped their views.
+    void retirePages();
 
     CreateScreenServices *m_services = nullptr;
     /// The page's own component, when it has one; it is closed with the page.
