@@ -13,6 +13,8 @@
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "network/extensions/assets/asset_api_calls.h"
 #include "network/extensions/attachments/attachments_api_calls.h"
+#include "core_widgets/fields/widgets/field_form_view.h"
+#include "core_widgets/fields/widgets/field_row.h"
 #include "screens/create_screen/widgets/create_screen_adapter.h"
 #include "screens/home_screen/home_screen_adapter.h"
 
@@ -144,10 +146,7 @@ TEST_F(CreateFlowTest, AnIssueIsCreatedFromTheHomeBarAndOpened)
 // Pulling the form down past its top starts it again from the site's version and projects.
 TEST_F(CreateFlowTest, PullingTheFormDownStartsItAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
-    tap(QStringLiteral("barItem2"));
-    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
     const QString serverInfo = QStringLiteral("/rest/api/2/serverInfo");
     const qsizetype starts = site.requestsTo(serverInfo).size();
     QQuickItem *flick = nullptr;
@@ -168,15 +167,29 @@ TEST_F(CreateFlowTest, PullingTheFormDownStartsItAgain)
     QQuickItem *screen = shownItem(QStringLiteral("createScreen"));
     auto *adapter = screen ? screen->findChild<CreateScreenAdapter *>() : nullptr;
     ASSERT_TRUE(adapter && !adapter->pages().isEmpty());
-    QPointer<QObject> lastPage = adapter->pages().front().value<QObject *>();
+    auto *lastPage = qobject_cast<FieldFormView *>(adapter->pages().front().value<QObject *>());
+    ASSERT_TRUE(lastPage);
+    std::weak_ptr<MainFieldsInterface> summary;
+    for (QObject *field : lastPage->fields()) {
+        if (auto *row = qobject_cast<FieldRow *>(field); row && row->model()->fieldId == QLatin1String("summary"))
+            summary = row->model();
+    }
+    ASSERT_FALSE(summary.expired());
+    QPointer<QObject> page = lastPage;
     QString kindWhenFreed;
-    QObject::connect(lastPage, &QObject::destroyed, [&] { kindWhenFreed = adapter->property("kind").toString(); });
+    QObject::connect(page, &QObject::destroyed, [&] { kindWhenFreed = adapter->property("kind").toString(); });
+    std::optional<bool> summaryFreedWhenProjectsCame;
+    QObject::connect(adapter, &BlocAdapter::changed, [&] {
+        if (adapter->property("kind").toString() == QLatin1String("CreateScreenProjectsLoaded"))
+            summaryFreedWhenProjectsCame = summary.expired();
+    });
     pull(400);
     ASSERT_TRUE(waitUntil([&] { return site.requestsTo(serverInfo).size() > starts; })) << "the form starts again";
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
-    ASSERT_TRUE(waitUntil([&] { return lastPage.isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return page.isNull(); }));
     EXPECT_NE(kindWhenFreed, QStringLiteral("CreateScreenLoaded"));
     EXPECT_FALSE(kindWhenFreed.isEmpty());
+    EXPECT_EQ(summaryFreedWhenProjectsCame, std::optional<bool>(true)) << "the last form's models went with its page";
 }
 
 // The form's attachment field over the desktop's file dialog (scripted here): files chosen in
