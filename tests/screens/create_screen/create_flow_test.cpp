@@ -1,6 +1,7 @@
 #include "qml/app_flow_test.h"
 #include "qml/still_item.h"
 #include "support/await.h"
+#include "support/qml_warnings.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/seed_data.h"
 
@@ -183,6 +184,7 @@ TEST_F(CreateFlowTest, PullingTheFormDownStartsItAgain)
         if (adapter->property("kind").toString() == QLatin1String("CreateScreenProjectsLoaded"))
             summaryFreedWhenProjectsCame = summary.expired();
     });
+    testing_support::QmlWarnings warnings;
     pull(400);
     ASSERT_TRUE(waitUntil([&] { return site.requestsTo(serverInfo).size() > starts; })) << "the form starts again";
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_project")) != nullptr; }));
@@ -190,6 +192,7 @@ TEST_F(CreateFlowTest, PullingTheFormDownStartsItAgain)
     EXPECT_NE(kindWhenFreed, QStringLiteral("CreateScreenLoaded"));
     EXPECT_FALSE(kindWhenFreed.isEmpty());
     EXPECT_EQ(summaryFreedWhenProjectsCame, std::optional<bool>(true)) << "the last form's models went with its page";
+    EXPECT_TRUE(warnings.list().isEmpty()) << "the freed page's views read none of its freed fields:\n" << warnings.joined().toStdString();
 }
 
 // The form's attachment field over the desktop's file dialog (scripted here): files chosen in

@@ -13,6 +13,11 @@ Item {
     // A pull past the top asks the owner to start the form again; off unless the owner offers it.
     property bool refreshable: false
 
+    // Read through these: a form freed with its page leaves its views a null form until they go.
+    readonly property var sheet: root.form ? root.form.sheet : null
+    readonly property var multiSheet: root.form ? root.form.multiSheet : null
+    readonly property bool wideLayout: root.form ? root.form.wideLayout : false
+
     signal refreshRequested()
 
     // The views are made where the form scrolls (and a screen above and below it), not for
@@ -31,7 +36,7 @@ Item {
         clip: true
         boundsBehavior: root.refreshable ? Flickable.DragOverBounds : Flickable.DragAndOvershootBounds
         onDragEnded: if (root.refreshable && verticalOvershoot < -60) root.refreshRequested()
-        model: root.form.fields
+        model: root.form ? root.form.fields : []
         delegate: FieldView {
             required property FieldRow modelData
             x: 16
@@ -50,26 +55,26 @@ Item {
         id: sheetPopup
         objectName: "fieldSheetPopup"
         parent: Overlay.overlay
-        visible: root.form.sheet !== null || root.form.multiSheet !== null
+        visible: root.sheet !== null || root.multiSheet !== null
         modal: true
         // The sheets close themselves; the popup follows them.
         closePolicy: Popup.NoAutoClose
         padding: 0
         // Phones: a sheet from the bottom with a drag handle; wide layouts:
         // a dialog near the top.
-        topPadding: root.form.wideLayout ? 0 : 30
-        width: parent ? Math.min(root.form.wideLayout ? 560 : 640, parent.width) : 0
-        height: parent ? parent.height * 0.9 - (root.form.wideLayout ? 50 : 0) : 0
+        topPadding: root.wideLayout ? 0 : 30
+        width: parent ? Math.min(root.wideLayout ? 560 : 640, parent.width) : 0
+        height: parent ? parent.height * 0.9 - (root.wideLayout ? 50 : 0) : 0
         x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? (root.form.wideLayout ? 25 : parent.height - height) : 0
+        y: parent ? (root.wideLayout ? 25 : parent.height - height) : 0
         background: Rectangle {
             objectName: "fieldSheetBox"
-            radius: root.form.wideLayout ? 12 : 20
+            radius: root.wideLayout ? 12 : 20
             color: Theme.colors.TextFieldBackground
 
             Rectangle {
                 objectName: "fieldSheetHandle"
-                visible: !root.form.wideLayout
+                visible: !root.wideLayout
                 y: 11
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 40
@@ -81,7 +86,7 @@ Item {
 
         // The open sheet's view, made while it is open.
         Repeater {
-            model: root.form.sheet ? [root.form.sheet] : []
+            model: root.sheet ? [root.sheet] : []
             SearchBottomSheet {
                 required property BaseSearchBottomSheet modelData
                 anchors.fill: parent
@@ -89,7 +94,7 @@ Item {
             }
         }
         Repeater {
-            model: root.form.multiSheet ? [root.form.multiSheet] : []
+            model: root.multiSheet ? [root.multiSheet] : []
             MultiSelectSearchSheet {
                 required property MultiBoxSearchBottomSheet modelData
                 anchors.fill: parent
@@ -99,13 +104,13 @@ Item {
         }
         Button {
             objectName: "multiSheetDone"
-            visible: root.form.multiSheet !== null
+            visible: root.multiSheet !== null
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 8
             flat: true
-            text: root.form.multiSheet ? root.form.multiSheet.doneLabel : ""
-            onClicked: root.form.multiSheet.close()
+            text: root.multiSheet ? root.multiSheet.doneLabel : ""
+            onClicked: root.multiSheet.close()
         }
     }
 }
