@@ -85,6 +85,13 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
     ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
+    // A table opens at its top: its header row wholly shown below the toolbar.
+    if (QQuickItem *table = shownItem(QStringLiteral("cloudIssueTable"))) {
+        auto *header = table->property("headerItem").value<QQuickItem *>();
+        ASSERT_TRUE(header);
+        EXPECT_GT(header->height(), 0);
+        EXPECT_GE(header->mapToScene(QPointF()).y(), table->mapToScene(QPointF()).y()) << "the header is cut at the table's top";
+    }
     ASSERT_NO_FATAL_FAILURE(shoot("rows"));
 
     // The due date's day picker, over the card (phone) or the table (the third column, where

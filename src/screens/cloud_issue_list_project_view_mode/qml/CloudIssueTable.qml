@@ -85,8 +85,11 @@ ListView {
         }
     }
 
+    // A row's height from the start: a header that grew when its columns came would push
+    // itself above the view's top, the rows held where they stood.
     header: Row {
         z: 2
+        height: table.rowHeight
         Repeater {
             model: table.columns
             delegate: Rectangle {
