@@ -276,9 +276,10 @@ TEST_F(CreateAttachmentsFlowTest, ThePageOfEveryFileChangesTheFieldAndTheIssueGe
     EXPECT_TRUE(withText(more, QStringLiteral("4")));
 
     // The "more" slot: the page lists all twelve.
-    ASSERT_NO_FATAL_FAILURE(scrollTo(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
-    // A tap that lands while the closing sheet's scrim still fades out meets only the scrim.
+    // A tap that lands while the closing sheet's scrim still fades out meets only the scrim; a
+    // scroll made before the list has measured the grown field may leave the slot below the window.
     for (int attempt = 0; attempt < 3 && !shownItem(QStringLiteral("attachmentsScreen")); ++attempt) {
+        ASSERT_NO_FATAL_FAILURE(scrollTo(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
         ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
         waitUntil([&] { return shownItem(QStringLiteral("attachmentsScreen")) != nullptr; }, std::chrono::milliseconds(3000));
     }
