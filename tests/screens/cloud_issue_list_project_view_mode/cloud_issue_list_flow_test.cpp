@@ -557,7 +557,7 @@ TEST_F(CloudIssueTableFlowTest, RowsMadeAheadEndWithTheShownRowsAndAScrolledScre
 }
 
 // Each cell shows the part of its kind: a status badge with the status, a picture (a type's
-// 16 wide, a person's 20 wide and round) before the name, the first two chips and "+N" for
+// 16 wide, a person's 20 wide and round) before the name, the first chip and "+N" for
 // more, or the text alone.
 TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
 {
@@ -567,7 +567,7 @@ TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
     for (json::value &issue : site.seed()->issues) {
         json::object &fields = issue.as_object().at("fields").as_object();
         if (fields.at("project").at("key") == "BP") {
-            // None to three labels in turn: a cell shows a chip for each, up to two, and "+N" for more.
+            // None to three labels in turn: a cell shows the first as a chip and "+N" for more.
             json::array labels;
             for (const char *label : {"one", "two", "three"})
                 if (labels.size() < size_t(n % 4))
@@ -633,11 +633,11 @@ TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
                 QStringList expectedKinds;
                 for (const QVariant &part : parts)
                     shown << textOf(part);
-                QStringList expected = chips.mid(0, 2);
+                QStringList expected = chips.mid(0, 1);
                 for (qsizetype i = 0; i < expected.size(); ++i)
                     expectedKinds << QStringLiteral("chip");
-                if (chips.size() > 2) {
-                    expected << QStringLiteral("+%1").arg(chips.size() - 2);
+                if (chips.size() > 1) {
+                    expected << QStringLiteral("+%1").arg(chips.size() - 1);
                     expectedKinds << QStringLiteral("more");
                 }
                 EXPECT_EQ(shown, expected) << at;
@@ -646,10 +646,10 @@ TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
                 qreal next = area.left();
                 for (const QVariant &part : parts) {
                     EXPECT_EQ(boxOf(part).left(), next) << at;
-                    EXPECT_LE(boxOf(part).width(), 80) << at;
+                    EXPECT_LE(boxOf(part).width(), chips.size() == 1 ? 138 : 100) << at;
                     next = boxOf(part).right() + 6;
                 }
-                (chips.size() > 2 ? manyChips : fewChips) = true;
+                (chips.size() > 1 ? manyChips : fewChips) = true;
             }
         }
     }

@@ -129,8 +129,8 @@ TEST_F(CloudIssueTableRowTest, DrawsItsOutlineTextBadgeAndChipsInTheThemesColour
     EXPECT_EQ(part(*row, 1, 0).value("color").value<QColor>(), named(status.statusForeground()));
     EXPECT_EQ(part(*row, 0, 0).value("color").value<QColor>(), colors.PrimaryText);
     const QRectF chip = part(*row, 2, 0).value("box").toRectF();
-    const QRectF more = part(*row, 2, 2).value("box").toRectF();
-    EXPECT_EQ(part(*row, 2, 2).value("text"), QStringLiteral("+1"));
+    const QRectF more = part(*row, 2, 1).value("box").toRectF();
+    EXPECT_EQ(part(*row, 2, 1).value("text"), QStringLiteral("+2"));
     EXPECT_EQ(shown(*row, {chip.left() + 2, chip.center().y()}), colors.SelectedChip);
     EXPECT_EQ(shown(*row, {more.left() + 2, more.center().y()}), colors.UnselectedChip);
     // The assignee's picture in its circle: its colour in the middle, not at the corner.
@@ -144,7 +144,7 @@ TEST_F(CloudIssueTableRowTest, DrawsItsOutlineTextBadgeAndChipsInTheThemesColour
     for (const QVariant &text : texts)
         read << text.toMap().value("text").toString();
     EXPECT_EQ(read, (QStringList{QStringLiteral("Second"), QStringLiteral("In Progress"), QStringLiteral("one"),
-                                 QStringLiteral("two"), QStringLiteral("+1"), QStringLiteral("Ann"), QStringLiteral("BP-2")}));
+                                 QStringLiteral("+2"), QStringLiteral("Ann"), QStringLiteral("BP-2")}));
     const QRectF summary = texts.at(0).toMap().value("box").toRectF();
     bool inked = false;
     const QImage shot = window.grabWindow();

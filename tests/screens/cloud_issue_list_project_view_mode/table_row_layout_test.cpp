@@ -127,8 +127,9 @@ TEST_P(TableRowLayout, ABadgeHoldsItsWholeNameInsetEightAndFour)
     EXPECT_DOUBLE_EQ(badge.textOrigin.y(), badge.box.top() + 4 + bold.ascent());
 }
 
-// Chips: the first two values, each at most 80 wide and cut to fit, 6 apart; "+N" for the rest.
-TEST_P(TableRowLayout, ChipsShowTwoValuesAndCountTheRest)
+// Chips: the first value, at most 100 wide (the cell's whole width when it is the only one)
+// and cut to fit; 6 apart, "+N" for the rest.
+TEST_P(TableRowLayout, ChipsShowTheFirstValueAndCountTheRest)
 {
     struct Case
     {
@@ -139,11 +140,10 @@ TEST_P(TableRowLayout, ChipsShowTwoValuesAndCountTheRest)
     const Case cases[] = {
         {{}, {}},
         {{QStringLiteral("one")}, {QStringLiteral("one")}},
-        {{QStringLiteral("one"), QStringLiteral("two")}, {QStringLiteral("one"), QStringLiteral("two")}},
-        {{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")},
-         {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("+1")}},
+        {{longLabel + longLabel}, {small.elidedText(longLabel + longLabel, Qt::ElideRight, 138 - 8)}},
+        {{QStringLiteral("one"), QStringLiteral("two")}, {QStringLiteral("one"), QStringLiteral("+1")}},
         {{longLabel, QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
-         {small.elidedText(longLabel, Qt::ElideRight, 72), QStringLiteral("b"), QStringLiteral("+2")}},
+         {small.elidedText(longLabel, Qt::ElideRight, 92), QStringLiteral("+3")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.values.join(u',').toStdString());
@@ -154,10 +154,11 @@ TEST_P(TableRowLayout, ChipsShowTwoValuesAndCountTheRest)
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const Part &chip = parts.at(i);
             shown << chip.text;
-            const bool more = i == 2;
+            const bool more = i == 1;
             EXPECT_EQ(chip.kind, more ? Part::Kind::MoreChip : Part::Kind::Chip);
             const qreal natural = qCeil(small.horizontalAdvance(more ? chip.text : c.values.at(i))) + 8;
-            EXPECT_EQ(chip.box.width(), more ? natural : std::min<qreal>(natural, 80));
+            const qreal slot = c.values.size() == 1 ? 138 : 100;
+            EXPECT_EQ(chip.box.width(), more ? natural : std::min<qreal>(natural, slot));
             EXPECT_EQ(chip.box.top(), 10);
             EXPECT_EQ(chip.box.height(), 20);
             EXPECT_EQ(lead(laid.at(0), chip.box), next);

@@ -7,9 +7,12 @@ namespace table_row_layout {
 
 namespace {
 
-// Chips of a cell: the first two values, each at most this wide, then "+N" for the rest.
-constexpr int kChipsShown = 2;
-constexpr qreal kChipMaxWidth = 80;
+// Chips of a table's cell: the 150 a cell offers holds one chip in a slot 100 wide (one
+// slot and its gap of 6 go into 150 once), or 150 wide when it is the field's only value,
+// then "+N" for the rest.
+constexpr int kChipsShown = 1;
+constexpr qreal kChipSlot = 100;
+constexpr qreal kLoneChipSlot = 150;
 constexpr qreal kChipHeight = 20;
 
 /// Lays a cell's parts out from its leading edge: left to right, or from its right edge
@@ -56,9 +59,10 @@ qreal widthOf(const QFontMetricsF &metrics, const QString &text)
     return qCeil(metrics.horizontalAdvance(text));
 }
 
-void layOutChips(CellWriter &writer, const QStringList &chips, const Measures &measures)
+void layOutChips(CellWriter &writer, const QStringList &chips, const Measures &measures, qreal cellWidth)
 {
     const QFontMetricsF metrics(smallFont(measures.font, false));
+    const qreal slot = std::min(chips.size() == 1 ? kLoneChipSlot : kChipSlot, cellWidth);
     qreal lead = 0;
     const auto chip = [&](Part::Kind kind, const QString &text, qreal width) {
         const QRectF box = writer.place(lead, QSizeF(width, kChipHeight));
@@ -66,7 +70,7 @@ void layOutChips(CellWriter &writer, const QStringList &chips, const Measures &m
         lead += width + measures.spacing;
     };
     for (qsizetype i = 0; i < std::min<qsizetype>(kChipsShown, chips.size()); ++i)
-        chip(Part::Kind::Chip, chips.at(i), std::min(widthOf(metrics, chips.at(i)) + 8, kChipMaxWidth));
+        chip(Part::Kind::Chip, chips.at(i), std::min(widthOf(metrics, chips.at(i)) + 8, slot));
     if (chips.size() > kChipsShown) {
         const QString more = QStringLiteral("+%1").arg(chips.size() - kChipsShown);
         chip(Part::Kind::MoreChip, more, widthOf(metrics, more) + 8);
@@ -102,7 +106,7 @@ QList<Cell> layOut(const QList<CellView> &cells, const Measures &measures)
             // A badge is as wide as its name: the name is never cut.
             writer.add(writer.text(Part::Kind::Badge, box, view.text, bold, 8));
         } else if (view.chipped()) {
-            layOutChips(writer, view.chips, measures);
+            layOutChips(writer, view.chips, measures, cellWidth);
         } else if (view.textShown()) {
             qreal lead = 0;
             if (view.pictured()) {
