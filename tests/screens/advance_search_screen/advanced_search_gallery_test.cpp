@@ -61,8 +61,11 @@ protected:
                                    overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4)) : std::nullopt);
     }
 
+    /// Whether a shown picture is still on its way; a hidden one is not in the shot.
     static bool anyPictureLoading(const QQuickItem *item)
     {
+        if (!item->isVisible())
+            return false;
         const auto *picture = qobject_cast<const NetworkImageItem *>(item);
         if (picture && picture->status() == NetworkImageItem::Status::Loading)
             return true;

@@ -65,7 +65,8 @@ protected:
     /// Opens the first card's action sheet, narrowed by `search` when given.
     void openSheet(const QString &search = {})
     {
-        tap(shownItem(QStringLiteral("cardMenu")));
+        // Once the card's menu stands still: the list may still be settling after the sign-in.
+        tap(QStringLiteral("cardMenu"));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
         if (!search.isEmpty())
             type(QStringLiteral("issueActionsSearch"), search);
