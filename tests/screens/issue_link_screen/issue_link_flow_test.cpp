@@ -83,6 +83,35 @@ protected:
         return waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }) ? key : QString();
     }
 
+    /// The wording sheet from its card (which opens it once the types are in), and its first entry.
+    void chooseFirstWording()
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
+                tap(card);
+            return currentName() == QStringLiteral("issueLinkTypesSheet");
+        }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkType_1")));
+        tap(QStringLiteral("issueLinkType_1"));
+        ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    }
+
+    /// The issues ticked in the picker, which then closes.
+    void pickIssues(const QStringList &keys)
+    {
+        tap(QStringLiteral("issueLinkIssuesCard"));
+        ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
+        for (const QString &each : keys) {
+            ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerTicket_") + each));
+            tap(QStringLiteral("issuePickerTicket_") + each);
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + each);
+                return check && check->property("checked").toBool();
+            }));
+        }
+        ASSERT_TRUE(scope->app->navigator().pop());
+    }
+
     qreal sheetHeight() const
     {
         QQuickItem *sheet = shownItem(QStringLiteral("sheet"));
@@ -170,31 +199,14 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
 
     // The wording first, from its sheet.
     // The card opens its sheet once the types are in.
-    ASSERT_TRUE(waitUntil([&] {
-        if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
-            tap(card);
-        return currentName() == QStringLiteral("issueLinkTypesSheet");
-    }));
-    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkType_1")));
-    tap(QStringLiteral("issueLinkType_1"));
-    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    ASSERT_NO_FATAL_FAILURE(chooseFirstWording());
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *text = shownItem(QStringLiteral("issueLinkTypeText"));
         return text && text->property("text").toString() == QStringLiteral("blocks");
     }));
 
     // Then the two issues, from the picker.
-    tap(QStringLiteral("issueLinkIssuesCard"));
-    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
-    for (const QString &each : picked) {
-        ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerTicket_") + each));
-        tap(QStringLiteral("issuePickerTicket_") + each);
-        ASSERT_TRUE(waitUntil([&] {
-            QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + each);
-            return check && check->property("checked").toBool();
-        }));
-    }
-    ASSERT_TRUE(scope->app->navigator().pop());
+    ASSERT_NO_FATAL_FAILURE(pickIssues(picked));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + picked.at(1)));
     ASSERT_TRUE(shownItem(QStringLiteral("issueLinkChip_") + picked.at(0)));
 
@@ -275,23 +287,9 @@ TEST_F(IssueLinkFlowTest, TheCommentGoesWithTheRolePickedWithItsPadlock)
     ASSERT_TRUE(waitUntil([&] { return !row->openEditor(); }));
 
     // One issue with the first wording, then Link.
-    ASSERT_TRUE(waitUntil([&] {
-        if (QQuickItem *card = shownItem(QStringLiteral("issueLinkTypeCard")))
-            tap(card);
-        return currentName() == QStringLiteral("issueLinkTypesSheet");
-    }));
-    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkType_1")));
-    tap(QStringLiteral("issueLinkType_1"));
-    ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    ASSERT_NO_FATAL_FAILURE(chooseFirstWording());
     const QString other = offeredFor(key).value(0);
-    tap(QStringLiteral("issueLinkIssuesCard"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerTicket_") + other));
-    tap(QStringLiteral("issuePickerTicket_") + other);
-    ASSERT_TRUE(waitUntil([&] {
-        QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + other);
-        return check && check->property("checked").toBool();
-    }));
-    ASSERT_TRUE(scope->app->navigator().pop());
+    ASSERT_NO_FATAL_FAILURE(pickIssues({other}));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + other));
     const QString comments = QStringLiteral("/rest/api/2/issue/%1/comment").arg(key);
     tap(QStringLiteral("issueLinkAction"));
