@@ -299,6 +299,40 @@ TEST_P(CreateBlocTest, AStartSupersededByInitCallChangesNothing)
     EXPECT_EQ(projectLists, 1) << "the superseded start read no project list";
 }
 
+// An account's next start asks the road its last start took beside the version, not after it.
+TEST_P(CreateBlocTest, ANextStartAsksItsProjectListBesideTheVersion)
+{
+    const auto projectLists = [&] {
+        int lists = 0;
+        for (const auto &request : jira->requests()) {
+            const bool plainList = request.path == QStringLiteral("/rest/api/2/project") && !cloud();
+            const bool metaList = request.path == QStringLiteral("/rest/api/2/issue/createmeta")
+                                  && !request.hasQueryItem(QStringLiteral("projectKeys"));
+            lists += plainList || metaList ? 1 : 0;
+        }
+        return lists;
+    };
+    const auto startWithTheVersionHeld = [&] {
+        auto hold = std::make_shared<fake_jira::AnswerHold>();
+        jira->addFault("GET", QStringLiteral("/rest/api/2/serverInfo"), Fault::normal().heldBy(hold).times(1));
+        jira->clearRequests();
+        bloc->add(GetProjectsFromServer{});
+        EXPECT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+        const bool asked = waitUntil([&] { return projectLists() == 1; });
+        EXPECT_TRUE(std::holds_alternative<CreateScreenLoading>(bloc->state()));
+        hold->release();
+        EXPECT_TRUE(waitForForm());
+        EXPECT_EQ(projectLists(), 1) << "the list asked beside the version is the one used";
+        return asked;
+    };
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    bloc->add(InitCall{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    EXPECT_TRUE(startWithTheVersionHeld()) << "the next start waited for the version";
+    EXPECT_EQ(loaded()->firstSection[1]->getDisplayValue()->value, QStringLiteral("Task"));
+    EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
+}
+
 TEST_P(CreateBlocTest, ASupersededFormsLateAnswerIsNeverShown)
 {
     ASSERT_NO_FATAL_FAILURE(openTaskForm());
@@ -709,6 +743,70 @@ TEST_P(CreateRoadsOnSiteTest, KnownProjectsHaveTheirTypesAskedBesideTheList)
     jira->clearRequests();
     ASSERT_NO_FATAL_FAILURE(startForm());
     EXPECT_TRUE(requests("GET", types).isEmpty());
+}
+
+// The stored type's form goes to the site as soon as the types ahead name its id, not once the
+// list and its groups are read; the form shown is built from those answers, asked once.
+TEST_P(CreateRoadsOnSiteTest, TheStoredTypesFormIsAskedBesideTheList)
+{
+    fake_jira::CreateRoutes::setServerVersion(*jira, {9, 12, 2});
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Bug")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    bloc->add(InitCall{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+
+    const QString meta = metaPath(false, "10002");
+    const auto orderAsks = [&] {
+        int asks = 0;
+        for (const auto &request : requests("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa")))
+            asks += request.queryValue(QStringLiteral("issuetype")) == QStringLiteral("10002") ? 1 : 0;
+        return asks;
+    };
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/project"), Fault::normal().heldBy(hold).times(1));
+    jira->clearRequests();
+    bloc->add(GetProjectsFromServer{});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return !requests("GET", meta).isEmpty() && orderAsks() == 1; }))
+        << "the form waited for the project list";
+    EXPECT_FALSE(loaded()) << "no form before the list is read";
+    hold->release();
+    ASSERT_TRUE(waitForForm());
+    EXPECT_EQ(bloc->issueTypeId(), QStringLiteral("10002"));
+    EXPECT_EQ(loaded()->firstSection[1]->getDisplayValue()->value, QStringLiteral("Bug"));
+    EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
+    EXPECT_TRUE(loaded()->fieldOrder.has_value());
+    EXPECT_EQ(requests("GET", meta).size(), 1) << "the answers asked ahead are the ones used";
+    EXPECT_EQ(orderAsks(), 1);
+}
+
+// A site whose version changed between two starts: the list asked on the last start's road goes
+// unread, and the form follows the road the version names.
+TEST_P(CreateRoadsOnSiteTest, AVersionThatChangedLeavesTheGuessedRoadUnread)
+{
+    fake_jira::CreateRoutes::setServerVersion(*jira, {9, 12, 2});
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Bug")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    ASSERT_TRUE(waitForForm());
+    bloc->add(InitCall{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+
+    fake_jira::CreateRoutes::setServerVersion(*jira, {8, 20, 1});
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/serverInfo"), Fault::normal().heldBy(hold).times(1));
+    jira->clearRequests();
+    bloc->add(GetProjectsFromServer{});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return !requests("GET", QStringLiteral("/rest/api/2/project")).isEmpty(); }))
+        << "the plain list of the last road is asked beside the version";
+    hold->release();
+    ASSERT_TRUE(waitForForm());
+    EXPECT_EQ(requests("GET", QStringLiteral("/rest/api/2/issue/createmeta")).size(), 2)
+        << "the version 8 road: the projects' metadata, then the Bug form's, not the one guessed";
+    EXPECT_EQ(bloc->projectSections(), (QStringList{QStringLiteral("Recent Projects"), QStringLiteral("All Projects")}));
+    EXPECT_EQ(bloc->issueTypeId(), QStringLiteral("10002"));
+    EXPECT_TRUE(fieldOf(QStringLiteral("summary")));
 }
 
 INSTANTIATE_TEST_SUITE_P(DataCenter, CreateRoadsOnSiteTest, ::testing::Values(FakeJira::Deployment::DataCenter),

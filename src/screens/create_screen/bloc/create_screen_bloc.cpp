@@ -78,6 +78,54 @@ QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QSt
     co_return reading;
 }
 
+/// The create metadata of one issue type, or none with what failed.
+struct MetaReading
+{
+    std::optional<model::field_meta::ScreenMetaResponsePtr> meta;
+    QString failure;
+};
+
+QCoro::Task<MetaReading> readCreateMeta(ApiService &api, QString projectKey, QString issueTypeId, bool version9)
+{
+    MetaReading reading;
+    try {
+        CreateApiCalls create(api);
+        if (version9)
+            reading.meta = co_await create.getCreateMetaDataV9(projectKey, issueTypeId);
+        else
+            reading.meta = co_await create.getCreateMetaData(projectKey, issueTypeId);
+    } catch (const std::exception &error) {
+        reading.failure = QString::fromUtf8(error.what());
+    }
+    co_return reading;
+}
+
+/// What a form load asks the site for; two loads that ask alike get the same answers.
+struct FormAsk
+{
+    QString projectId;
+    QString projectKey;
+    QString issueTypeId;
+    bool version9 = false;
+    bool operator==(const FormAsk &) const = default;
+};
+
+/// A form's two answers: its create metadata and its field order, both asked at once.
+struct FormReading
+{
+    MetaReading meta;
+    OrderReading ordered;
+};
+
+QCoro::Task<FormReading> readForm(ApiService &api, FormAsk ask, bool subTask, QString parentIssueId)
+{
+    auto orderTask = readFieldOrder(api, ask.projectId, ask.issueTypeId, subTask, parentIssueId);
+    FormReading reading;
+    reading.meta = co_await readCreateMeta(api, ask.projectKey, ask.issueTypeId, ask.version9);
+    reading.ordered = co_await std::move(orderTask);
+    co_return reading;
+}
+
 /// The quick-create form's project groups in its edit HTML, or none when it fails.
 QCoro::Task<std::optional<QString>> readProjectEditHtml(ApiService &api)
 {
@@ -91,6 +139,30 @@ QCoro::Task<std::optional<QString>> readProjectEditHtml(ApiService &api)
 
 } // namespace
 
+/// The stored type's form asked as soon as its id is known: the answers wait here for the load
+/// that asks alike, which takes them in place of asking again.
+struct CreateScreenBloc::FormAhead
+{
+    FormAsk ask;
+    std::shared_ptr<std::optional<FormReading>> answer = std::make_shared<std::optional<FormReading>>();
+    QCoro::Task<> asked;
+};
+
+/// The project list of a road and its groups, asked at once; the answers wait here for the start.
+struct CreateScreenBloc::ProjectsAhead
+{
+    struct Answer
+    {
+        QList<ProjectMetaData> projects;
+        std::exception_ptr failure;
+        std::optional<QString> groupsHtml;
+    };
+    CreateRoads::Road road;
+    std::shared_ptr<Answer> answer = std::make_shared<Answer>();
+    QCoro::Task<> asked;
+    std::shared_ptr<TypesAhead> types;
+};
+
 /// One project's issue types asked ahead: the answer waits here for the start that needs it.
 struct CreateScreenBloc::TypesAhead
 {
@@ -98,6 +170,8 @@ struct CreateScreenBloc::TypesAhead
     {
         QList<Issuetypes> types;
         std::exception_ptr failure;
+        /// The stored type's form, asked the moment the types name its id.
+        std::shared_ptr<FormAhead> form;
     };
     QString projectId;
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();
@@ -269,11 +343,14 @@ QCoro::Task<> CreateScreenBloc::getProjectsFromServer(GetProjectsFromServer even
     QString failure;
     try {
         ServerInfoApiCalls serverInfo(m_services.api);
-        QList<qint64> versions = co_await serverInfo.getJiraVersion(className);
+        auto versionAsked = serverInfo.getJiraVersion(className);
+        std::shared_ptr<ProjectsAhead> ahead = askProjectsAhead();
+        QList<qint64> versions = co_await std::move(versionAsked);
         if (start != m_start)
             co_return;
         m_generation = CreateRoads::generationOf(m_isCloud, versions);
-        co_await loadProjects(start);
+        m_roadTaken = RoadTaken{accountOfList(), CreateRoads::roadFor(m_isCloud, m_generation)};
+        co_await loadProjects(start, std::move(ahead));
         co_return;
     } catch (const ApiException &error) {
         failure = error.text();
@@ -289,45 +366,70 @@ QCoro::Task<> CreateScreenBloc::getProjectsFromServer(GetProjectsFromServer even
     emit(std::move(state));
 }
 
-QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start)
+QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start, std::shared_ptr<ProjectsAhead> ahead)
 {
     const CreateRoads::Road road = CreateRoads::roadFor(m_isCloud, m_generation);
-    // The groups do not depend on the list: both are asked for at once.
-    std::optional<QCoro::Task<std::optional<QString>>> groups;
-    if (road.then == CreateRoads::FollowUp::QuickCreateGroups)
-        groups.emplace(readProjectEditHtml(m_services.api));
-    std::shared_ptr<TypesAhead> ahead = askTypesAhead(road);
-    std::exception_ptr failure;
-    try {
-        if (road.projects == CreateRoads::ProjectSource::ProjectList) {
-            ProjectsApiCalls projects(m_services.api);
-            QList<ProjectMetaData> listed = co_await projects.getProjectsTypesMetaDataV9();
-            m_projects = std::move(listed);
-        } else {
-            CreateApiCalls create(m_services.api);
-            std::optional<QList<ProjectMetaData>> listed = co_await create.getProjectsTypesMetaData();
-            m_projects = listed.value_or(QList<ProjectMetaData>());
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // Awaited even when the list failed: the request never outlives the component's await.
-    std::optional<QString> groupsHtml;
-    if (groups)
-        groupsHtml = co_await std::move(*groups);
-    if (failure)
-        std::rethrow_exception(failure);
+    // Requests asked ahead on another road than the version names are left to end unread.
+    if (!ahead || ahead->road != road)
+        ahead = askProjects(road);
+    co_await std::move(ahead->asked);
+    ProjectsAhead::Answer &answer = *ahead->answer;
+    if (answer.failure)
+        std::rethrow_exception(answer.failure);
     if (start != m_start)
         co_return;
+    m_projects = std::move(answer.projects);
     rememberListedIds();
     if (road.then == CreateRoads::FollowUp::QuickCreateGroups)
-        readQuickCreateGroups(groupsHtml);
+        readQuickCreateGroups(answer.groupsHtml);
     else if (road.then == CreateRoads::FollowUp::CloudTypes)
         co_await readCloudTypes(start);
     if (start != m_start)
         co_return;
     emit(CreateScreenProjectsLoaded{});
-    co_await buildProjectsAndIssueFields(start, std::move(ahead));
+    co_await buildProjectsAndIssueFields(start, ahead->types);
+}
+
+std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjectsAhead()
+{
+    const QString account = accountOfList();
+    if (!m_roadTaken || account.isEmpty() || m_roadTaken->account != account)
+        return nullptr;
+    // The metadata of every project is a heavy list for a server: it is asked on a guess only
+    // where the road never changes (Cloud's does not follow the version).
+    const CreateRoads::Road &road = m_roadTaken->road;
+    if (!m_isCloud && road.projects != CreateRoads::ProjectSource::ProjectList)
+        return nullptr;
+    return askProjects(road);
+}
+
+std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjects(const CreateRoads::Road &road)
+{
+    auto ahead = std::make_shared<ProjectsAhead>();
+    ahead->road = road;
+    ahead->asked = run([this, road, answer = ahead->answer]() -> QCoro::Task<> {
+        // The groups do not depend on the list: both are asked for at once.
+        std::optional<QCoro::Task<std::optional<QString>>> groups;
+        if (road.then == CreateRoads::FollowUp::QuickCreateGroups)
+            groups.emplace(readProjectEditHtml(m_services.api));
+        try {
+            if (road.projects == CreateRoads::ProjectSource::ProjectList) {
+                ProjectsApiCalls projects(m_services.api);
+                answer->projects = co_await projects.getProjectsTypesMetaDataV9();
+            } else {
+                CreateApiCalls create(m_services.api);
+                std::optional<QList<ProjectMetaData>> listed = co_await create.getProjectsTypesMetaData();
+                answer->projects = listed.value_or(QList<ProjectMetaData>());
+            }
+        } catch (...) {
+            answer->failure = std::current_exception();
+        }
+        // Awaited even when the list failed: the request never outlives the component's await.
+        if (groups)
+            answer->groupsHtml = co_await std::move(*groups);
+    });
+    ahead->types = askTypesAhead(road);
+    return ahead;
 }
 
 std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(const CreateRoads::Road &road)
@@ -345,12 +447,28 @@ std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(co
         return nullptr;
     auto ahead = std::make_shared<TypesAhead>();
     ahead->projectId = id;
-    ahead->asked = run([this, id, answer = ahead->answer]() -> QCoro::Task<> {
+    // The form of a stored type goes to the site beside the rest of the start, not after it: a
+    // project key and type name stored, the types answer names the type's id. A sub-task's type
+    // is chosen otherwise, so only a plain form is asked ahead.
+    const QString key = m_isSubTask ? QString() : m_presetProject;
+    const QString typeName = m_presetIssueType;
+    const bool version9 = m_generation.isVersion9OrUp;
+    ahead->asked = run([this, id, key, typeName, version9, answer = ahead->answer]() -> QCoro::Task<> {
         try {
             answer->types = co_await projectIssueTypes(id);
         } catch (...) {
             answer->failure = std::current_exception();
+            co_return;
         }
+        const std::optional<Issuetypes> type = CreateChoices::preset(CreateChoices::offered(answer->types, false), typeName);
+        if (key.isEmpty() || !type || !type->id)
+            co_return;
+        auto form = std::make_shared<FormAhead>();
+        form->ask = FormAsk{id, key, *type->id, version9};
+        form->asked = run([api = &m_services.api, ask = form->ask, reading = form->answer]() -> QCoro::Task<> {
+            *reading = co_await readForm(*api, ask, false, QString());
+        });
+        answer->form = std::move(form);
     });
     return ahead;
 }
@@ -427,6 +545,7 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::
     m_projectField->sections = m_projectSections.value_or(QStringList());
 
     QList<Issuetypes> offered;
+    std::shared_ptr<FormAhead> formAhead;
     const bool preselect = !m_presetProject.isEmpty() && (!m_presetIssueType.isEmpty() || m_isSubTask);
     if (preselect) {
         const std::optional<ProjectMetaData> project = projectFor(m_presetProject, m_isSubTask);
@@ -442,6 +561,7 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::
                         if (ahead->answer->failure)
                             std::rethrow_exception(ahead->answer->failure);
                         types = std::move(ahead->answer->types);
+                        formAhead = std::move(ahead->answer->form);
                     } else {
                         types = co_await projectIssueTypes(id);
                     }
@@ -487,7 +607,8 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::
             buildRequestTypeField(RequestTypeFollow::OnlyInRequestMode);
             preselectRequestType(m_issueTypeId.value_or(QString()));
         }
-        startFormLoad(m_issueTypeId.value_or(QString()), m_projectId.value_or(QString()), projectKey(), false);
+        startFormLoad(m_issueTypeId.value_or(QString()), m_projectId.value_or(QString()), projectKey(), false,
+                      std::move(formAhead));
     } else if (m_isSubTask && !m_presetProject.isEmpty() && offered.size() == 1) {
         giveIssueTypeItems(offered);
         m_issueTypeId = offered.first().id;
@@ -749,18 +870,19 @@ QCoro::Task<> CreateScreenBloc::updateField(UpdateField event)
 
 // ---- Form loads ----
 
-void CreateScreenBloc::startFormLoad(QString issueTypeId, QString projectId, QString projectKey, bool requestMode)
+void CreateScreenBloc::startFormLoad(QString issueTypeId, QString projectId, QString projectKey, bool requestMode,
+                                     std::shared_ptr<FormAhead> ahead)
 {
     m_showStackLoader = true;
     m_builtEmpty = false;
     const quint64 load = ++m_formLoad;
-    [[maybe_unused]] auto loading = run([this, issueTypeId, projectId, projectKey, requestMode, load] {
-        return getCreateScreenFields(issueTypeId, projectId, projectKey, requestMode, load);
+    [[maybe_unused]] auto loading = run([this, issueTypeId, projectId, projectKey, requestMode, load, ahead] {
+        return getCreateScreenFields(issueTypeId, projectId, projectKey, requestMode, load, ahead);
     });
 }
 
 QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QString projectId, QString projectKey,
-                                                      bool requestMode, quint64 load)
+                                                      bool requestMode, quint64 load, std::shared_ptr<FormAhead> ahead)
 {
     std::optional<model::field_meta::ScreenMetaResponsePtr> meta;
     OrderReading ordered;
@@ -781,18 +903,20 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
             }
         }
     } else {
-        QString parent = m_isSubTask ? m_parentIssueId.value_or(QString()) : QString();
-        auto orderTask = readFieldOrder(m_services.api, projectId, issueTypeId, m_isSubTask, parent);
-        try {
-            CreateApiCalls create(m_services.api);
-            if (m_generation.isVersion9OrUp)
-                meta = co_await create.getCreateMetaDataV9(projectKey, issueTypeId);
-            else
-                meta = co_await create.getCreateMetaData(projectKey, issueTypeId);
-        } catch (const std::exception &error) {
-            failure = QString::fromUtf8(error.what());
+        const FormAsk ask{projectId, projectKey, issueTypeId, m_generation.isVersion9OrUp};
+        std::optional<FormReading> reading;
+        if (ahead && ahead->ask == ask && !m_isSubTask) {
+            co_await std::move(ahead->asked);
+            reading = std::move(*ahead->answer);
         }
-        ordered = co_await std::move(orderTask);
+        ahead.reset();
+        if (!reading) {
+            QString parent = m_isSubTask ? m_parentIssueId.value_or(QString()) : QString();
+            reading = co_await readForm(m_services.api, ask, m_isSubTask, parent);
+        }
+        meta = std::move(reading->meta.meta);
+        failure = std::move(reading->meta.failure);
+        ordered = std::move(reading->ordered);
     }
     const std::optional<model::screen_order::ScreenFieldOrderResponse> &order = ordered.order;
     if (load != m_formLoad)

@@ -66,12 +66,25 @@ protected:
 
 private:
     class BuildHost;
+    struct FormAhead;
     struct TypesAhead;
+    struct ProjectsAhead;
+    /// The road a start of an account took, for the next start of the same account.
+    struct RoadTaken
+    {
+        QString account;
+        CreateRoads::Road road;
+    };
     enum class RequestTypeFollow { AlwaysReload, OnlyInRequestMode };
 
     void initCall();
     QCoro::Task<> getProjectsFromServer(GetProjectsFromServer event);
-    QCoro::Task<> loadProjects(quint64 start);
+    QCoro::Task<> loadProjects(quint64 start, std::shared_ptr<ProjectsAhead> ahead);
+    /// The road the account took on its last start, asked beside the version; none when no start
+    /// of this account has read its version yet, or when a wrong guess would cost the site dearly.
+    std::shared_ptr<ProjectsAhead> askProjectsAhead();
+    /// The road's project list and groups asked at once, and the stored project's types with them.
+    std::shared_ptr<ProjectsAhead> askProjects(const CreateRoads::Road &road);
     /// The project groups of the quick-create form's edit HTML, when it came.
     void readQuickCreateGroups(const std::optional<QString> &html);
     QCoro::Task<> readCloudTypes(quint64 start);
@@ -93,10 +106,12 @@ private:
     QCoro::Task<> retryUploads();
     void createAnother();
 
-    /// Loads the form of the type in the current or given mode; a newer load supersedes it.
-    void startFormLoad(QString issueTypeId, QString projectId, QString projectKey, bool requestMode);
+    /// Loads the form of the type in the current or given mode; a newer load supersedes it. A form
+    /// asked ahead that asked alike gives its answers in place of asking again.
+    void startFormLoad(QString issueTypeId, QString projectId, QString projectKey, bool requestMode,
+                       std::shared_ptr<FormAhead> ahead = nullptr);
     QCoro::Task<> getCreateScreenFields(QString issueTypeId, QString projectId, QString projectKey, bool requestMode,
-                                        quint64 load);
+                                        quint64 load, std::shared_ptr<FormAhead> ahead);
     QCoro::Task<QList<model::project_picker::Issuetypes>> projectIssueTypes(QString projectId);
 
     std::shared_ptr<SelectFieldModel> selectField(QString fieldId, QString label, QString hint);
@@ -162,6 +177,7 @@ private:
     FieldModels m_fieldsSection;
     FieldModels m_previousFields;
     CreateRoads::ServerGeneration m_generation;
+    std::optional<RoadTaken> m_roadTaken;
     bool m_isCloud = false;
     std::optional<model::field_meta::ScreenMetaResponsePtr> m_createMeta;
     std::optional<model::screen_order::ScreenFieldOrderResponse> m_fieldOrder;
