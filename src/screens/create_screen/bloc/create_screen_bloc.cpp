@@ -407,6 +407,8 @@ std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjects(c
 {
     auto ahead = std::make_shared<ProjectsAhead>();
     ahead->road = road;
+    // The types go first: the stored type's form waits on them, the longest wait of a start.
+    ahead->types = askTypesAhead(road);
     ahead->asked = run([this, road, answer = ahead->answer]() -> QCoro::Task<> {
         // The groups do not depend on the list: both are asked for at once.
         std::optional<QCoro::Task<std::optional<QString>>> groups;
@@ -428,7 +430,6 @@ std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjects(c
         if (groups)
             answer->groupsHtml = co_await std::move(*groups);
     });
-    ahead->types = askTypesAhead(road);
     return ahead;
 }
 
