@@ -85,4 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A chip row's values: options' slots differ from labels', and only the labels field's chips
+// stay at the left in a right-to-left app.
+TEST(CellViewChips, TellOptionsAndTheChipsThatFollowTheDirection)
+{
+    struct Case
+    {
+        const char *what;
+        JiraField field;
+        bool options, lead;
+    };
+    const Case cases[] = {
+        {"labels", field("labels", QStringList{labels}), false, false},
+        {"custom labels", field(qPrintable(custom + QStringLiteral("labels")), QStringList{labels}), false, true},
+        {"options", field(qPrintable(custom + QStringLiteral("multicheckboxes")), QStringList{labels}), true, true},
+        {"no options", field(qPrintable(custom + QStringLiteral("multicheckboxes"))), true, true},
+        {"select", field(qPrintable(custom + QStringLiteral("select")), QStringLiteral("Major")), false, false},
+        {"summary", field("summary", QStringLiteral("Plan")), false, false},
+    };
+    for (const Case &c : cases) {
+        const CellView cell = cell_view::cellFor(c.field);
+        EXPECT_EQ(cell.optionChips(), c.options) << c.what;
+        EXPECT_EQ(cell.chipsLead(), c.lead) << c.what;
+        const QVariantMap map = cell.toMap();
+        EXPECT_EQ(map.value(QStringLiteral("optionChips")).toBool(), c.options) << c.what;
+        EXPECT_EQ(map.value(QStringLiteral("chipsLead")).toBool(), c.lead) << c.what;
+    }
+}
+
 } // namespace

@@ -879,6 +879,41 @@ TEST_P(CloudIssueListAdapterTest, ACellShowsTheRowsFieldOfItsColumnWhateverTheRo
     EXPECT_EQ(rows.columnNames(), (QStringList{"Summary", "Due"}));
 }
 
+// A card's fields are the issue's own but the hidden ones; each says whether it is the issue's
+// first field, which a hidden field before it is.
+TEST_P(CloudIssueListAdapterTest, ACardsFieldsTellTheIssuesFirstField)
+{
+    const auto made = [](const char *id, const char *type) {
+        JiraField field;
+        field.fieldId = QString::fromLatin1(id);
+        field.type = QString::fromLatin1(type);
+        return field;
+    };
+    const char *const rank = "com.pyxis.greenhopper.jira:gh-lexo-rank";
+    struct Case
+    {
+        const char *what;
+        QList<JiraField> fields;
+        QList<std::pair<QString, bool>> shown;
+    };
+    const Case cases[] = {
+        {"labels first", {made("labels", "labels"), made("summary", "summary")}, {{"labels", true}, {"summary", false}}},
+        {"rank first", {made("rank", rank), made("labels", "labels"), made("summary", "summary")},
+         {{"labels", false}, {"summary", false}}},
+    };
+    for (const Case &c : cases) {
+        CloudIssueTableModel rows;
+        JiraIssue issue;
+        issue.id = QStringLiteral("n1");
+        issue.fields = c.fields;
+        rows.show({issue}, {JiraProjectField::withId("summary")}, std::nullopt);
+        QList<std::pair<QString, bool>> shown;
+        for (const QVariant &field : rows.data(rows.index(0, 0), CloudIssueTableModel::FieldsRole).toList())
+            shown.append({field.toMap().value("fieldId").toString(), field.toMap().value("firstField").toBool()});
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cloud, CloudIssueListAdapterTest, ::testing::Values(fake_jira::FakeJira::Deployment::Cloud),
                          IssueListSite::deploymentName);
 

@@ -413,6 +413,56 @@ TEST_F(CloudIssueListFlowTest, ACardShowsItsTextsItsMoreAndItsRingWhileItIsWritt
     EXPECT_TRUE(editSheetGone());
 }
 
+// Ten labels on a phone's card: as many chips as the value area holds after its 100, each slot
+// 80 and 6 apart, then the count of the rest; a wider window holds one more.
+TEST_F(CloudIssueListFlowTest, ACardsLabelsShowWhatTheirWidthHoldsThenTheCount)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+    json::array labels;
+    for (int n = 1; n <= 10; ++n)
+        labels.push_back(json::string("l" + std::to_string(n)));
+    for (json::value &issue : site.seed()->issues) {
+        json::object &fields = issue.as_object().at("fields").as_object();
+        if (fields.at("project").at("key") == "BP")
+            fields["labels"] = labels;
+    }
+    [[maybe_unused]] auto stored = scope->app->preferences().setCloudProjectFields(
+        {QStringLiteral("10003"), QStringLiteral("BP")}, {"labels", "summary", "status", "issuekey"});
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueCardCell_0_labels")));
+    QQuickItem *cell = shownItem(QStringLiteral("cloudIssueCardCell_0_labels"));
+    const auto shownChips = [&] {
+        QStringList shown;
+        for (int index = 0;; ++index) {
+            QQuickItem *chip = findItem(cell, QStringLiteral("cellChip_%1").arg(index));
+            if (!chip || !chip->isVisible())
+                return shown;
+            shown << chip->childItems().value(0)->property("text").toString();
+        }
+    };
+    const auto moreText = [&] {
+        QQuickItem *more = findItem(cell, QStringLiteral("cellMoreChip"));
+        return more && more->isVisible() ? more->childItems().value(0)->property("text").toString() : QString();
+    };
+    struct Width
+    {
+        int window;
+        // The value areas whose width less 100 holds the chips' slots: two from 272, three from 358.
+        qreal least, most;
+        QStringList chips;
+        const char *more;
+    };
+    for (const Width &w : {Width{400, 272, 358, {"l1", "l2"}, "+8"}, Width{520, 358, 444, {"l1", "l2", "l3"}, "+7"}}) {
+        view->window()->resize(w.window, 800);
+        ASSERT_TRUE(waitUntil([&] { return shownChips() == w.chips; }))
+            << w.window << ": " << shownChips().join(u',').toStdString() << " in " << cell->width();
+        EXPECT_GE(cell->width(), w.least) << w.window;
+        EXPECT_LT(cell->width(), w.most) << w.window;
+        EXPECT_EQ(moreText(), QLatin1String(w.more)) << w.window;
+    }
+}
+
 TEST_F(CloudIssueListFlowTest, ACardsDueDateIsPickedInPlace)
 {
     ASSERT_NO_FATAL_FAILURE(openWithDueDates());

@@ -78,6 +78,7 @@ Item {
                     rows: card.rows
                     row: card.row
                     value: fieldRow.modelData
+                    inGroup: card.inGroup
                 }
             }
         }

@@ -19,6 +19,8 @@ MouseArea {
     required property CloudIssueTableModel rows
     required property int row
     required property var value
+    /// The card stands in a group's section: options' chips get wider slots there.
+    property bool inGroup: false
 
     // The value's flags, read once each: every read of one of its texts from here would
     // make a new script string, and a scrolled screen rebinds every cell it shows.
@@ -105,40 +107,51 @@ MouseArea {
 
             // Read once a value: each read converts the value's list anew.
             readonly property var chips: cell.value.chips ?? []
+            readonly property chipFit fit: cell.list.cardChips(cell.value.optionChips ?? false, chips.length, cell.width,
+                                                               cell.inGroup, cell.value.firstField ?? false)
+            // Right to left, custom labels' and options' chips keep to the right of their boxes.
+            readonly property bool chipsAtRight: LayoutMirroring.enabled && (cell.value.chipsLead ?? false)
 
             spacing: cell.spacing
             Repeater {
-                // Always two: a row the view hands an issue with fewer labels hides a chip
-                // rather than making it again for the next.
-                model: 2
-                delegate: Rectangle {
-                    id: chip
+                // As many boxes as the width holds: a card the view hands an issue with fewer
+                // values hides boxes rather than making them again for the next.
+                model: chipLine.fit.room
+                delegate: Item {
+                    id: box
 
                     required property int index
 
-                    visible: index < chipLine.chips.length
-                    width: Math.min(chipText.implicitWidth + 8, 80)
+                    visible: index < chipLine.fit.shown
+                    width: chipLine.fit.slot
                     height: 20
-                    radius: 4
-                    color: Theme.colors.SelectedChip
-                    Label {
-                        id: chipText
+                    Rectangle {
+                        objectName: "cellChip_" + box.index
+                        x: chipLine.chipsAtRight ? box.width - width : 0
+                        width: Math.min(chipText.implicitWidth + 8, box.width)
+                        height: 20
+                        radius: 4
+                        color: Theme.colors.SelectedChip
+                        Label {
+                            id: chipText
 
-                        // Chips cut long values with an ellipsis.
-                        readonly property bool mayElide: true
+                            // Chips cut long values with an ellipsis.
+                            readonly property bool mayElide: true
 
-                        textFormat: Text.PlainText
-                        anchors.centerIn: parent
-                        width: parent.width - 8
-                        elide: Text.ElideRight
-                        text: chipLine.chips[chip.index] ?? ""
-                        font.pixelSize: 12
-                        color: Theme.colors.PrimaryText
+                            textFormat: Text.PlainText
+                            anchors.centerIn: parent
+                            width: parent.width - 8
+                            elide: Text.ElideRight
+                            text: chipLine.chips[box.index] ?? ""
+                            font.pixelSize: 12
+                            color: Theme.colors.PrimaryText
+                        }
                     }
                 }
             }
             Rectangle {
-                visible: chipLine.chips.length > 2
+                objectName: "cellMoreChip"
+                visible: chipLine.fit.more > 0
                 width: more.implicitWidth + 8
                 height: 20
                 radius: 4
@@ -148,7 +161,7 @@ MouseArea {
 
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
-                    text: parent.visible ? "+" + (chipLine.chips.length - 2) : ""
+                    text: parent.visible ? "+" + chipLine.fit.more : ""
                     font.pixelSize: 12
                     color: Theme.colors.PrimaryText
                 }

@@ -78,7 +78,9 @@ QVariantMap CellView::toMap() const
             {QStringLiteral("round"), round()},
             {QStringLiteral("chipped"), chipped()},
             {QStringLiteral("textShown"), textShown()},
-            {QStringLiteral("tappable"), tappable()}};
+            {QStringLiteral("tappable"), tappable()},
+            {QStringLiteral("optionChips"), optionChips()},
+            {QStringLiteral("chipsLead"), chipsLead()}};
 }
 
 namespace cell_view {

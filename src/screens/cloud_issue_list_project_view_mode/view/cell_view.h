@@ -36,6 +36,8 @@ struct CellView
     Q_PROPERTY(bool chipped READ chipped CONSTANT)
     Q_PROPERTY(bool textShown READ textShown CONSTANT)
     Q_PROPERTY(bool tappable READ tappable CONSTANT)
+    Q_PROPERTY(bool optionChips READ optionChips CONSTANT)
+    Q_PROPERTY(bool chipsLead READ chipsLead CONSTANT)
 
 public:
     /// How the value is drawn: "none" (nothing), "text", "status", "icon" (a
@@ -74,6 +76,11 @@ public:
     bool textShown() const { return kind == u"text" || pictured(); }
     /// A tap opens something.
     bool tappable() const { return !tap.isEmpty(); }
+    /// Chips of check-box options, whose slots differ from labels'.
+    bool optionChips() const { return chipped() && tap == u"checkbox"; }
+    /// Chips that sit at the leading end of their boxes, the right one in a right-to-left app:
+    /// custom labels' and options'; the labels field's stay at the left.
+    bool chipsLead() const { return chipped() && tap != u"labels"; }
     /// Every member by its name, the two colour keys and the flags.
     QVariantMap toMap() const;
     bool operator==(const CellView &) const = default;

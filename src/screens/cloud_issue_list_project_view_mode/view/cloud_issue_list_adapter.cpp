@@ -623,6 +623,11 @@ void CloudIssueListAdapter::showEditSheet()
     Q_EMIT editSheetChanged();
 }
 
+ChipFit CloudIssueListAdapter::cardChips(bool options, int count, qreal width, bool inGroup, bool firstField) const
+{
+    return chip_fit::phone(options ? chip_fit::Values::Options : chip_fit::Values::Labels, count, width, inGroup, firstField);
+}
+
 void CloudIssueListAdapter::chooseEditRow(int index)
 {
     if (!m_edit || index < 0)

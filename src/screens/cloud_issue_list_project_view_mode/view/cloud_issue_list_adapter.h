@@ -4,6 +4,7 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "core/clock/clock.h"
 #include "screens/cloud_issue_list_project_view_mode/bloc/cloud_issue_list_project_view_mode_event.h"
+#include "screens/cloud_issue_list_project_view_mode/view/chip_fit.h"
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_table_model.h"
 
 #include <QDate>
@@ -118,6 +119,9 @@ public:
     Q_INVOKABLE void openIssue(CloudIssueTableModel *model, int row);
     /// A tap on a value: the edit sheet of its field, the day picker, the transitions or nothing.
     Q_INVOKABLE void tapCell(CloudIssueTableModel *model, int row, const QString &fieldId);
+    /// How a card's chips (options, or labels of either kind) fill a value area `width` wide,
+    /// in a group's card or not, for the issue's first field or another.
+    Q_INVOKABLE ChipFit cardChips(bool options, int count, qreal width, bool inGroup, bool firstField) const;
     Q_INVOKABLE void chooseEditRow(int index);
     Q_INVOKABLE void editDone(const QString &text);
     Q_INVOKABLE void editSheetClosed();

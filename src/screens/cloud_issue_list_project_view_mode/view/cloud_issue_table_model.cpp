@@ -142,12 +142,15 @@ QVariant CloudIssueTableModel::data(const QModelIndex &index, int role) const
         return cellOf(*issue, index.column()).toMap();
     case FieldsRole: {
         QVariantList fields;
-        for (const JiraField &field : issue->fields) {
+        for (qsizetype at = 0; at < issue->fields.size(); ++at) {
+            const JiraField &field = issue->fields.at(at);
             if (cell_view::isHidden(field))
                 continue;
             QVariantMap row = cell_view::cellFor(field).toMap();
             row.insert(QStringLiteral("name"), field.name.value_or(QStringLiteral("Field name")));
             row.insert(QStringLiteral("fieldId"), field.fieldId.value_or(QString()));
+            // Whether it is the issue's first field: when a hidden one comes first, no card row is.
+            row.insert(QStringLiteral("firstField"), at == 0);
             fields << row;
         }
         return fields;

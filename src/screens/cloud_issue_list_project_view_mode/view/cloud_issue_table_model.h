@@ -26,7 +26,8 @@ public:
     enum Role {
         /// The cell of the column's field: a CellView map, with "missing" when the row lacks the field.
         CellRole = Qt::UserRole + 1,
-        /// The row's own fields in their order, each a CellView map with its "name" and "fieldId" (a card).
+        /// The row's own fields in their order, each a CellView map with its "name", "fieldId" and
+        /// "firstField", whether it is the first (a card).
         FieldsRole,
         /// The row's cells, one per shown column, as CellView values (a table row). Each reads
         /// as its CellRole map in C++ too.

@@ -1,5 +1,7 @@
 #include "screens/cloud_issue_list_project_view_mode/view/table_row_layout.h"
 
+#include "screens/cloud_issue_list_project_view_mode/view/chip_fit.h"
+
 #include <QFontMetricsF>
 #include <QtMath>
 
@@ -7,12 +9,6 @@ namespace table_row_layout {
 
 namespace {
 
-// Chips of a table's cell: the 150 a cell offers holds one chip in a slot 100 wide (one
-// slot and its gap of 6 go into 150 once), or 150 wide when it is the field's only value,
-// then "+N" for the rest.
-constexpr int kChipsShown = 1;
-constexpr qreal kChipSlot = 100;
-constexpr qreal kLoneChipSlot = 150;
 constexpr qreal kChipHeight = 20;
 
 /// Lays a cell's parts out from its leading edge: left to right, or from its right edge
@@ -62,17 +58,19 @@ qreal widthOf(const QFontMetricsF &metrics, const QString &text)
 void layOutChips(CellWriter &writer, const QStringList &chips, const Measures &measures, qreal cellWidth)
 {
     const QFontMetricsF metrics(smallFont(measures.font, false));
-    const qreal slot = std::min(chips.size() == 1 ? kLoneChipSlot : kChipSlot, cellWidth);
+    // A chip is cut to its slot, and the slot to the cell.
+    const ChipFit fit = chip_fit::tablet(int(chips.size()));
+    const qreal slot = std::min(fit.slot, cellWidth);
     qreal lead = 0;
     const auto chip = [&](Part::Kind kind, const QString &text, qreal width) {
         const QRectF box = writer.place(lead, QSizeF(width, kChipHeight));
         writer.add(writer.text(kind, box, text, metrics, 4));
         lead += width + measures.spacing;
     };
-    for (qsizetype i = 0; i < std::min<qsizetype>(kChipsShown, chips.size()); ++i)
+    for (int i = 0; i < fit.shown; ++i)
         chip(Part::Kind::Chip, chips.at(i), std::min(widthOf(metrics, chips.at(i)) + 8, slot));
-    if (chips.size() > kChipsShown) {
-        const QString more = QStringLiteral("+%1").arg(chips.size() - kChipsShown);
+    if (fit.more > 0) {
+        const QString more = QStringLiteral("+%1").arg(fit.more);
         chip(Part::Kind::MoreChip, more, widthOf(metrics, more) + 8);
     }
 }
