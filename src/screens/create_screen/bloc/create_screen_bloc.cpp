@@ -910,7 +910,6 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
             co_await std::move(ahead->asked);
             reading = std::move(*ahead->answer);
         }
-        ahead.reset();
         if (!reading) {
             QString parent = m_isSubTask ? m_parentIssueId.value_or(QString()) : QString();
             reading = co_await readForm(m_services.api, ask, m_isSubTask, parent);
