@@ -692,12 +692,12 @@ TEST_F(CloudIssueTableFlowTest, EachCellShowsThePartOfItsKind)
                 }
                 EXPECT_EQ(shown, expected) << at;
                 EXPECT_EQ(kindsOf(parts), expectedKinds) << at;
-                // Side by side from the cell's start, 6 apart.
-                qreal next = area.left();
-                for (const QVariant &part : parts) {
-                    EXPECT_EQ(boxOf(part).left(), next) << at;
-                    EXPECT_LE(boxOf(part).width(), chips.size() == 1 ? 138 : 100) << at;
-                    next = boxOf(part).right() + 6;
+                // The chip at the cell's start in its box, 100 wide (the whole cell for a lone
+                // value), and "+N" 6 after the box.
+                const qreal box = chips.size() == 1 ? 138 : 100;
+                for (qsizetype i = 0; i < parts.size(); ++i) {
+                    EXPECT_EQ(boxOf(parts.at(i)).left(), area.left() + (i == 0 ? 0 : box + 6)) << at;
+                    EXPECT_LE(boxOf(parts.at(i)).width(), box) << at;
                 }
                 (chips.size() > 1 ? manyChips : fewChips) = true;
             }

@@ -156,6 +156,32 @@ TEST_F(CloudIssueTableRowTest, DrawsItsOutlineTextBadgeAndChipsInTheThemesColour
     EXPECT_EQ(texts.at(1).toMap().value("pixelSize"), 12);
 }
 
+// Three labels: the first in a box 100 wide, "+2" 6 after the box. Right to left the boxes
+// start at the cell's right edge and the label's chip stands at the left of its box; each is
+// painted where the row says it stands.
+TEST_F(CloudIssueTableRowTest, ChipsArePaintedInTheirBoxesBothWays)
+{
+    hold->release();
+    auto row = show(0);
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "left to right");
+        row->setMirrored(mirrored);
+        const QRectF cell = row->cellRect(2);
+        const QRectF chip = part(*row, 2, 0).value("box").toRectF();
+        const QRectF more = part(*row, 2, 1).value("box").toRectF();
+        ASSERT_EQ(part(*row, 2, 1).value("text"), QStringLiteral("+2"));
+        const qreal box = mirrored ? cell.right() - 100 : cell.left();
+        EXPECT_EQ(chip.left(), box);
+        EXPECT_LT(chip.width(), 100);
+        EXPECT_EQ(mirrored ? more.right() : more.left(), mirrored ? cell.right() - 106 : cell.left() + 106);
+        EXPECT_TRUE(waitUntil([&] { return shown(*row, {chip.left() + 2, chip.center().y()}) == colors.SelectedChip; }));
+        EXPECT_EQ(shown(*row, {more.left() + 2, more.center().y()}), colors.UnselectedChip);
+        // The box's far end and the gap after it are the row's own.
+        for (const qreal x : {mirrored ? cell.right() - 3 : cell.left() + 97, mirrored ? cell.right() - 103 : cell.left() + 103})
+            EXPECT_EQ(shown(*row, {x, chip.center().y()}), QColor(Qt::white)) << x;
+    }
+}
+
 TEST_F(CloudIssueTableRowTest, APictureComesAfterTheFrameAndOneTheLoaderHoldsShowsAtOnce)
 {
     auto row = show(0);

@@ -127,42 +127,60 @@ TEST_P(TableRowLayout, ABadgeHoldsItsWholeNameInsetEightAndFour)
     EXPECT_DOUBLE_EQ(badge.textOrigin.y(), badge.box.top() + 4 + bold.ascent());
 }
 
-// Chips: the first value, at most 100 wide (the cell's whole width when it is the only one)
-// and cut to fit; 6 apart, "+N" for the rest.
-TEST_P(TableRowLayout, ChipsShowTheFirstValueAndCountTheRest)
+// Chips: each shown value in a box 100 wide (the whole cell when it is the only value), its chip
+// as wide as its text and 4 either side, cut to the box; "+N" for the rest after the box, 6 on.
+// The boxes follow the row's direction; right to left, custom labels' and options' chips keep
+// to the right of their boxes and the labels field's to the left.
+TEST_P(TableRowLayout, ChipsStandInTheirBoxesAndCountTheRestAfterThem)
 {
     struct Case
     {
+        const char *name;
+        /// What the cell's tap opens: "labels" for the labels field, "checkbox" for options,
+        /// nothing for custom labels.
+        const char *tap;
         QStringList values;
         QStringList shown;
     };
     const QString longLabel = QStringLiteral("an-uncommonly-long-label");
+    const QStringList three{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    const QStringList shownOfThree{QStringLiteral("one"), QStringLiteral("+2")};
     const Case cases[] = {
-        {{}, {}},
-        {{QStringLiteral("one")}, {QStringLiteral("one")}},
-        {{longLabel + longLabel}, {small.elidedText(longLabel + longLabel, Qt::ElideRight, 138 - 8)}},
-        {{QStringLiteral("one"), QStringLiteral("two")}, {QStringLiteral("one"), QStringLiteral("+1")}},
-        {{longLabel, QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+        {"no labels", "labels", {}, {}},
+        {"one label", "labels", {QStringLiteral("one")}, {QStringLiteral("one")}},
+        {"one custom label", "", {QStringLiteral("one")}, {QStringLiteral("one")}},
+        {"one option", "checkbox", {QStringLiteral("one")}, {QStringLiteral("one")}},
+        {"a long lone label", "labels", {longLabel + longLabel}, {small.elidedText(longLabel + longLabel, Qt::ElideRight, 138 - 8)}},
+        {"three labels", "labels", three, shownOfThree},
+        {"three custom labels", "", three, shownOfThree},
+        {"three options", "checkbox", three, shownOfThree},
+        {"a long option among four", "checkbox", {longLabel, QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
          {small.elidedText(longLabel, Qt::ElideRight, 92), QStringLiteral("+3")}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.values.join(u',').toStdString());
-        const auto laid = table_row_layout::layOut({cell("chips", {}, c.values)}, m);
-        const auto &parts = laid.at(0).parts;
+        SCOPED_TRACE(c.name);
+        CellView view = cell("chips", {}, c.values);
+        view.tap = QString::fromLatin1(c.tap);
+        const auto laid = table_row_layout::layOut({view}, m);
+        const table_row_layout::Cell &chips = laid.at(0);
+        const qreal box = c.values.size() == 1 ? 138 : 100;
+        const bool farEnd = mirrored() && view.tap == u"labels";
         QStringList shown;
-        qreal next = 0;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            const Part &chip = parts.at(i);
+        for (qsizetype i = 0; i < chips.parts.size(); ++i) {
+            const Part &chip = chips.parts.at(i);
             shown << chip.text;
             const bool more = i == 1;
             EXPECT_EQ(chip.kind, more ? Part::Kind::MoreChip : Part::Kind::Chip);
             const qreal natural = qCeil(small.horizontalAdvance(more ? chip.text : c.values.at(i))) + 8;
-            const qreal slot = c.values.size() == 1 ? 138 : 100;
-            EXPECT_EQ(chip.box.width(), more ? natural : std::min<qreal>(natural, slot));
+            EXPECT_EQ(chip.box.width(), more ? natural : std::min(natural, box));
             EXPECT_EQ(chip.box.top(), 10);
             EXPECT_EQ(chip.box.height(), 20);
-            EXPECT_EQ(lead(laid.at(0), chip.box), next);
-            next += chip.box.width() + 6;
+            // A chip at its box's start, or at the box's far end; "+N" after the box.
+            const qreal lead = more ? box + 6 : farEnd ? box - chip.box.width() : 0;
+            EXPECT_EQ(this->lead(chips, chip.box), lead) << chip.text.toStdString();
+            // Its text inside it, 4 from either side.
+            EXPECT_GE(chip.textOrigin.x(), chip.box.left() + 4 - 1);
+            EXPECT_LE(chip.textOrigin.x() + small.horizontalAdvance(chip.text), chip.box.right() - 4 + 1);
         }
         EXPECT_EQ(shown, c.shown);
     }

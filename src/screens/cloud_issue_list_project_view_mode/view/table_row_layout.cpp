@@ -55,23 +55,28 @@ qreal widthOf(const QFontMetricsF &metrics, const QString &text)
     return qCeil(metrics.horizontalAdvance(text));
 }
 
-void layOutChips(CellWriter &writer, const QStringList &chips, const Measures &measures, qreal cellWidth)
+void layOutChips(CellWriter &writer, const CellView &view, const Measures &measures, qreal cellWidth)
 {
     const QFontMetricsF metrics(smallFont(measures.font, false));
-    // A chip is cut to its slot, and the slot to the cell.
-    const ChipFit fit = chip_fit::tablet(int(chips.size()));
+    const ChipFit fit = chip_fit::tablet(int(view.chips.size()));
+    // Each shown value has a box of the slot's width, held to the cell (a lone value's box is
+    // the whole value area), its chip cut to the box; the boxes follow the row's direction.
     const qreal slot = std::min(fit.slot, cellWidth);
+    // Right to left, custom labels' and options' chips keep to the right of their boxes, as
+    // the card's do; the labels field's stay at the left.
+    const bool atRight = measures.mirrored && view.chipsLead();
     qreal lead = 0;
-    const auto chip = [&](Part::Kind kind, const QString &text, qreal width) {
-        const QRectF box = writer.place(lead, QSizeF(width, kChipHeight));
-        writer.add(writer.text(kind, box, text, metrics, 4));
-        lead += width + measures.spacing;
-    };
-    for (int i = 0; i < fit.shown; ++i)
-        chip(Part::Kind::Chip, chips.at(i), std::min(widthOf(metrics, chips.at(i)) + 8, slot));
+    for (int i = 0; i < fit.shown; ++i) {
+        const QRectF box = writer.place(lead, QSizeF(slot, kChipHeight));
+        const qreal width = std::min(widthOf(metrics, view.chips.at(i)) + 8, slot);
+        const QRectF chip(atRight ? box.right() - width : box.left(), box.top(), width, kChipHeight);
+        writer.add(writer.text(Part::Kind::Chip, chip, view.chips.at(i), metrics, 4));
+        lead += slot + measures.spacing;
+    }
     if (fit.more > 0) {
         const QString more = QStringLiteral("+%1").arg(fit.more);
-        chip(Part::Kind::MoreChip, more, widthOf(metrics, more) + 8);
+        const QRectF box = writer.place(lead, QSizeF(widthOf(metrics, more) + 8, kChipHeight));
+        writer.add(writer.text(Part::Kind::MoreChip, box, more, metrics, 4));
     }
 }
 
@@ -104,7 +109,7 @@ QList<Cell> layOut(const QList<CellView> &cells, const Measures &measures)
             // A badge is as wide as its name: the name is never cut.
             writer.add(writer.text(Part::Kind::Badge, box, view.text, bold, 8));
         } else if (view.chipped()) {
-            layOutChips(writer, view.chips, measures, cellWidth);
+            layOutChips(writer, view, measures, cellWidth);
         } else if (view.textShown()) {
             qreal lead = 0;
             if (view.pictured()) {
