@@ -299,7 +299,8 @@ TEST_P(CreateBlocTest, AStartSupersededByInitCallChangesNothing)
     EXPECT_EQ(projectLists, 1) << "the superseded start read no project list";
 }
 
-// An account's next start asks the road its last start took beside the version, not after it.
+// An account's next start asks the road its last start took beside the version, not after it, and
+// the form it loaded for the same stored project and type.
 TEST_P(CreateBlocTest, ANextStartAsksItsProjectListBesideTheVersion)
 {
     const auto projectLists = [&] {
@@ -312,20 +313,34 @@ TEST_P(CreateBlocTest, ANextStartAsksItsProjectListBesideTheVersion)
         }
         return lists;
     };
+    QString taskId;
+    // The Task form's metadata: Cloud names the project and type in the query, Data Center in the path.
+    const auto formMetas = [&] {
+        int metas = 0;
+        for (const auto &request : jira->requests()) {
+            const bool cloudMeta = request.path == QStringLiteral("/rest/api/2/issue/createmeta")
+                                   && request.queryValue(QStringLiteral("issuetypeIds")) == taskId;
+            metas += cloudMeta || request.path == metaPath(false, taskId.toLatin1().constData()) ? 1 : 0;
+        }
+        return metas;
+    };
     const auto startWithTheVersionHeld = [&] {
         auto hold = std::make_shared<fake_jira::AnswerHold>();
         jira->addFault("GET", QStringLiteral("/rest/api/2/serverInfo"), Fault::normal().heldBy(hold).times(1));
         jira->clearRequests();
         bloc->add(GetProjectsFromServer{});
         EXPECT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
-        const bool asked = waitUntil([&] { return projectLists() == 1; });
+        const bool asked = waitUntil([&] { return projectLists() == 1 && formMetas() == 1; });
         EXPECT_TRUE(std::holds_alternative<CreateScreenLoading>(bloc->state()));
         hold->release();
         EXPECT_TRUE(waitForForm());
         EXPECT_EQ(projectLists(), 1) << "the list asked beside the version is the one used";
+        EXPECT_EQ(formMetas(), 1) << "the form asked beside the version is the one used";
         return asked;
     };
     ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    taskId = bloc->issueTypeId().value_or(QString());
+    ASSERT_FALSE(taskId.isEmpty());
     bloc->add(InitCall{});
     ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
     EXPECT_TRUE(startWithTheVersionHeld()) << "the next start waited for the version";

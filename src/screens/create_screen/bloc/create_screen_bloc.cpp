@@ -100,16 +100,6 @@ QCoro::Task<MetaReading> readCreateMeta(ApiService &api, QString projectKey, QSt
     co_return reading;
 }
 
-/// What a form load asks the site for; two loads that ask alike get the same answers.
-struct FormAsk
-{
-    QString projectId;
-    QString projectKey;
-    QString issueTypeId;
-    bool version9 = false;
-    bool operator==(const FormAsk &) const = default;
-};
-
 /// A form's two answers: its create metadata and its field order, both asked at once.
 struct FormReading
 {
@@ -117,11 +107,12 @@ struct FormReading
     OrderReading ordered;
 };
 
-QCoro::Task<FormReading> readForm(ApiService &api, FormAsk ask, bool subTask, QString parentIssueId)
+QCoro::Task<FormReading> readForm(ApiService &api, QString projectId, QString projectKey, QString issueTypeId,
+                                  bool version9, bool subTask, QString parentIssueId)
 {
-    auto orderTask = readFieldOrder(api, ask.projectId, ask.issueTypeId, subTask, parentIssueId);
+    auto orderTask = readFieldOrder(api, projectId, issueTypeId, subTask, parentIssueId);
     FormReading reading;
-    reading.meta = co_await readCreateMeta(api, ask.projectKey, ask.issueTypeId, ask.version9);
+    reading.meta = co_await readCreateMeta(api, projectKey, issueTypeId, version9);
     reading.ordered = co_await std::move(orderTask);
     co_return reading;
 }
@@ -138,6 +129,25 @@ QCoro::Task<std::optional<QString>> readProjectEditHtml(ApiService &api)
 }
 
 } // namespace
+
+/// What a form load asks the site for; two loads that ask alike get the same answers.
+struct CreateScreenBloc::FormAsk
+{
+    QString projectId;
+    QString projectKey;
+    QString issueTypeId;
+    bool version9 = false;
+    bool operator==(const FormAsk &) const = default;
+};
+
+/// The form a start asked for its stored project and type, for the next start of the account.
+struct CreateScreenBloc::FormAsked
+{
+    QString account;
+    QString project;
+    QString issueType;
+    FormAsk ask;
+};
 
 /// The stored type's form asked as soon as its id is known: the answers wait here for the load
 /// that asks alike, which takes them in place of asking again.
@@ -161,6 +171,9 @@ struct CreateScreenBloc::ProjectsAhead
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();
     QCoro::Task<> asked;
     std::shared_ptr<TypesAhead> types;
+    /// The form the account's last start asked, asked again with the version when the start stores
+    /// the same project and type.
+    std::shared_ptr<FormAhead> form;
 };
 
 /// One project's issue types asked ahead: the answer waits here for the start that needs it.
@@ -371,7 +384,7 @@ QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start, std::shared_ptr<Proj
     const CreateRoads::Road road = CreateRoads::roadFor(m_isCloud, m_generation);
     // Requests asked ahead on another road than the version names are left to end unread.
     if (!ahead || ahead->road != road)
-        ahead = askProjects(road);
+        ahead = askProjects(road, nullptr);
     co_await std::move(ahead->asked);
     ProjectsAhead::Answer &answer = *ahead->answer;
     if (answer.failure)
@@ -387,7 +400,7 @@ QCoro::Task<> CreateScreenBloc::loadProjects(quint64 start, std::shared_ptr<Proj
     if (start != m_start)
         co_return;
     emit(CreateScreenProjectsLoaded{});
-    co_await buildProjectsAndIssueFields(start, ahead->types);
+    co_await buildProjectsAndIssueFields(start, ahead->types, ahead->form);
 }
 
 std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjectsAhead()
@@ -400,15 +413,23 @@ std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjectsAh
     const CreateRoads::Road &road = m_roadTaken->road;
     if (!m_isCloud && road.projects != CreateRoads::ProjectSource::ProjectList)
         return nullptr;
-    return askProjects(road);
+    // The form the last start asked for the same stored project and type goes first: the
+    // largest answers, which the start would otherwise ask last.
+    std::shared_ptr<FormAhead> form;
+    if (m_formAsked && m_formAsked->account == account && m_formAsked->project == m_presetProject
+        && m_formAsked->issueType == m_presetIssueType && !m_isSubTask)
+        form = askForm(m_formAsked->ask);
+    return askProjects(road, std::move(form));
 }
 
-std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjects(const CreateRoads::Road &road)
+std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjects(const CreateRoads::Road &road,
+                                                                             std::shared_ptr<FormAhead> early)
 {
     auto ahead = std::make_shared<ProjectsAhead>();
     ahead->road = road;
+    ahead->form = early;
     // The types go first: the stored type's form waits on them, the longest wait of a start.
-    ahead->types = askTypesAhead(road);
+    ahead->types = askTypesAhead(road, std::move(early));
     ahead->asked = run([this, road, answer = ahead->answer]() -> QCoro::Task<> {
         // The groups do not depend on the list: both are asked for at once.
         std::optional<QCoro::Task<std::optional<QString>>> groups;
@@ -433,7 +454,8 @@ std::shared_ptr<CreateScreenBloc::ProjectsAhead> CreateScreenBloc::askProjects(c
     return ahead;
 }
 
-std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(const CreateRoads::Road &road)
+std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(const CreateRoads::Road &road,
+                                                                           std::shared_ptr<FormAhead> early)
 {
     // Only the plain project list leaves the types to a request of their own, and only a form
     // that preselects its type reads them before a tap.
@@ -454,7 +476,7 @@ std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(co
     const QString key = m_isSubTask ? QString() : m_presetProject;
     const QString typeName = m_presetIssueType;
     const bool version9 = m_generation.isVersion9OrUp;
-    ahead->asked = run([this, id, key, typeName, version9, answer = ahead->answer]() -> QCoro::Task<> {
+    ahead->asked = run([this, id, key, typeName, version9, early, answer = ahead->answer]() -> QCoro::Task<> {
         try {
             answer->types = co_await projectIssueTypes(id);
         } catch (...) {
@@ -464,14 +486,20 @@ std::shared_ptr<CreateScreenBloc::TypesAhead> CreateScreenBloc::askTypesAhead(co
         const std::optional<Issuetypes> type = CreateChoices::preset(CreateChoices::offered(answer->types, false), typeName);
         if (key.isEmpty() || !type || !type->id)
             co_return;
-        auto form = std::make_shared<FormAhead>();
-        form->ask = FormAsk{id, key, *type->id, version9};
-        form->asked = run([api = &m_services.api, ask = form->ask, reading = form->answer]() -> QCoro::Task<> {
-            *reading = co_await readForm(*api, ask, false, QString());
-        });
-        answer->form = std::move(form);
+        const FormAsk ask{id, key, *type->id, version9};
+        answer->form = early && early->ask == ask ? early : askForm(ask);
     });
     return ahead;
+}
+
+std::shared_ptr<CreateScreenBloc::FormAhead> CreateScreenBloc::askForm(const FormAsk &ask)
+{
+    auto form = std::make_shared<FormAhead>();
+    form->ask = ask;
+    form->asked = run([api = &m_services.api, ask, reading = form->answer]() -> QCoro::Task<> {
+        *reading = co_await readForm(*api, ask.projectId, ask.projectKey, ask.issueTypeId, ask.version9, false, QString());
+    });
+    return form;
 }
 
 QString CreateScreenBloc::accountOfList() const
@@ -530,7 +558,8 @@ QCoro::Task<> CreateScreenBloc::readCloudTypes(quint64 start)
     }
 }
 
-QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::shared_ptr<TypesAhead> ahead)
+QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::shared_ptr<TypesAhead> ahead,
+                                                             std::shared_ptr<FormAhead> formAhead)
 {
     if (!std::holds_alternative<CreateScreenProjectsLoaded>(state()) || m_projects.isEmpty()) {
         fail(QStringLiteral("getCreateProjectsError"), QStringLiteral("Error loading projects or issue types"),
@@ -546,7 +575,6 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::
     m_projectField->sections = m_projectSections.value_or(QStringList());
 
     QList<Issuetypes> offered;
-    std::shared_ptr<FormAhead> formAhead;
     const bool preselect = !m_presetProject.isEmpty() && (!m_presetIssueType.isEmpty() || m_isSubTask);
     if (preselect) {
         const std::optional<ProjectMetaData> project = projectFor(m_presetProject, m_isSubTask);
@@ -562,7 +590,8 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::
                         if (ahead->answer->failure)
                             std::rethrow_exception(ahead->answer->failure);
                         types = std::move(ahead->answer->types);
-                        formAhead = std::move(ahead->answer->form);
+                        if (ahead->answer->form)
+                            formAhead = std::move(ahead->answer->form);
                     } else {
                         types = co_await projectIssueTypes(id);
                     }
@@ -608,6 +637,11 @@ QCoro::Task<> CreateScreenBloc::buildProjectsAndIssueFields(quint64 start, std::
             buildRequestTypeField(RequestTypeFollow::OnlyInRequestMode);
             preselectRequestType(m_issueTypeId.value_or(QString()));
         }
+        if (!m_isSubTask)
+            m_formAsked = std::make_unique<FormAsked>(
+                FormAsked{accountOfList(), m_presetProject, m_presetIssueType,
+                           FormAsk{m_projectId.value_or(QString()), projectKey(), m_issueTypeId.value_or(QString()),
+                                   m_generation.isVersion9OrUp}});
         startFormLoad(m_issueTypeId.value_or(QString()), m_projectId.value_or(QString()), projectKey(), false,
                       std::move(formAhead));
     } else if (m_isSubTask && !m_presetProject.isEmpty() && offered.size() == 1) {
@@ -912,7 +946,8 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         }
         if (!reading) {
             QString parent = m_isSubTask ? m_parentIssueId.value_or(QString()) : QString();
-            reading = co_await readForm(m_services.api, ask, m_isSubTask, parent);
+            reading = co_await readForm(m_services.api, projectId, projectKey, issueTypeId, ask.version9, m_isSubTask,
+                                        parent);
         }
         meta = std::move(reading->meta.meta);
         failure = std::move(reading->meta.failure);

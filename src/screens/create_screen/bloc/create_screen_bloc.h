@@ -66,7 +66,9 @@ protected:
 
 private:
     class BuildHost;
+    struct FormAsk;
     struct FormAhead;
+    struct FormAsked;
     struct TypesAhead;
     struct ProjectsAhead;
     /// The road a start of an account took, for the next start of the same account.
@@ -83,19 +85,24 @@ private:
     /// The road the account took on its last start, asked beside the version; none when no start
     /// of this account has read its version yet, or when a wrong guess would cost the site dearly.
     std::shared_ptr<ProjectsAhead> askProjectsAhead();
-    /// The road's project list and groups asked at once, and the stored project's types with them.
-    std::shared_ptr<ProjectsAhead> askProjects(const CreateRoads::Road &road);
+    /// The road's project list and groups asked at once, and the stored project's types with them;
+    /// `early` is the stored type's form when it is asked already.
+    std::shared_ptr<ProjectsAhead> askProjects(const CreateRoads::Road &road, std::shared_ptr<FormAhead> early);
     /// The project groups of the quick-create form's edit HTML, when it came.
     void readQuickCreateGroups(const std::optional<QString> &html);
     QCoro::Task<> readCloudTypes(quint64 start);
     /// The stored project's issue types, asked beside the project list when its id is known
     /// already (a sub-task's parent project, or the last list of the same account); none else.
-    std::shared_ptr<TypesAhead> askTypesAhead(const CreateRoads::Road &road);
+    /// The stored type's form follows them unless `early` asked it alike already.
+    std::shared_ptr<TypesAhead> askTypesAhead(const CreateRoads::Road &road, std::shared_ptr<FormAhead> early);
+    /// A plain form's two answers asked now, for the load that asks alike.
+    std::shared_ptr<FormAhead> askForm(const FormAsk &ask);
     /// The active account as the remembered list names it (its site and sign-in).
     QString accountOfList() const;
     /// Keeps the listed projects' ids by key for the next start of this account.
     void rememberListedIds();
-    QCoro::Task<> buildProjectsAndIssueFields(quint64 start, std::shared_ptr<TypesAhead> ahead);
+    QCoro::Task<> buildProjectsAndIssueFields(quint64 start, std::shared_ptr<TypesAhead> ahead,
+                                              std::shared_ptr<FormAhead> formAhead);
     QCoro::Task<> projectFieldTap(model::project_picker::ProjectMetaData project);
     void setIssueFieldItems(const QList<model::project_picker::Issuetypes> &types);
     void issueFieldTap(const model::project_picker::Issuetypes &type);
@@ -178,6 +185,7 @@ private:
     FieldModels m_previousFields;
     CreateRoads::ServerGeneration m_generation;
     std::optional<RoadTaken> m_roadTaken;
+    std::unique_ptr<FormAsked> m_formAsked;
     bool m_isCloud = false;
     std::optional<model::field_meta::ScreenMetaResponsePtr> m_createMeta;
     std::optional<model::screen_order::ScreenFieldOrderResponse> m_fieldOrder;
