@@ -5,7 +5,7 @@
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+#include <QLocalSocket>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,17 +41,24 @@ protected:
         server = std::make_unique<QProcess>();
         server->setProcessEnvironment(environment);
         server->setProcessChannelMode(QProcess::MergedChannels);
-        // No configuration files, no other modules: one socket and one tone.
+        // No configuration files, no other modules: one tone and one socket. The socket comes last,
+        // so that a client it accepts finds the tone there.
         server->start(QStringLiteral("pulseaudio"),
                       {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                        QStringLiteral("--disallow-module-loading"), QStringLiteral("--use-pid-file=no"),
-                       QStringLiteral("--load=module-native-protocol-unix socket=%1").arg(socket),
                        QStringLiteral("--load=module-sine-source source_name=tone rate=44100 frequency=440"),
-                       QStringLiteral("--load=module-always-sink")});
+                       QStringLiteral("--load=module-always-sink"),
+                       QStringLiteral("--load=module-native-protocol-unix socket=%1").arg(socket)});
         ASSERT_TRUE(server->waitForStarted(5000)) << "pulseaudio is not installed (./dev setup installs it)";
-        ASSERT_TRUE(testing_support::waitUntil(
-            [&] { return QFileInfo::exists(socket) || server->state() == QProcess::NotRunning; }, 30s));
-        ASSERT_TRUE(QFileInfo::exists(socket)) << server->readAll().toStdString();
+        // The socket's file is there a moment before it listens; Qt gives up on a refused first
+        // connection for good, so the server counts as up once it accepts one.
+        const auto accepts = [&] {
+            QLocalSocket probe;
+            probe.connectToServer(socket);
+            return probe.waitForConnected(200);
+        };
+        ASSERT_TRUE(testing_support::waitUntil([&] { return accepts() || server->state() == QProcess::NotRunning; }, 30s));
+        ASSERT_TRUE(accepts()) << server->readAll().toStdString();
         qputenv("PULSE_SERVER", QStringLiteral("unix:%1").arg(socket).toUtf8());
     }
 
