@@ -672,6 +672,18 @@ TRELLIQ_BOTH_DEPLOYMENTS(CreateBlocTest);
 // Data Center sites by version: where the projects come from and their groups.
 class CreateRoadsOnSiteTest : public CreateSite
 {
+protected:
+    /// A version 9 site's Bug form of TRL loaded once from the stored choice, and the component back
+    /// at its start: the next start is the account's second.
+    void loadTheBugFormOnce()
+    {
+        fake_jira::CreateRoutes::setServerVersion(*jira, {9, 12, 2});
+        ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Bug")));
+        ASSERT_NO_FATAL_FAILURE(startForm());
+        ASSERT_TRUE(waitForForm());
+        bloc->add(InitCall{});
+        ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    }
 };
 
 TEST_P(CreateRoadsOnSiteTest, EachVersionTakesItsRoad)
@@ -764,12 +776,7 @@ TEST_P(CreateRoadsOnSiteTest, KnownProjectsHaveTheirTypesAskedBesideTheList)
 // list and its groups are read; the form shown is built from those answers, asked once.
 TEST_P(CreateRoadsOnSiteTest, TheStoredTypesFormIsAskedBesideTheList)
 {
-    fake_jira::CreateRoutes::setServerVersion(*jira, {9, 12, 2});
-    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Bug")));
-    ASSERT_NO_FATAL_FAILURE(startForm());
-    ASSERT_TRUE(waitForForm());
-    bloc->add(InitCall{});
-    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    ASSERT_NO_FATAL_FAILURE(loadTheBugFormOnce());
 
     const QString meta = metaPath(false, "10002");
     const auto orderAsks = [&] {
@@ -800,12 +807,7 @@ TEST_P(CreateRoadsOnSiteTest, TheStoredTypesFormIsAskedBesideTheList)
 // unread, and the form follows the road the version names.
 TEST_P(CreateRoadsOnSiteTest, AVersionThatChangedLeavesTheGuessedRoadUnread)
 {
-    fake_jira::CreateRoutes::setServerVersion(*jira, {9, 12, 2});
-    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Bug")));
-    ASSERT_NO_FATAL_FAILURE(startForm());
-    ASSERT_TRUE(waitForForm());
-    bloc->add(InitCall{});
-    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<CreateScreenInitial>(bloc->state()); }));
+    ASSERT_NO_FATAL_FAILURE(loadTheBugFormOnce());
 
     fake_jira::CreateRoutes::setServerVersion(*jira, {8, 20, 1});
     auto hold = std::make_shared<fake_jira::AnswerHold>();
