@@ -146,17 +146,19 @@ TEST(QuickCreateGroupsTest, EachFieldTakesTheDescriptionOfItsFirstEntryWithHtmlI
     order.fields = entries;
     EXPECT_EQ(QuickCreateGroups::descriptionsOf(order), expected);
     for (const qsizetype perPart : {qsizetype(0), qsizetype(1), qsizetype(7), qsizetype(32), qsizetype(1000)}) {
-        SCOPED_TRACE(perPart);
-        // Read by the workers alone, and by the workers with the caller helping.
-        QuickCreateGroups::DescriptionReads byWorkers(order, perPart);
-        QFuture<QHash<QString, QString>> read = byWorkers.result();
-        read.waitForFinished();
-        EXPECT_EQ(read.result(), expected);
-        QuickCreateGroups::DescriptionReads helped(order, perPart);
-        helped.readRest();
-        QFuture<QHash<QString, QString>> helpedRead = helped.result();
-        helpedRead.waitForFinished();
-        EXPECT_EQ(helpedRead.result(), expected);
+        for (const qsizetype readers : {qsizetype(1), qsizetype(2), qsizetype(5)}) {
+            SCOPED_TRACE(testing::Message() << perPart << " per part, " << readers << " readers");
+            // Read by the workers alone, and by the workers with the caller helping.
+            QuickCreateGroups::DescriptionReads byWorkers(order, perPart, QThreadPool::globalInstance(), readers);
+            QFuture<QHash<QString, QString>> read = byWorkers.result();
+            read.waitForFinished();
+            EXPECT_EQ(read.result(), expected);
+            QuickCreateGroups::DescriptionReads helped(order, perPart, QThreadPool::globalInstance(), readers);
+            helped.readRest();
+            QFuture<QHash<QString, QString>> helpedRead = helped.result();
+            helpedRead.waitForFinished();
+            EXPECT_EQ(helpedRead.result(), expected);
+        }
     }
     QuickCreateGroups::DescriptionReads none({}, 32, nullptr);
     ASSERT_TRUE(none.result().isFinished()) << "an order without descriptions is read at once";

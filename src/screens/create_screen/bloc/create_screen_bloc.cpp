@@ -110,10 +110,11 @@ struct FormReading
 QCoro::Task<FormReading> readForm(ApiService &api, QString projectId, QString projectKey, QString issueTypeId,
                                   bool version9, bool subTask, QString parentIssueId)
 {
-    auto orderTask = readFieldOrder(api, projectId, issueTypeId, subTask, parentIssueId);
+    // The metadata first: the larger answer, and the form is built from it.
+    auto metaTask = readCreateMeta(api, projectKey, issueTypeId, version9);
     FormReading reading;
-    reading.meta = co_await readCreateMeta(api, projectKey, issueTypeId, version9);
-    reading.ordered = co_await std::move(orderTask);
+    reading.ordered = co_await readFieldOrder(api, projectId, issueTypeId, subTask, parentIssueId);
+    reading.meta = co_await std::move(metaTask);
     co_return reading;
 }
 
@@ -355,9 +356,11 @@ QCoro::Task<> CreateScreenBloc::getProjectsFromServer(GetProjectsFromServer even
 
     QString failure;
     try {
+        // What the last start's road asked goes out before the version that decides on it: the
+        // form among it is the longest answer of a start.
+        std::shared_ptr<ProjectsAhead> ahead = askProjectsAhead();
         ServerInfoApiCalls serverInfo(m_services.api);
         auto versionAsked = serverInfo.getJiraVersion(className);
-        std::shared_ptr<ProjectsAhead> ahead = askProjectsAhead();
         QList<qint64> versions = co_await std::move(versionAsked);
         if (start != m_start)
             co_return;

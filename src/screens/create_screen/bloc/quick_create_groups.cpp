@@ -227,7 +227,7 @@ struct DescriptionReads::Shared
 };
 
 DescriptionReads::DescriptionReads(const model::screen_order::ScreenFieldOrderResponse &order, qsizetype perPart,
-                                   QThreadPool *workers)
+                                   QThreadPool *workers, qsizetype readers)
     : m_shared(std::make_shared<Shared>())
 {
     // The entries are picked first, so the parts hold disjoint ids.
@@ -238,8 +238,9 @@ DescriptionReads::DescriptionReads(const model::screen_order::ScreenFieldOrderRe
     m_shared->promise.start();
     if (m_shared->parts == 0)
         m_shared->complete();
-    // Each entry is an HTML document of its own: the parts are read on as many workers at once.
-    for (qsizetype part = 0; workers && part < m_shared->parts; ++part)
+    // Each entry is an HTML document of its own. Few readers: every thread more wakes and competes
+    // with the threads that bring in and build the rest of the form.
+    for (qsizetype reader = 0; workers && reader < std::min(readers, m_shared->parts); ++reader)
         workers->start([shared = m_shared] { shared->readParts(); });
 }
 

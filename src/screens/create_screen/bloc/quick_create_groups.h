@@ -48,14 +48,15 @@ std::optional<QString> descriptionOf(const QString &editHtml);
 /// entry whose edit HTML has one.
 QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order);
 
-/// The same read in parts of `perPart` entries, started on `workers` (none: only readRest reads).
-/// A caller that needs the result calls readRest first: the parts no worker has taken yet are
-/// read on its own thread, so a busy pool does not leave it waiting idle.
+/// The same read in parts of `perPart` entries, by `readers` jobs started on `workers` (none: only
+/// readRest reads), each taking the next part until none is left. A caller that needs the result
+/// calls readRest first: the parts no worker has taken yet are read on its own thread, so a busy
+/// pool does not leave it waiting idle.
 class DescriptionReads
 {
 public:
     DescriptionReads(const model::screen_order::ScreenFieldOrderResponse &order, qsizetype perPart,
-                     QThreadPool *workers = QThreadPool::globalInstance());
+                     QThreadPool *workers = QThreadPool::globalInstance(), qsizetype readers = 2);
 
     /// Reads on this thread every part that no reader has taken.
     void readRest();
