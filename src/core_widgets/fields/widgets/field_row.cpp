@@ -38,9 +38,9 @@ void FieldRow::remove()
 void FieldRow::refresh()
 {
     // Asked in the row's order on every build: the models may build their parts lazily.
-    m_leading = partMap(m_model->getLeadingWidget());
-    m_middle = partMap(m_model->getMiddleWidget());
-    m_trailing = partMap(m_model->getTrailingWidget());
+    m_leading.set(m_model->getLeadingWidget());
+    m_middle.set(m_model->getMiddleWidget());
+    m_trailing.set(m_model->getTrailingWidget());
     Q_EMIT changed();
 }
 

@@ -8,6 +8,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+#include <utility>
+
 struct FieldViewServices;
 
 /// The common row of every field view: the label with its required mark,
@@ -48,9 +51,9 @@ public:
     bool removable() const { return bool(m_model->removeAnotherFieldFunction); }
     /// The trailing part is shown only while the field is not disabled.
     bool trailingShown() const { return !m_model->isDisabled.value_or(false); }
-    QVariantMap leading() const { return m_leading; }
-    QVariantMap middle() const { return m_middle; }
-    QVariantMap trailing() const { return m_trailing; }
+    QVariantMap leading() const { return m_leading.map(); }
+    QVariantMap middle() const { return m_middle.map(); }
+    QVariantMap trailing() const { return m_trailing.map(); }
 
     const FieldModelPtr &model() const { return m_model; }
     bool wideLayout() const;
@@ -82,7 +85,29 @@ protected:
     FieldViewServices &m_services;
 
 private:
-    QVariantMap m_leading;
-    QVariantMap m_middle;
-    QVariantMap m_trailing;
+    /// A part as the model gave it at the last refresh. Its map is made when it is first read: the
+    /// rows of a long form are made at once, and most are drawn only when scrolled to, if ever.
+    class Part
+    {
+    public:
+        void set(std::optional<RowPart> part)
+        {
+            m_part = std::move(part);
+            m_map.reset();
+        }
+        const QVariantMap &map() const
+        {
+            if (!m_map)
+                m_map = partMap(m_part);
+            return *m_map;
+        }
+
+    private:
+        std::optional<RowPart> m_part;
+        mutable std::optional<QVariantMap> m_map;
+    };
+
+    Part m_leading;
+    Part m_middle;
+    Part m_trailing;
 };
