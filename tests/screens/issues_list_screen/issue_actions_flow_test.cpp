@@ -99,8 +99,11 @@ TEST_F(IssueActionsFlowTest, ACardsMenuAssignsAndItsStatusMovesIt)
 TEST_F(IssueActionsFlowTest, ACardsCountersOpenTheCommentsAndTheAttachments)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    ASSERT_TRUE(waitForItem(QStringLiteral("cardCommentsCounter")));
-    QQuickItem *comments = shownItem(QStringLiteral("cardCommentsCounter"));
+    // A counter in the window, once its card stands still: the list also makes cards below its
+    // edge, and lays its first page out again as its other answers come.
+    QQuickItem *comments = nullptr;
+    testing_support::StillItem still;
+    ASSERT_TRUE(waitUntil([&] { return (comments = topShownItem(QStringLiteral("cardCommentsCounter"))) && still.still(comments); }));
     const QString key = keyOf(comments);
     ASSERT_FALSE(key.isEmpty());
     tap(comments);
@@ -118,7 +121,7 @@ TEST_F(IssueActionsFlowTest, ACardsCountersOpenTheCommentsAndTheAttachments)
     ASSERT_TRUE(waitForItem(QStringLiteral("cardAttachmentsCounter")));
     QQuickItem *attachments = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        attachments = shownItem(QStringLiteral("cardAttachmentsCounter"));
+        attachments = topShownItem(QStringLiteral("cardAttachmentsCounter"));
         return attachments && keyOf(attachments) == key;
     }));
     tap(attachments);

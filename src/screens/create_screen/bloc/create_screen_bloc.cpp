@@ -94,6 +94,11 @@ QCoro::Task<MetaReading> readCreateMeta(ApiService &api, QString projectKey, QSt
             reading.meta = co_await create.getCreateMetaDataV9(projectKey, issueTypeId);
         else
             reading.meta = co_await create.getCreateMetaData(projectKey, issueTypeId);
+        // Checked as soon as it comes, while the rest of a start is often still on its way: up to
+        // the builder's inline bound here, beyond it on a worker (the hop to a worker costs a
+        // usual form more than the check).
+        if (reading.meta && *reading.meta)
+            co_await CreateMetaFields::dropUnreadable(*reading.meta, version9, HandleFieldsScreen::kFieldsReadInline);
     } catch (const std::exception &error) {
         reading.failure = QString::fromUtf8(error.what());
     }
@@ -966,11 +971,12 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         co_return;
     }
     const bool version9 = m_generation.isVersion9OrUp && !requestMode;
-    // Checked where the builder reads the list: here up to its inline bound, beyond it on a worker
-    // (the hop to a worker costs a usual form more than the check).
-    co_await CreateMetaFields::dropUnreadable(*meta, version9, HandleFieldsScreen::kFieldsReadInline);
-    if (load != m_formLoad)
-        co_return;
+    // A request type's fields are checked here; a plain form's were checked as their answer came.
+    if (requestMode) {
+        co_await CreateMetaFields::dropUnreadable(*meta, false, HandleFieldsScreen::kFieldsReadInline);
+        if (load != m_formLoad)
+            co_return;
+    }
     m_createMeta = meta;
     m_fieldOrder = requestMode ? std::nullopt : order;
 

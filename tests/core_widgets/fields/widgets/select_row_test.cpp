@@ -131,6 +131,8 @@ TEST_F(SelectRowTest, TheRowTapRunsTheFieldsOwnTapOrOpensTheSheetAndAPickIsAppli
     EXPECT_FALSE(openedMulti[0]);
     EXPECT_EQ(opened[0].params.hintText, QStringLiteral("Suchen"));
     EXPECT_EQ(opened[0].params.searchArray, basics.items);
+    // Read before the pick, the row's text is read again after it.
+    EXPECT_NE(row.middle().value(QStringLiteral("text")), QStringLiteral("Medium"));
     opened[0].params.onClick(basics.items[1]);
     EXPECT_EQ(priority->getDisplayValue()->value, QStringLiteral("Medium"));
     EXPECT_EQ(priority->getServerValue(), boost::json::parse(R"({"id":"3"})"));
