@@ -118,6 +118,24 @@ TEST(ScreenMetaResponse, EnvelopesAreSharedAndChangedInPlace)
     EXPECT_THROW(field_meta::IssueTypesFields(std::make_shared<boost::json::object>()).toListV9(), ReadError);
 }
 
+// A check that read every entry hands its fields to the builder: the list it kept is the one
+// read for its own form; the other form still reads the entries.
+TEST(IssueTypesFields, AKeptListIsHandedOutForItsOwnFormOnly)
+{
+    auto answer = std::make_shared<boost::json::object>(json(R"({"summary":{"fieldId":"summary","name":"Summary"}})").as_object());
+    field_meta::IssueTypesFields fields(answer);
+    const field_meta::SingleIssueField kept(
+        std::make_shared<boost::json::object>(json(R"({"fieldId":"customfield_1","name":"Kept"})").as_object()));
+    fields.keepSharedList(true, {kept});
+    const auto paged = fields.sharedList(true);
+    ASSERT_EQ(paged.size(), 1);
+    EXPECT_EQ(paged.at(0).name, OptString(QStringLiteral("Kept")));
+    EXPECT_EQ(paged.at(0).data, kept.data);
+    const auto perKey = fields.sharedList(false);
+    ASSERT_EQ(perKey.size(), 1);
+    EXPECT_EQ(perKey.at(0).name, OptString(QStringLiteral("Summary")));
+}
+
 TEST(SingleIssueField, SchemaAndJiraSchemaRule)
 {
     const auto metadata = std::make_shared<boost::json::object>(json(R"({

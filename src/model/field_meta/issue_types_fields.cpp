@@ -65,6 +65,8 @@ QList<SingleIssueField> IssueTypesFields::toListV9() const
 
 QList<SingleIssueField> IssueTypesFields::sharedList(bool paged) const
 {
+    if (m_kept && m_kept->first == paged)
+        return m_kept->second;
     const boost::json::object &metadata = metadataOf(fields);
     QList<SingleIssueField> result;
     if (!paged) {
@@ -81,6 +83,11 @@ QList<SingleIssueField> IssueTypesFields::sharedList(bool paged) const
     for (const boost::json::value &entry : values->get_array())
         result.append(describeInPlace(fields, entry));
     return result;
+}
+
+void IssueTypesFields::keepSharedList(bool paged, QList<SingleIssueField> described)
+{
+    m_kept.emplace(paged, std::move(described));
 }
 
 boost::json::object IssueTypesFields::toJson() const

@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <optional>
+#include <utility>
+
 namespace model::field_meta {
 
 /// The field metadata of one issue type exactly as received, shared with whoever handed it in:
@@ -24,10 +27,16 @@ public:
     /// entries: each one's data points into `fields` and holds it, so the metadata must not be
     /// written while they live. Reading them copies only into the default storage.
     QList<SingleIssueField> sharedList(bool paged) const;
+    /// The descriptions sharedList(`paged`) would make, made already (a check that read every
+    /// entry): sharedList then hands them out. Written before the list is shared with a reader.
+    void keepSharedList(bool paged, QList<SingleIssueField> described);
     /// The metadata is never written back: always an empty object.
     boost::json::object toJson() const;
     /// The text of the JSON object.
     QString toString() const;
+
+private:
+    std::optional<std::pair<bool, QList<SingleIssueField>>> m_kept;
 };
 
 using IssueTypesFieldsPtr = std::shared_ptr<IssueTypesFields>;
