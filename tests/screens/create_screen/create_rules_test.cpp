@@ -1,11 +1,13 @@
 #include "core_widgets/fields/models/markdown_field_model.h"
 #include "screens/create_screen/bloc/create_body.h"
 #include "screens/create_screen/bloc/create_choices.h"
+#include "screens/create_screen/bloc/create_meta_fields.h"
 #include "screens/create_screen/bloc/create_roads.h"
 #include "screens/create_screen/bloc/quick_create_groups.h"
 
 #include <boost/json.hpp>
 
+#include <QCoroTask>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -123,6 +125,35 @@ model::screen_order::Fields orderEntry(std::optional<QString> id, std::optional<
                          + (description ? QStringLiteral("<div class=\"description\"><p>%1</p></div>").arg(*description)
                                         : QString());
     return entry;
+}
+
+// The check reads every field of the metadata, on the form's thread and on a worker alike: when
+// it keeps them all, the builder takes the fields it read; when it leaves one out, the builder
+// reads the list written again.
+TEST(CreateMetaFieldsTest, TheFieldsTheCheckReadsAreTheBuilders)
+{
+    for (const std::size_t inlineLimit : {std::size_t(100), std::size_t(0)}) {
+        for (const bool leftOut : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "inline up to " << inlineLimit << (leftOut ? ", one left out" : ""));
+            json::array values{json::parse(R"({"fieldId":"summary","name":"Summary","required":true})"),
+                               json::parse(R"({"fieldId":"customfield_1","name":"Team","schema":{"type":"string"}})")};
+            if (leftOut)
+                values.push_back(json::parse(R"({"name":"Nameless","schema":{"type":"string"}})"));
+            auto type = std::make_shared<model::field_meta::Issuetypes>();
+            type->fields = std::make_shared<model::field_meta::IssueTypesFields>(
+                std::make_shared<json::object>(json::object{{"values", std::move(values)}}));
+            auto project = std::make_shared<model::field_meta::Projects>();
+            project->issuetypes = QList<model::field_meta::IssuetypesPtr>{type};
+            auto meta = std::make_shared<model::field_meta::ScreenMetaResponse>();
+            meta->projects = QList<model::field_meta::ProjectsPtr>{project};
+            QCoro::waitFor(CreateMetaFields::dropUnreadable(meta, true, inlineLimit));
+            const auto first = type->fields->sharedList(true);
+            ASSERT_EQ(first.size(), 2);
+            EXPECT_EQ(first.at(1).name, std::optional<QString>(QStringLiteral("Team")));
+            // Kept, the same list each time; read again, a list of its own each time.
+            EXPECT_EQ(type->fields->sharedList(true).constData() == first.constData(), !leftOut);
+        }
+    }
 }
 
 TEST(QuickCreateGroupsTest, EachFieldTakesTheDescriptionOfItsFirstEntryWithHtmlInAnyNumberOfParts)
