@@ -114,6 +114,11 @@ TEST(QuickCreateGroupsTest, ADescriptionIsThePlainTextOfItsFirstParagraph)
               QStringLiteral("Hi"))
         << "nothing of the HTML is loaded or run";
     EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<input id=\"summary\">")), std::nullopt);
+    // The class among others; the word elsewhere names no description.
+    EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<div class=\"help description\"><p>Who sets it</p></div>")),
+              QStringLiteral("Who sets it"));
+    EXPECT_EQ(QuickCreateGroups::descriptionOf(QStringLiteral("<textarea id=\"description\">A description</textarea>")),
+              std::nullopt);
 }
 
 model::screen_order::Fields orderEntry(std::optional<QString> id, std::optional<QString> description, bool html = true)

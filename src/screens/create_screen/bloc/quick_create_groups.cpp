@@ -144,6 +144,10 @@ QList<model::project_picker::ProjectMetaData> grouped(const QList<model::project
 
 std::optional<QString> descriptionOf(const QString &editHtml)
 {
+    // An element of the class has its name in the text: most fields have no description, and their
+    // HTML (a select's lists every option) is not parsed to find none.
+    if (!editHtml.contains(QLatin1String("description")))
+        return std::nullopt;
     const HtmlDocument document(editHtml);
     const GumboNode *description = firstElement(document.root(), withClass(QStringLiteral("description")));
     if (!description)
