@@ -365,8 +365,7 @@ QCoro::Task<> CreateScreenBloc::getProjectsFromServer(GetProjectsFromServer even
         // form among it is the longest answer of a start.
         std::shared_ptr<ProjectsAhead> ahead = askProjectsAhead();
         ServerInfoApiCalls serverInfo(m_services.api);
-        auto versionAsked = serverInfo.getJiraVersion(className);
-        QList<qint64> versions = co_await std::move(versionAsked);
+        QList<qint64> versions = co_await serverInfo.getJiraVersion(className);
         if (start != m_start)
             co_return;
         m_generation = CreateRoads::generationOf(m_isCloud, versions);
