@@ -227,6 +227,38 @@ TEST_P(CreateBlocTest, AnEmptyRequiredFieldIsNamedAndNothingIsSent)
     dialogs->submit();
 }
 
+// A field that rebuilds the form (a cascade's levels, a removed field) hands the new list to the screen.
+TEST_P(CreateBlocTest, ARebuiltFieldListIsShown)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    FieldModels fields = loaded()->fieldsSection;
+    ASSERT_GE(fields.size(), 2u);
+    fields.pop_back();
+    bloc->rebuildFields(ScreensEnum::EditScreen, fields);
+    EXPECT_EQ(loaded()->fieldsSection.size(), fields.size() + 1) << "another screen's list changes nothing here";
+    bloc->rebuildFields(ScreensEnum::CreateScreen, fields);
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(loaded()->fieldsSection, fields);
+}
+
+// Files shared into Create fill the form's attachment field, and a toast says so.
+TEST_P(CreateBlocTest, SharedFilesFillTheAttachmentField)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    GetProjectsFromServer start;
+    start.attachments = QList<PickedAttachment>{
+        PickedAttachment{QStringLiteral("/shared/photo.png"), QString(), QStringLiteral("png"), {}, QStringLiteral("photo.png"),
+                         8, false, false, 1}};
+    ASSERT_NO_FATAL_FAILURE(startForm(start));
+    ASSERT_TRUE(waitForForm());
+    auto attachment = std::dynamic_pointer_cast<AttachmentFieldModel>(fieldOf(QStringLiteral("attachment")));
+    ASSERT_TRUE(attachment);
+    ASSERT_EQ(attachment->entries.size(), 1);
+    EXPECT_EQ(attachment->entries[0].file, QStringLiteral("/shared/photo.png"));
+    EXPECT_TRUE(toasts->text().contains(QStringLiteral("Your selected attachments are added to the attachment field")))
+        << toasts->text().toStdString();
+}
+
 TEST_P(CreateBlocTest, AFailedLinkIsNamedAndTheUploadsStillRunAndRetryOnlyTheFailedOne)
 {
     ASSERT_NO_FATAL_FAILURE(openTaskForm());
