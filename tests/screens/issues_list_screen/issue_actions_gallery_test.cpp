@@ -65,8 +65,12 @@ protected:
     /// Opens the first card's action sheet, narrowed by `search` when given.
     void openSheet(const QString &search = {})
     {
-        // Once the card's menu stands still: the list may still be settling after the sign-in.
-        tap(QStringLiteral("cardMenu"));
+        // A menu in the window, once its card stands still: the list may still be settling after
+        // the sign-in, and it also makes cards below its edge.
+        QQuickItem *menu = nullptr;
+        testing_support::StillItem still;
+        ASSERT_TRUE(waitUntil([&] { return (menu = topShownItem(QStringLiteral("cardMenu"))) && still.still(menu); }));
+        tap(menu);
         ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
         if (!search.isEmpty())
             type(QStringLiteral("issueActionsSearch"), search);

@@ -20,7 +20,9 @@ ApplicationLogger ApplicationLogger::getLogger(const FileOutput &output, std::op
 
 void ApplicationLogger::log(LogLevel level, const QString &) const
 {
-    if (!CustomLogFilter::shouldLog(level))
+    // A record nobody writes is not made: each answer is logged, and making one costs its request
+    // more than its parse.
+    if (!CustomLogFilter::shouldLog(level) || !m_output->writes())
         return;
     m_output->output(m_printer.log(level, m_output->settings().now(), m_account));
 }

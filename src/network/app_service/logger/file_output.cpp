@@ -47,6 +47,11 @@ QString FileOutput::logFilePath() const
     return QDir(folder).filePath(m_settings.appName() + QStringLiteral("_logs.txt"));
 }
 
+bool FileOutput::writes() const
+{
+    return !m_settings.documentsDirectory().isEmpty();
+}
+
 void FileOutput::output(const QString &record) const
 {
     try {

@@ -33,6 +33,8 @@ public:
 
     /// The log file's path, or the empty text while no folder is known.
     QString logFilePath() const;
+    /// False while no folder is known: a record given now would be dropped.
+    bool writes() const;
     void output(const QString &record) const;
 
     /// "yyyy-MM-dd HH:mm:ss.mmm", the form of the stored start time.
