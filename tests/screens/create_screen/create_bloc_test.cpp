@@ -3,6 +3,7 @@
 #include "core_widgets/fields/builders/handle_fields_screen.h"
 #include "core_widgets/fields/configs/attachment_field_rules.h"
 #include "core_widgets/fields/models/attachment_field_model.h"
+#include "core_widgets/fields/models/date_time_field_model.h"
 #include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "core_widgets/seach_bottom_sheet/field_sheets.h"
 #include "screens/create_screen/bloc/create_choices.h"
@@ -165,6 +166,21 @@ TEST_P(CreateBlocTest, WithoutAStoredTypeNothingIsPreselected)
     EXPECT_EQ(loaded()->firstSection[0]->getDisplayValue()->value, QStringLiteral("Select a project"));
 }
 
+// A stored type is preselected only with its stored project: a project picked by hand leaves the
+// type to the person.
+TEST_P(CreateBlocTest, AStoredTypeWithoutItsProjectIsNotChosenInAPickedProject)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QString(), QStringLiteral("10001")));
+    ASSERT_NO_FATAL_FAILURE(startForm());
+    const auto project = projectKeyed("TRL");
+    ASSERT_TRUE(project);
+    bloc->add(ProjectFieldTap{*project});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == project->id && selector(1) && !selector(1)->items.empty(); }));
+    settle();
+    EXPECT_FALSE(bloc->issueTypeId().has_value()) << bloc->issueTypeId().value_or(QString()).toStdString();
+    EXPECT_TRUE(loaded()->fieldsSection.empty());
+}
+
 TEST_P(CreateBlocTest, AStoredProjectTheAccountCannotSeeClosesTheScreenAndIsForgotten)
 {
     ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("GONE"), QStringLiteral("Task")));
@@ -242,6 +258,18 @@ TEST_P(CreateBlocTest, ARebuiltFieldListIsShown)
 }
 
 // Files shared into Create fill the form's attachment field, and a toast says so.
+// A view that reports a model of its own for a place of the form: the form shows it there.
+TEST_P(CreateBlocTest, AReportedNewModelTakesItsPlaceInTheForm)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    const int at = 0;
+    const FieldModelPtr due = std::make_shared<DateTimeFieldModel>(QStringLiteral("duedate"), false, false,
+                                                                   FieldBasics::labelled(QStringLiteral("Due")), std::nullopt);
+    bloc->fieldUpdated(ScreensEnum::CreateScreen, at, due);
+    ASSERT_TRUE(waitUntil([&] { return loaded() && loaded()->fieldsSection.at(std::size_t(at)) == due; }));
+    EXPECT_EQ(bloc->formModels(ScreensEnum::CreateScreen).at(std::size_t(at)), due);
+}
+
 TEST_P(CreateBlocTest, SharedFilesFillTheAttachmentField)
 {
     ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
