@@ -190,6 +190,33 @@ TEST_F(PreferenceTest, ValuesReadBackFromAFileWrittenInAnEarlierRun)
     EXPECT_EQ(fields("R"), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
+TEST_F(PreferenceTest, AFileThatCannotBeUsedFailsOnlyTheCallsMadeMeanwhile)
+{
+    settings.setValue(QStringLiteral("locale"), QStringLiteral("de"));
+    const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                   QCoreApplication::applicationName())
+                             .fileName();
+    // A folder where the file belongs: it can be neither written nor read again.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    EXPECT_THROW(settings.setValue(QStringLiteral("locale"), QStringLiteral("fr")), StoreError);
+    EXPECT_THROW(settings.value(QStringLiteral("locale")), StoreError);
+    EXPECT_THROW(settings.keysStartingWith(QStringLiteral("loc")), StoreError);
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    const auto onDisk = [&file] {
+        QFile text(file);
+        return text.open(QIODevice::ReadOnly) ? text.readAll() : QByteArray();
+    };
+    settings.setValue(QStringLiteral("locale"), QStringLiteral("it"));
+    settings.setValue(QStringLiteral("mapType"), QStringLiteral("normal"));
+    EXPECT_EQ(stored(QStringLiteral("locale")), QVariant(QStringLiteral("it")));
+    EXPECT_TRUE(onDisk().contains("locale=it")) << "a change is on disk at once";
+    settings.remove(QStringLiteral("locale"));
+    EXPECT_EQ(settings.keysStartingWith(QString()), QStringList{QStringLiteral("mapType")});
+    EXPECT_FALSE(onDisk().contains("locale")) << "so is a removal";
+}
+
 TEST_F(PreferenceTest, AccountKeysStartWithBaseUrlAndUserName)
 {
     signIn("https://jira.example", "ann");

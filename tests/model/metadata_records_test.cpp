@@ -151,16 +151,16 @@ TEST(SingleIssueField, SchemaAndJiraSchemaRule)
     ASSERT_EQ(fields.size(), 4);
     EXPECT_EQ(fields.at(0).schemaKey, OptString(QStringLiteral("summary")));
     EXPECT_EQ(fields.at(0).type, OptString(QStringLiteral("string")));
-    EXPECT_EQ(fields.at(0).schema, metadata->at("summary").at("schema"));
+    EXPECT_EQ(fields.at(0).schema(), metadata->at("summary").at("schema"));
     EXPECT_EQ(fields.at(1).fieldId, OptString(QStringLiteral("summary-is-not-used")));
     EXPECT_EQ(fields.at(1).schemaKey, OptString(QStringLiteral("com.atlassian.jira.plugin.system.customfieldtypes:select")));
     EXPECT_EQ(fields.at(1).allowedValues.size(), 1u);
     EXPECT_EQ(fields.at(1).defaultValue, json(R"({"id":"1"})"));
     EXPECT_EQ(fields.at(2).schemaKey, OptString(QStringLiteral("userpicker")));
-    EXPECT_EQ(fields.at(2).schema, metadata->at("requestField").at("jiraSchema"));
+    EXPECT_EQ(fields.at(2).schema(), metadata->at("requestField").at("jiraSchema"));
     EXPECT_EQ(fields.at(2).data->at("visible"), boost::json::value(true));
     EXPECT_FALSE(fields.at(3).schemaKey || fields.at(3).type);
-    EXPECT_TRUE(fields.at(3).schema.is_null());
+    EXPECT_TRUE(fields.at(3).schema().is_null());
     EXPECT_TRUE(fields.at(3).allowedValues.empty());
     EXPECT_EQ(fields.at(3).toString().left(22), QStringLiteral("FieldLabel : No schema"));
 

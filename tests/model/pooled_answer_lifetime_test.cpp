@@ -131,7 +131,7 @@ const std::vector<KeptJsonCase> &keptJsonCases()
                  if (entries.isEmpty())
                      return std::string("no entries");
                  const field_meta::SingleIssueField &entry = entries.constFirst();
-                 std::string text = textOf(entry.defaultValue) + textOf(entry.schema);
+                 std::string text = textOf(entry.defaultValue) + textOf(entry.schema());
                  for (const boost::json::value &value : entry.allowedValues)
                      text += textOf(value);
                  return text + textOf(entry.data->at("name"));

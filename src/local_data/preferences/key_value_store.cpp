@@ -3,19 +3,34 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-namespace {
-QSettings settings()
+SettingsKeyValueStore::SettingsKeyValueStore() = default;
+
+SettingsKeyValueStore::~SettingsKeyValueStore() = default;
+
+// A QSettings made for each value checked its file on disk and the time zone
+// again: most of a value's read.
+QSettings &SettingsKeyValueStore::file() const
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
-                     QCoreApplication::applicationName());
+    if (!m_file)
+        m_file = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    return *m_file;
 }
-} // namespace
+
+// QSettings keeps its first error: the file is opened anew at the next use, so
+// that one failure fails only its own call.
+void SettingsKeyValueStore::failWith(const char *what) const
+{
+    m_file.reset();
+    throw StoreError(what);
+}
 
 std::optional<QVariant> SettingsKeyValueStore::value(const QString &key) const
 {
-    const QSettings file = settings();
+    const QMutexLocker locked(&m_lock);
+    const QSettings &file = this->file();
     if (file.status() != QSettings::NoError)
-        throw StoreError("the settings file cannot be read");
+        failWith("the settings file cannot be read");
     if (!file.contains(key))
         return std::nullopt;
     return file.value(key);
@@ -23,25 +38,28 @@ std::optional<QVariant> SettingsKeyValueStore::value(const QString &key) const
 
 void SettingsKeyValueStore::setValue(const QString &key, const QVariant &value)
 {
-    QSettings file = settings();
+    const QMutexLocker locked(&m_lock);
+    QSettings &file = this->file();
     file.setValue(key, value);
     file.sync();
     if (file.status() != QSettings::NoError)
-        throw StoreError("the settings file cannot be written");
+        failWith("the settings file cannot be written");
 }
 
 void SettingsKeyValueStore::remove(const QString &key)
 {
-    QSettings file = settings();
+    const QMutexLocker locked(&m_lock);
+    QSettings &file = this->file();
     file.remove(key);
     file.sync();
 }
 
 QStringList SettingsKeyValueStore::keysStartingWith(const QString &prefix) const
 {
-    const QSettings file = settings();
+    const QMutexLocker locked(&m_lock);
+    const QSettings &file = this->file();
     if (file.status() != QSettings::NoError)
-        throw StoreError("the settings file cannot be read");
+        failWith("the settings file cannot be read");
     QString spelt;
     for (const QChar c : prefix)
         if (c != QLatin1Char('/') || (!spelt.isEmpty() && !spelt.endsWith(QLatin1Char('/'))))

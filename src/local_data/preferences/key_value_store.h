@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -32,14 +34,30 @@ public:
     virtual QStringList keysStartingWith(const QString &prefix) const = 0;
 };
 
-/// The app's settings file (QSettings, INI format in the config folder).
+class QSettings;
+
+/// The app's settings file (QSettings, INI format in the config folder), opened
+/// once, at its first use: the values of this process are read from memory, and
+/// each change is written to the file at once.
 class SettingsKeyValueStore final : public KeyValueStore
 {
 public:
+    SettingsKeyValueStore();
+    ~SettingsKeyValueStore() override;
+
     std::optional<QVariant> value(const QString &key) const override;
     void setValue(const QString &key, const QVariant &value) override;
     void remove(const QString &key) override;
     /// QSettings keeps a key with its slashes collapsed ("https:/site_..."); the
     /// prefix is compared in that spelling.
     QStringList keysStartingWith(const QString &prefix) const override;
+
+private:
+    /// The open file; called with m_lock held. Opened at the first use, once the
+    /// application has its names (they name the file).
+    QSettings &file() const;
+    [[noreturn]] void failWith(const char *what) const;
+
+    mutable QMutex m_lock;
+    mutable std::unique_ptr<QSettings> m_file;
 };

@@ -36,8 +36,26 @@ SingleIssueField::SingleIssueField(JsonObjectPtr entry)
     hasDefaultValue = r.flag("hasDefaultValue");
     required = r.flag("required");
     name = r.text("name");
-    schema = schemaValue ? ownedCopy(*schemaValue) : r.anyValue("jiraSchema");
-    issuetypes = r.anyValue("issuetypes");
+}
+
+namespace {
+const boost::json::value &entryOrNull(const boost::json::object &entry, std::string_view key)
+{
+    static const boost::json::value none;
+    const boost::json::value *found = entry.if_contains(key);
+    return found ? *found : none;
+}
+} // namespace
+
+const boost::json::value &SingleIssueField::schema() const
+{
+    const boost::json::value *own = data->if_contains("schema");
+    return own ? *own : entryOrNull(*data, "jiraSchema");
+}
+
+const boost::json::value &SingleIssueField::issuetypes() const
+{
+    return entryOrNull(*data, "issuetypes");
 }
 
 SingleIssueField SingleIssueField::offering(boost::json::array values) const

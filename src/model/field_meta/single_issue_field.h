@@ -30,14 +30,17 @@ public:
     OptString type;
     /// The label shown on the form.
     OptString name;
-    /// The "schema" object, else the "jiraSchema" object (service-desk request type fields).
-    boost::json::value schema;
-    boost::json::value issuetypes;
     /// HTML of the field's editor on Jira's own screen; filled by the form builder.
     OptString editHtml;
 
     /// Fails with ReadError when a value has the wrong type.
     explicit SingleIssueField(JsonObjectPtr entry);
+
+    /// The entry's "schema" object, else its "jiraSchema" object (service-desk request type
+    /// fields), else null. Read in place, like the other keys: valid while `data` is held.
+    const boost::json::value &schema() const;
+    /// The entry's "issuetypes", else null; read in place.
+    const boost::json::value &issuetypes() const;
 
     /// The same field offering these values instead.
     SingleIssueField offering(boost::json::array values) const;

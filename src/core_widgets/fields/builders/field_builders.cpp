@@ -71,8 +71,8 @@ QString FieldBuilders::fieldIdOf(const SingleIssueField &field)
 {
     if (field.fieldId && !field.fieldId->isEmpty())
         return *field.fieldId;
-    const QString system = textEntry(&field.schema, "system");
-    return !system.isEmpty() ? system : QStringLiteral("customfield_") + textEntry(&field.schema, "customId");
+    const QString system = textEntry(&field.schema(), "system");
+    return !system.isEmpty() ? system : QStringLiteral("customfield_") + textEntry(&field.schema(), "customId");
 }
 
 std::optional<json::value> FieldBuilders::defaultWhenItApplies(const SingleIssueField &field)
@@ -420,7 +420,7 @@ QCoro::Task<> FieldBuilders::issueLinksField(SingleIssueField field)
     field.defaultValue = preset ? json::value(json::array{*preset}) : json::value(nullptr);
     LinkedIssueIntegration integration(field, m_context.session, m_context.issueLinks);
     co_await integration.buildFields();
-    const QString id = field.fieldId && !field.fieldId->isEmpty() ? *field.fieldId : textEntry(&field.schema, "system");
+    const QString id = field.fieldId && !field.fieldId->isEmpty() ? *field.fieldId : textEntry(&field.schema(), "system");
     const std::optional<QString> presetKey = preset ? std::optional(ValueText::textOf(*preset)) : std::nullopt;
     append(std::make_shared<LinkedIssueFieldModel>(presetKey, id, integration.linkTypeModel, integration.issuesModel));
 }

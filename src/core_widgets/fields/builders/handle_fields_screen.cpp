@@ -47,9 +47,10 @@ QString autoCompleteUrl(const FieldContext &context, const SingleIssueField &fie
 
 bool isMultiPeople(const SingleIssueField &field)
 {
-    if (!field.schema.is_object())
+    const json::value &schema = field.schema();
+    if (!schema.is_object())
         return false;
-    const json::value *configuration = field.schema.get_object().if_contains("configuration");
+    const json::value *configuration = schema.get_object().if_contains("configuration");
     const json::value *multi = configuration && configuration->is_object()
         ? configuration->get_object().if_contains("isMulti")
         : nullptr;
@@ -59,10 +60,11 @@ bool isMultiPeople(const SingleIssueField &field)
 // The request-type list of the metadata's issue type: its "id" when it is a map, else itself.
 QString issueTypesPart(const SingleIssueField &field)
 {
-    if (field.issuetypes.is_object())
-        if (const json::value *id = field.issuetypes.get_object().if_contains("id"))
+    const json::value &issuetypes = field.issuetypes();
+    if (issuetypes.is_object())
+        if (const json::value *id = issuetypes.get_object().if_contains("id"))
             return ValueText::textOf(*id);
-    return ValueText::textOf(field.issuetypes);
+    return ValueText::textOf(issuetypes);
 }
 
 } // namespace
@@ -449,8 +451,12 @@ QCoro::Task<> HandleFieldsScreen::buildFields(SingleIssueField field)
         appendBuilt(std::move(model));
         co_return;
     }
-    if (co_await buildAddOnField(field))
+    // Looked up before the call: the coroutine would take its own copy of every field.
+    if (const AddOnKind kind = addOnKinds().value(field.schemaKey.value_or(QString()), AddOnKind::None);
+        kind != AddOnKind::None) {
+        co_await buildAddOnField(std::move(field), kind);
         co_return;
+    }
     const auto builder = dispatchTable().constFind(field.schemaKey.value_or(QString()));
     if (builder != dispatchTable().constEnd())
         (*builder)(*this, field);
@@ -513,19 +519,16 @@ void HandleFieldsScreen::appendBuilt(FieldModelPtr model)
         m_fieldModels.push_back(std::move(model));
 }
 
-QCoro::Task<bool> HandleFieldsScreen::buildAddOnField(SingleIssueField field)
+QCoro::Task<> HandleFieldsScreen::buildAddOnField(SingleIssueField field, AddOnKind kind)
 {
-    const AddOnKind kind = addOnKinds().value(field.schemaKey.value_or(QString()), AddOnKind::None);
-    if (kind == AddOnKind::None)
-        co_return false;
     const std::optional<QString> editHtml = orderEntryHtml(FieldBuilders::fieldIdOf(field));
     if (kind == AddOnKind::VlinksSingle || kind == AddOnKind::VlinksMulti) {
         m_context.analytics.logEvent(QStringLiteral("vLinksCreatePageField"));
         if (m_input.screensType == ScreensEnum::TransitionFieldsScreens)
-            co_return true;
+            co_return;
         const VlinksField vlinks(m_context.session, m_input.prefillValues, editHtml, kind == AddOnKind::VlinksMulti);
         appendBuilt(vlinks.getVlinksFieldObject(field));
-        co_return true;
+        co_return;
     }
     m_context.analytics.logEvent(QStringLiteral("insightFieldCreatePageField"));
     InsightField assets(m_context.session, m_input.prefillValues, editHtml, m_context.searches);
@@ -537,5 +540,4 @@ QCoro::Task<bool> HandleFieldsScreen::buildAddOnField(SingleIssueField field)
         FieldModelPtr model = co_await assets.getCustomFieldObject(field, kind == AddOnKind::AssetsDeprecatedObject);
         appendBuilt(std::move(model));
     }
-    co_return true;
 }

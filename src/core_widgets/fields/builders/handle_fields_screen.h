@@ -87,8 +87,8 @@ private:
     static bool isElementConnectKind(const QString &schemaKey);
     /// Fetches the edit configurations of the metadata's Elements Connect fields.
     QCoro::Task<> loadElementConnectConfigurations(const QList<model::field_meta::SingleIssueField> &fields);
-    /// The Assets and vLinks kinds; false for any other kind.
-    QCoro::Task<bool> buildAddOnField(model::field_meta::SingleIssueField field);
+    /// A field of one of the Assets and vLinks kinds.
+    QCoro::Task<> buildAddOnField(model::field_meta::SingleIssueField field, AddOnKind kind);
     /// The edit HTML of the field's entry in the transition order, else in the screen order.
     std::optional<QString> orderEntryHtml(const QString &fieldId) const;
     void appendBuilt(FieldModelPtr model);
