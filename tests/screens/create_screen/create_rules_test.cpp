@@ -225,6 +225,52 @@ TEST(QuickCreateGroupsTest, TheCallerReadsThePartsNoWorkerHasBegun)
     EXPECT_EQ(reads.result().result().size(), 10) << "the workers that start later find nothing left to read";
 }
 
+TEST(QuickCreateGroupsTest, AnHtmlReadBeforeIsNotReadAgain)
+{
+    const auto orderOf = [](QList<model::screen_order::Fields> entries) {
+        model::screen_order::ScreenFieldOrderResponse order;
+        order.fields = std::move(entries);
+        return order;
+    };
+    const model::screen_order::Fields a = orderEntry(QStringLiteral("a"), QStringLiteral("About a"));
+    const model::screen_order::Fields b = orderEntry(QStringLiteral("b"), std::nullopt);
+    const model::screen_order::Fields oldC = orderEntry(QStringLiteral("c"), QStringLiteral("About c"));
+    const model::screen_order::Fields newC = orderEntry(QStringLiteral("c"), QStringLiteral("About c, now"));
+
+    QuickCreateGroups::DescriptionReads first(orderOf({a, b, oldC}), 1, nullptr);
+    EXPECT_EQ(first.memo(), nullptr) << "nothing is remembered before the read is whole";
+    first.readRest();
+    ASSERT_NE(first.memo(), nullptr);
+    EXPECT_EQ(*first.memo(), (QuickCreateGroups::DescriptionMemo{{*a.editHtml, QStringLiteral("About a")},
+                                                                  {*b.editHtml, std::nullopt},
+                                                                  {*oldC.editHtml, QStringLiteral("About c")}}));
+
+    // What the memo says of an HTML is taken as it stands; a changed HTML is read.
+    auto known = std::make_shared<QuickCreateGroups::DescriptionMemo>(*first.memo());
+    known->insert(*a.editHtml, QStringLiteral("Remembered"));
+    for (QThreadPool *workers : {static_cast<QThreadPool *>(nullptr), QThreadPool::globalInstance()}) {
+        QuickCreateGroups::DescriptionReads again(orderOf({a, b, newC, orderEntry(QStringLiteral("d"), QStringLiteral("About d"))}),
+                                                  1, workers, 2, known);
+        again.readRest();
+        QFuture<QHash<QString, QString>> read = again.result();
+        read.waitForFinished();
+        EXPECT_EQ(read.result(), (QHash<QString, QString>{{QStringLiteral("a"), QStringLiteral("Remembered")},
+                                                          {QStringLiteral("c"), QStringLiteral("About c, now")},
+                                                          {QStringLiteral("d"), QStringLiteral("About d")}}));
+        ASSERT_NE(again.memo(), nullptr);
+        EXPECT_EQ(again.memo()->size(), 4) << "the memo holds this order's HTML only";
+        EXPECT_FALSE(again.memo()->contains(*oldC.editHtml));
+    }
+
+    QList<model::screen_order::Fields> many;
+    for (qsizetype n = 0; n <= QuickCreateGroups::DescriptionReads::kMemoEntries; ++n)
+        many << orderEntry(QStringLiteral("f%1").arg(n), std::nullopt);
+    QuickCreateGroups::DescriptionReads huge(orderOf(many), 64, nullptr);
+    huge.readRest();
+    ASSERT_TRUE(huge.result().isFinished());
+    EXPECT_EQ(huge.memo(), nullptr) << "a very long order's HTML is not kept";
+}
+
 Issuetypes type(const char *id, const char *name, std::optional<bool> subtask)
 {
     Issuetypes made;

@@ -60,7 +60,7 @@ struct OrderReading
 };
 
 QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QString issueTypeId, bool subTask,
-                                         QString parentIssueId)
+                                         QString parentIssueId, std::shared_ptr<const QuickCreateGroups::DescriptionMemo> known)
 {
     OrderReading reading;
     CreateApiCalls calls(api);
@@ -74,7 +74,7 @@ QCoro::Task<OrderReading> readFieldOrder(ApiService &api, QString projectId, QSt
     // cost more.
     const bool shortOrder = entries <= std::size_t(HandleFieldsScreen::kFieldsPerSlice);
     reading.descriptions.emplace(*reading.order, kDescriptionsPerWorker,
-                                 shortOrder ? nullptr : QThreadPool::globalInstance());
+                                 shortOrder ? nullptr : QThreadPool::globalInstance(), 2, std::move(known));
     co_return reading;
 }
 
@@ -113,12 +113,13 @@ struct FormReading
 };
 
 QCoro::Task<FormReading> readForm(ApiService &api, QString projectId, QString projectKey, QString issueTypeId,
-                                  bool version9, bool subTask, QString parentIssueId)
+                                  bool version9, bool subTask, QString parentIssueId,
+                                  std::shared_ptr<const QuickCreateGroups::DescriptionMemo> known)
 {
     // The metadata first: the larger answer, and the form is built from it.
     auto metaTask = readCreateMeta(api, projectKey, issueTypeId, version9);
     FormReading reading;
-    reading.ordered = co_await readFieldOrder(api, projectId, issueTypeId, subTask, parentIssueId);
+    reading.ordered = co_await readFieldOrder(api, projectId, issueTypeId, subTask, parentIssueId, std::move(known));
     reading.meta = co_await std::move(metaTask);
     co_return reading;
 }
@@ -503,8 +504,9 @@ std::shared_ptr<CreateScreenBloc::FormAhead> CreateScreenBloc::askForm(const For
 {
     auto form = std::make_shared<FormAhead>();
     form->ask = ask;
-    form->asked = run([api = &m_services.api, ask, reading = form->answer]() -> QCoro::Task<> {
-        *reading = co_await readForm(*api, ask.projectId, ask.projectKey, ask.issueTypeId, ask.version9, false, QString());
+    form->asked = run([api = &m_services.api, ask, reading = form->answer, known = m_descriptionMemo]() -> QCoro::Task<> {
+        *reading =
+            co_await readForm(*api, ask.projectId, ask.projectKey, ask.issueTypeId, ask.version9, false, QString(), known);
     });
     return form;
 }
@@ -954,7 +956,7 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
         if (!reading) {
             QString parent = m_isSubTask ? m_parentIssueId.value_or(QString()) : QString();
             reading = co_await readForm(m_services.api, projectId, projectKey, issueTypeId, ask.version9, m_isSubTask,
-                                        parent);
+                                        parent, m_descriptionMemo);
         }
         meta = std::move(reading->meta.meta);
         failure = std::move(reading->meta.failure);
@@ -1006,6 +1008,9 @@ QCoro::Task<> CreateScreenBloc::getCreateScreenFields(QString issueTypeId, QStri
     if (!requestMode && order) {
         ordered.descriptions->readRest();
         descriptions = co_await ordered.descriptions->result();
+        // The next form, often this one opened again, reads only the HTML that changed.
+        if (auto memo = ordered.descriptions->memo())
+            m_descriptionMemo = std::move(memo);
     }
     if (load != m_formLoad)
         co_return;

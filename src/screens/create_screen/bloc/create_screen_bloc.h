@@ -9,6 +9,7 @@
 #include "screens/create_screen/bloc/create_roads.h"
 #include "screens/create_screen/bloc/create_screen_event.h"
 #include "screens/create_screen/bloc/create_screen_state.h"
+#include "screens/create_screen/bloc/quick_create_groups.h"
 
 #include <QHash>
 
@@ -190,6 +191,8 @@ private:
     std::optional<model::field_meta::ScreenMetaResponsePtr> m_createMeta;
     std::optional<model::screen_order::ScreenFieldOrderResponse> m_fieldOrder;
     QHash<QString, QString> m_fieldDescriptions;
+    /// The last form's descriptions by their edit HTML.
+    std::shared_ptr<const QuickCreateGroups::DescriptionMemo> m_descriptionMemo;
     QList<model::screen_order::SortedTabs> m_tabs;
     std::optional<QList<PickedAttachment>> m_attachments;
     QString m_createdIssueKey;

@@ -177,22 +177,25 @@ QList<Described> describedEntries(const model::screen_order::ScreenFieldOrderRes
     return entries;
 }
 
-QHash<QString, QString> descriptionsIn(const QList<Described> &entries, qsizetype from, qsizetype to)
+// What `memo` holds for `editHtml`; none when it was not read before.
+const std::optional<QString> *rememberedFor(const DescriptionMemo *memo, const QString &editHtml)
 {
-    QHash<QString, QString> descriptions;
-    for (qsizetype i = from; i < to; ++i) {
-        if (std::optional<QString> description = descriptionOf(entries[i].second))
-            descriptions.insert(entries[i].first, *description);
-    }
-    return descriptions;
+    if (!memo)
+        return nullptr;
+    const auto found = memo->constFind(editHtml);
+    return found == memo->constEnd() ? nullptr : &*found;
 }
 
 } // namespace
 
 QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order)
 {
-    const QList<Described> entries = describedEntries(order);
-    return descriptionsIn(entries, 0, entries.size());
+    QHash<QString, QString> descriptions;
+    for (const auto &[id, editHtml] : describedEntries(order)) {
+        if (std::optional<QString> description = descriptionOf(editHtml))
+            descriptions.insert(id, *description);
+    }
+    return descriptions;
 }
 
 /// The parts of one read: a reader (a worker or the caller) takes the next part nobody took, so
@@ -200,19 +203,26 @@ QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrd
 struct DescriptionReads::Shared
 {
     QList<Described> entries;
+    /// Each entry's description, once known; each slot is written by the one reader that took it.
+    std::vector<std::optional<QString>> found;
+    /// The entries to read: those the memo did not hold.
+    std::vector<qsizetype> unread;
     qsizetype perPart = 1;
     qsizetype parts = 0;
     std::atomic<qsizetype> next{0};
     std::atomic<qsizetype> read{0};
-    /// Each slot is written by the one reader that took its part.
-    std::vector<QHash<QString, QString>> results;
+    std::shared_ptr<const DescriptionMemo> memo;
     QPromise<QHash<QString, QString>> promise;
 
     void readParts()
     {
         for (qsizetype part = next++; part < parts; part = next++) {
             const qsizetype from = part * perPart;
-            results[std::size_t(part)] = descriptionsIn(entries, from, std::min(from + perPart, entries.size()));
+            const qsizetype to = std::min<qsizetype>(from + perPart, qsizetype(unread.size()));
+            for (qsizetype k = from; k < to; ++k) {
+                const qsizetype entry = unread[std::size_t(k)];
+                found[std::size_t(entry)] = descriptionOf(entries[entry].second);
+            }
             if (++read == parts)
                 complete();
         }
@@ -221,31 +231,43 @@ struct DescriptionReads::Shared
     void complete()
     {
         QHash<QString, QString> descriptions;
-        for (const QHash<QString, QString> &found : results) {
-            for (auto it = found.cbegin(); it != found.cend(); ++it)
-                descriptions.insert(it.key(), it.value());
+        auto remembered = entries.size() <= kMemoEntries ? std::make_shared<DescriptionMemo>() : nullptr;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const std::optional<QString> &description = found[std::size_t(i)];
+            if (description)
+                descriptions.insert(entries[i].first, *description);
+            if (remembered)
+                remembered->insert(entries[i].second, description);
         }
+        memo = std::move(remembered);
         promise.addResult(std::move(descriptions));
         promise.finish();
     }
 };
 
 DescriptionReads::DescriptionReads(const model::screen_order::ScreenFieldOrderResponse &order, qsizetype perPart,
-                                   QThreadPool *workers, qsizetype readers)
+                                   QThreadPool *workers, qsizetype readers, std::shared_ptr<const DescriptionMemo> known)
     : m_shared(std::make_shared<Shared>())
 {
     // The entries are picked first, so the parts hold disjoint ids.
-    m_shared->entries = describedEntries(order);
-    m_shared->perPart = std::max<qsizetype>(perPart, 1);
-    m_shared->parts = (m_shared->entries.size() + m_shared->perPart - 1) / m_shared->perPart;
-    m_shared->results.resize(std::size_t(m_shared->parts));
-    m_shared->promise.start();
-    if (m_shared->parts == 0)
-        m_shared->complete();
+    Shared &shared = *m_shared;
+    shared.entries = describedEntries(order);
+    shared.found.resize(std::size_t(shared.entries.size()));
+    for (qsizetype i = 0; i < shared.entries.size(); ++i) {
+        if (const std::optional<QString> *remembered = rememberedFor(known.get(), shared.entries[i].second))
+            shared.found[std::size_t(i)] = *remembered;
+        else
+            shared.unread.push_back(i);
+    }
+    shared.perPart = std::max<qsizetype>(perPart, 1);
+    shared.parts = (qsizetype(shared.unread.size()) + shared.perPart - 1) / shared.perPart;
+    shared.promise.start();
+    if (shared.parts == 0)
+        shared.complete();
     // Each entry is an HTML document of its own. Few readers: every thread more wakes and competes
     // with the threads that bring in and build the rest of the form.
-    for (qsizetype reader = 0; workers && reader < std::min(readers, m_shared->parts); ++reader)
-        workers->start([shared = m_shared] { shared->readParts(); });
+    for (qsizetype reader = 0; workers && reader < std::min(readers, shared.parts); ++reader)
+        workers->start([held = m_shared] { held->readParts(); });
 }
 
 void DescriptionReads::readRest()
@@ -256,6 +278,11 @@ void DescriptionReads::readRest()
 QFuture<QHash<QString, QString>> DescriptionReads::result() const
 {
     return m_shared->promise.future();
+}
+
+std::shared_ptr<const DescriptionMemo> DescriptionReads::memo() const
+{
+    return m_shared->promise.future().isFinished() ? m_shared->memo : nullptr;
 }
 
 } // namespace QuickCreateGroups

@@ -48,20 +48,31 @@ std::optional<QString> descriptionOf(const QString &editHtml);
 /// entry whose edit HTML has one.
 QHash<QString, QString> descriptionsOf(const model::screen_order::ScreenFieldOrderResponse &order);
 
+/// What descriptionOf gave for each edit HTML of an earlier read: a form opened again reads only
+/// the HTML that changed since.
+using DescriptionMemo = QHash<QString, std::optional<QString>>;
+
 /// The same read in parts of `perPart` entries, by `readers` jobs started on `workers` (none: only
 /// readRest reads), each taking the next part until none is left. A caller that needs the result
 /// calls readRest first: the parts no worker has taken yet are read on its own thread, so a busy
-/// pool does not leave it waiting idle.
+/// pool does not leave it waiting idle. An HTML that `known` holds is not read again.
 class DescriptionReads
 {
 public:
+    /// Orders of more entries are not remembered: their HTML would stay in memory.
+    static constexpr qsizetype kMemoEntries = 1000;
+
     DescriptionReads(const model::screen_order::ScreenFieldOrderResponse &order, qsizetype perPart,
-                     QThreadPool *workers = QThreadPool::globalInstance(), qsizetype readers = 2);
+                     QThreadPool *workers = QThreadPool::globalInstance(), qsizetype readers = 2,
+                     std::shared_ptr<const DescriptionMemo> known = {});
 
     /// Reads on this thread every part that no reader has taken.
     void readRest();
     /// Whole once every part is read.
     QFuture<QHash<QString, QString>> result() const;
+    /// Once the result is whole: this order's HTML with what each gave, for the next read; none
+    /// for an order of more than kMemoEntries entries.
+    std::shared_ptr<const DescriptionMemo> memo() const;
 
 private:
     struct Shared;
