@@ -67,14 +67,26 @@ protected:
         return QString::fromStdString(std::string(json.at("jql").as_string()));
     }
 
-    int rows() const { return cards()->property("count").toInt(); }
+    /// -1 while no list is shown: the waits that read it look again at their next turn.
+    int rows() const
+    {
+        const QQuickItem *list = cards();
+        return list ? list->property("count").toInt() : -1;
+    }
     QQuickItem *cards() const { return shown(QStringLiteral("issueListView")); }
 
     /// Whether the list has made a delegate for the row: a view applies its model's
     /// changes on its next polish, and a jump made before that leaves it unfilled.
+    /// The rows the list has made, pooled ones too; none while no list is shown.
+    QList<QQuickItem *> madeRows() const
+    {
+        const QQuickItem *list = cards();
+        return list ? list->property("contentItem").value<QQuickItem *>()->childItems() : QList<QQuickItem *>();
+    }
+
     bool laidOut(int index) const
     {
-        const auto rows = cards()->property("contentItem").value<QQuickItem *>()->childItems();
+        const auto rows = madeRows();
         return std::any_of(rows.begin(), rows.end(), [&](QQuickItem *row) {
             // A pooled row is hidden and keeps the index it had.
             const QVariant at = row->property("index");
@@ -329,7 +341,7 @@ TEST_F(IssueListFlowTest, TheAppearanceSheetsPicturesAndRadiosChangeTheCardsAtOn
     ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     // The cards in view are compact ones.
     ASSERT_TRUE(waitUntil([&] {
-        const auto shownRows = cards()->property("contentItem").value<QQuickItem *>()->childItems();
+        const auto shownRows = madeRows();
         return std::any_of(shownRows.begin(), shownRows.end(), [&](QQuickItem *row) {
             QQuickItem *card = findItem(row, QStringLiteral("compactCard"));
             return row->isVisible() && card && card->isVisible();
@@ -412,7 +424,7 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
     };
     const auto shownCards = [&] {
         QList<QQuickItem *> found;
-        for (QQuickItem *row : cards()->property("contentItem").value<QQuickItem *>()->childItems())
+        for (QQuickItem *row : madeRows())
             if (row->isVisible() && row->property("card").isValid() && findItem(row, QStringLiteral("roomyCard")))
                 found << row;
         return found;
