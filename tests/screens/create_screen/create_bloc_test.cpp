@@ -417,6 +417,8 @@ TEST_P(CreateBlocTest, ASupersededFormsLateAnswerIsNeverShown)
     bloc->add(IssueFieldTap{issueType("10002", "Bug")});
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
     EXPECT_TRUE(bloc->tabs().empty()) << "the last type's tabs go with its form";
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(loaded()->fieldsSection.empty()) << "the screen is told at once: no form while Bug's loads";
     // A quick change to Story: its form is the one shown, before and after Bug's late answer.
     bloc->add(IssueFieldTap{issueType("10003", "Story")});
     ASSERT_TRUE(waitUntil([&] { return bloc->issueTypeId() == QStringLiteral("10003"); }));
@@ -499,6 +501,27 @@ TEST_P(CreateBlocTest, AnotherProjectKeepsTheFormOfTheSameTypeAndItsValues)
     EXPECT_EQ(summary->getServerValue(), json::value("Moved along"));
     EXPECT_TRUE(fieldOf(QStringLiteral("customfield_10210"))) << "the new project's own field is in its form";
     EXPECT_FALSE(bloc->formHasNoFields());
+}
+
+// While another project's types are asked, no type is chosen, and the last project's form is not shown.
+TEST_P(CreateBlocTest, AnotherProjectShowsNoFormUntilItsTypeIsChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaskForm());
+    ASSERT_TRUE(fieldOf(QStringLiteral("summary")));
+    const auto operations = projectKeyed("OPS");
+    ASSERT_TRUE(operations);
+    int untyped = 0;
+    int stale = 0;
+    const QMetaObject::Connection watch = QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [&] {
+        if (!loaded() || bloc->issueTypeId())
+            return;
+        ++untyped;
+        stale += loaded()->fieldsSection.empty() ? 0 : 1;
+    });
+    bloc->add(ProjectFieldTap{*operations});
+    ASSERT_TRUE(waitUntil([&] { return bloc->projectId() == operations->id && !bloc->showStackLoader() && fieldOf(QStringLiteral("summary")); }));
+    QObject::disconnect(watch);
+    EXPECT_EQ(stale, 0) << "of " << untyped << " states without a type";
 }
 
 // The Operations project's "Place": left out when cleared, taken by the site when chosen;
