@@ -6,6 +6,7 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 
 #include "qml/app_scope.h"
+#include "qml/approved_scenes.h"
 #include "qml/loaded_view.h"
 #include "qml/still_item.h"
 
@@ -35,6 +36,10 @@ protected:
         scope.emplace(QStringLiteral("Trelliq"));
         ASSERT_TRUE(site.start());
         ASSERT_TRUE(testing_support::await(scope->app->preferences().setIsFirstTime()).value_or(false));
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                qmlWarnings << warning.toString();
+        });
         prepare();
         scope->attach(engine);
         mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
@@ -53,6 +58,9 @@ protected:
 
     void TearDown() override
     {
+        // A QML error is a fault of the screen even where the road goes on: a required property
+        // left unset or a binding on undefined shows the person less than the screen says.
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
         view.reset();
         mainApp.reset();
         scope.reset();
@@ -170,6 +178,16 @@ protected:
         tap(greetingChoice);
     }
 
+    /// Checks what the window shows now against the approved scene of this step of the test.
+    void expectScene(const QString &step)
+    {
+        const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+        testing_support::expectScene(*view->window(), QString::fromUtf8(test->name()) + QStringLiteral(": ") + step);
+    }
+
+    /// Every warning the QML engine gave since the app started: a test fails on any left
+    /// here at its end (one that expects a warning takes it out).
+    QStringList qmlWarnings;
     /// The window's size before it shows; the view's own when invalid.
     QSize windowSize;
     fake_jira::FakeJira site{fake_jira::FakeJira::Options{fake_jira::FakeJira::Deployment::DataCenter}};

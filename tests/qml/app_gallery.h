@@ -74,10 +74,6 @@ protected:
         Flow::prepare();
         this->scope->theme().setDark(GetParam().dark);
         ASSERT_TRUE(waitUntil([&] { return this->scope->theme().dark() == GetParam().dark; }));
-        QObject::connect(&this->engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
     }
 
     /// The window's bottom right corner: the page's background under the screen.
@@ -98,7 +94,8 @@ protected:
 
     void shoot(const char *name, bool overPage = true) { shootAt(name, overPage ? bottomRight() : std::nullopt); }
 
-    QStringList warnings;
+    /// The engine's warnings, which every shot checks.
+    QStringList &warnings = this->qmlWarnings;
 
 private:
     QString m_prefix;

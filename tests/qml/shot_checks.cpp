@@ -1,10 +1,14 @@
 #include "qml/shot_checks.h"
 
+#include "qml/approved_scenes.h"
+#include "qml/scene_text.h"
+
 #include "support/await.h"
 #include "support/screenshots.h"
 #include "support/view_probes.h"
 #include "theme_manager/contrast.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QQuickItem>
 #include <QQuickTextDocument>
@@ -19,6 +23,10 @@
 
 namespace testing_support {
 namespace {
+
+/// Polls of the event loop (5 ms apart) through which a settled screen shows the same:
+/// long enough for an answer on its way over loopback to be drawn on a busy machine.
+constexpr int kSettledPolls = 30;
 
 /// One item the window draws: the part of its box that shows (cut by its
 /// clipping ancestors and the window) and its place in the order of painting.
@@ -438,6 +446,23 @@ void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const Q
     // A plain window's clear colour is only what no item paints; an
     // application window paints it in the theme's colour, as the app does.
     EXPECT_TRUE(waitUntil([&] { return popupsShown(window); })) << fileName.toStdString() << ": a popup still fades in";
+    // The screen as it settles: its pictures loaded, and what it shows the same over several
+    // turns of the event loop (an answer that was on its way has been drawn). A screen that
+    // keeps changing is shot as it is when the wait ends.
+    QString last;
+    int unchanged = 0;
+    waitUntil(
+        [&] {
+            if (picturesLoading(window)) {
+                unchanged = 0;
+                return false;
+            }
+            const QString now = sceneText(window);
+            unchanged = now == last ? unchanged + 1 : 0;
+            last = now;
+            return unchanged >= kSettledPolls;
+        },
+        std::chrono::seconds(3));
     const bool plain = !window.inherits("QQuickApplicationWindow");
     const QColor clear = window.color();
     if (plain)
@@ -457,6 +482,8 @@ void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const Q
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     const QStringList faults = shotFaults(window, image, checks);
     EXPECT_TRUE(faults.isEmpty()) << fileName.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    // What the shot shows, read at the moment it was taken.
+    expectApprovedScene(QFileInfo(fileName).completeBaseName(), sceneText(window));
     EXPECT_TRUE(saveScreenshot(image, fileName)) << fileName.toStdString();
     if (taken)
         *taken = image;
