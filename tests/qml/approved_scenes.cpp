@@ -1,6 +1,7 @@
 #include "qml/approved_scenes.h"
 
 #include "qml/scene_text.h"
+#include "support/await.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,7 +227,18 @@ void expectApprovedScene(const QString &name, const QString &scene)
 
 void expectScene(QQuickWindow &window, const QString &name)
 {
-    expectApprovedScene(name, sceneText(window));
+    QString shown = sceneText(window);
+    if (!approvingScenes()) {
+        const std::optional<QString> approved = approvedScene(approvedScenesFile(), name);
+        if (approved && normalised(*approved) != normalised(shown))
+            waitUntil(
+                [&] {
+                    shown = sceneText(window);
+                    return normalised(*approved) == normalised(shown);
+                },
+                std::chrono::seconds(3));
+    }
+    expectApprovedScene(name, shown);
 }
 
 } // namespace testing_support

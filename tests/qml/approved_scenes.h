@@ -29,7 +29,8 @@ QString sceneDiff(const QString &approved, const QString &actual);
 /// Checks (or, when approving, writes) `scene` as the section `name` of the running
 /// test's file, failing the test with the diff.
 void expectApprovedScene(const QString &name, const QString &scene);
-/// The same for what `window` shows now.
+/// The same for what `window` shows: a screen that differs is looked at again as it goes
+/// on changing (an answer still on its way), for a few seconds, before the test fails.
 void expectScene(QQuickWindow &window, const QString &name);
 
 } // namespace testing_support

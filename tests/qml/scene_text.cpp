@@ -17,7 +17,7 @@ namespace {
 
 // The two kinds of picture number their states differently.
 constexpr int kQuickImageLoading = 2, kQuickImageError = 3;
-constexpr int kNetworkImageLoading = 1, kNetworkImageError = 3;
+constexpr int kNetworkImageLoading = 1;
 
 /// The item's type as QML names it: the type a QML file declares (`PrimaryButton`),
 /// else the Qt Quick class without its prefix (`Text`).
@@ -110,13 +110,16 @@ bool isMark(const QQuickItem *item, double opacity)
 class SceneWriter
 {
 public:
-    void visit(QQuickItem *item, const QRectF &area, double opacity, int depth, const QString &ownText)
+    void visit(QQuickItem *item, const QRectF &area, double opacity, int depth, const QString &ownText,
+               bool scrolled = false)
     {
         if (!item->isVisible() || item->opacity() <= 0)
             return;
         opacity *= item->opacity();
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const QRectF shown = box.intersected(area);
+        // What a list or strip holds counts wherever it has scrolled to: where a scroll comes
+        // to rest depends on when its rows were measured, which differs from run to run.
+        const QRectF shown = scrolled ? box : box.intersected(area);
         const bool inSight = shown.width() > 0 && shown.height() > 0;
 
         QString line = inSight ? describe(item, opacity, ownText) : QString();
@@ -137,14 +140,16 @@ public:
         QQuickItem *background = isControl(item) || isInput(item)
                                      ? item->property("background").value<QQuickItem *>()
                                      : nullptr;
-        // Qt's own label of a control draws only the control's text and icon, which its line tells.
-        if (item->inherits("QQuickIconLabel"))
+        // Qt's own label of a control draws only the control's text and icon, which its line
+        // tells; a network picture's parts are its stand-ins.
+        if (item->inherits("QQuickIconLabel") || typeName(item) == QLatin1String("NetworkImage"))
             return;
         const QString childOwnText = isControl(item) ? controlText(item) : ownText;
         const QRectF childArea = item->clip() ? area.intersected(box) : area;
+        const bool scrolls = scrolled || item->inherits("QQuickFlickable");
         for (QQuickItem *child : readingOrder(item)) {
             if (child != background)
-                visit(child, childArea, opacity, depth, childOwnText);
+                visit(child, childArea, opacity, depth, childOwnText, scrolls);
         }
     }
 
@@ -198,11 +203,11 @@ private:
                 line += QStringLiteral(" (elided)");
             return line;
         }
-        if (item->inherits("NetworkImageItem")) {
-            QString line = QStringLiteral("image ") + withoutRunParts(imageName(QUrl(item->property("url").toString())));
-            if (item->property("status").toInt() == kNetworkImageError)
-                line += QStringLiteral(" [failed]");
-            return line;
+        // A picture from the network is told by its address alone: whether it has come yet
+        // (its stand-in shows meanwhile) depends on the run.
+        if (item->inherits("NetworkImageItem") || typeName(item) == QLatin1String("NetworkImage")) {
+            const QString url = item->property("url").toString();
+            return url.isEmpty() ? QString() : QStringLiteral("image ") + withoutRunParts(imageName(QUrl(url)));
         }
         if (item->inherits("QQuickImage") || item->inherits("QQuickBorderImage")) {
             const QUrl source = item->property("source").toUrl();

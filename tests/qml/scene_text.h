@@ -21,6 +21,7 @@ namespace testing_support {
 ///   `colour KEY` where an item names its rule with `property string sceneColorKey`;
 /// - an item's object name as `#name`, and its rounded place and size as
 ///   `@x,y WxH` where it says that they are a rule (`property bool sceneGeometry: true`).
+/// What a list or a scrolling strip holds is told whether or not it is scrolled into view.
 /// Nothing of times, pointers or animations: the same screen gives the same text.
 QString sceneText(QQuickWindow &window);
 /// The same for one item and what it holds, placed as it is in its window.

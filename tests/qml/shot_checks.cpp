@@ -482,8 +482,7 @@ void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const Q
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     const QStringList faults = shotFaults(window, image, checks);
     EXPECT_TRUE(faults.isEmpty()) << fileName.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
-    // What the shot shows, read at the moment it was taken.
-    expectApprovedScene(QFileInfo(fileName).completeBaseName(), sceneText(window));
+    expectScene(window, QFileInfo(fileName).completeBaseName());
     EXPECT_TRUE(saveScreenshot(image, fileName)) << fileName.toStdString();
     if (taken)
         *taken = image;
