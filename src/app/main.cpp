@@ -9,7 +9,7 @@ int main(int argc, char **argv)
 {
     const std::optional<FlavorConfig> flavor = flavorFromArguments(argc, argv);
     if (!flavor) {
-        std::fprintf(stderr, "usage: %s [--flavor %s] [Qt options]\n", argv[0], qPrintable(flavorNames()));
+        std::fprintf(stderr, "usage: %s [--flavor %s] [--quit-after-first-frame] [Qt options]\n", argv[0], qPrintable(flavorNames()));
         return 2;
     }
     return runApp(argc, argv, *flavor);

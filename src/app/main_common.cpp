@@ -3,6 +3,7 @@
 #include "app/app_policy_prompts.h"
 #include "app/app_services.h"
 #include "app/date_time_manager/date_time_manager.h"
+#include "app/first_frame_quit.h"
 #include "app/directories_manager/mobile_directories_type.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
 #include "app/push_token_handler.h"
@@ -189,6 +190,8 @@ int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores 
                              activeUsername);
     app->api().policy().setPrompts(&prompts);
     QQmlApplicationEngine engine;
+    if (QCoreApplication::arguments().contains(QLatin1String(kQuitAfterFirstFrameOption)))
+        quitAfterFirstFrame(engine);
     DesktopFirebaseApp firebase;
     PushTokenSource pushTokens;
     DesktopScreenOrientation orientation;

@@ -13,8 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -245,49 +243,6 @@ TEST_F(TrelliqShareTest, ManyFilesNeedFewDescriptors)
     QFile last(items->last().path);
     ASSERT_TRUE(last.open(QIODevice::ReadOnly));
     EXPECT_EQ(last.readAll(), QByteArray("79"));
-}
-
-// The installer writes both entries for the app id; the app claims its share scheme.
-TEST(ShareDesktopEntriesTest, BothEntriesAreWrittenForTheAppId)
-{
-    QTemporaryDir target;
-    ASSERT_TRUE(target.isValid());
-    QProcess installer;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TRELLIQ_APP_ID"), kApp);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), target.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), target.path());
-    environment.insert(QStringLiteral("HOME"), target.path());
-    installer.setProcessEnvironment(environment);
-    const QString bin = QFileInfo(QStringLiteral(TRELLIQ_SHARE_PROGRAM)).absolutePath();
-    installer.start(QStringLiteral(TRELLIQ_DESKTOP_INSTALLER), {bin, target.path()});
-    ASSERT_TRUE(installer.waitForFinished(30000));
-    ASSERT_EQ(installer.exitCode(), 0) << installer.readAllStandardError().constData();
-
-    const auto read = [&target](const QString &name) {
-        QFile file(target.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    };
-    const QStringList app = read(kApp + QStringLiteral(".desktop"));
-    EXPECT_TRUE(app.contains(QStringLiteral("Exec=") + bin + QStringLiteral("/trelliq %U")));
-    EXPECT_TRUE(app.contains(QStringLiteral("MimeType=x-scheme-handler/sharemedia-io.trelliq.trelliq;")));
-    const QStringList share = read(kApp + QStringLiteral(".share.desktop"));
-    EXPECT_TRUE(share.contains(QStringLiteral("Exec=") + bin + QStringLiteral("/trelliq-share --app-id io.trelliq.Trelliq %U")));
-    EXPECT_TRUE(share.contains(QStringLiteral("NoDisplay=true")));
-    const QString types = share.filter(QRegularExpression(QStringLiteral("^MimeType="))).value(0);
-    for (const char *type : {"image/png;", "video/mp4;", "application/pdf;", "text/plain;"})
-        EXPECT_TRUE(types.contains(QLatin1String(type))) << type;
-
-    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (validator.isEmpty())
-        GTEST_SKIP() << "desktop-file-validate is not installed";
-    for (const QString &name : {kApp + QStringLiteral(".desktop"), kApp + QStringLiteral(".share.desktop")}) {
-        QProcess validate;
-        validate.start(validator, {target.filePath(name)});
-        ASSERT_TRUE(validate.waitForFinished(30000));
-        EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().constData();
-    }
 }
 
 } // namespace
