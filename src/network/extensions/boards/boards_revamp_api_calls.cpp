@@ -3,8 +3,11 @@
 #include "network/app_service/api_service.h"
 #include "network/extensions/boards/boards_revamp_endpoints.h"
 #include "network/extensions/environment_type.h"
+#include "network/extensions/page_walk.h"
 
 #include <boost/json.hpp>
+
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -125,29 +128,19 @@ QCoro::Task<Result<EpicsResponse>> BoardsRevampApiCalls::getBoardEpics(qint64 bo
 template<typename Page>
 QCoro::Task<Result<Page>> BoardsRevampApiCalls::allPages(BoardsRevampEndpoints endpoint, BoardsRevampValues values)
 {
-    auto first = co_await m_api.getRequest<Page>(url(m_api, endpoint, values), &Page::fromJson);
-    if (first.isError())
-        co_return first;
-    Page all = first.value();
-    Page page = all;
-    // Jira marks the last page; without the mark the total tells.
-    const auto morePages = [&all](const Page &latest) {
-        if (latest.values.isEmpty())
-            return false;
-        return latest.isLast ? !*latest.isLast : latest.total && all.values.size() < *latest.total;
-    };
-    while (morePages(page)) {
-        values.startAt = all.values.size();
+    PageWalk walk(QUrl(url(m_api, endpoint, values)).path());
+    Page all;
+    bool more = true;
+    while (more) {
+        values.startAt = walk.offset();
         auto next = co_await m_api.getRequest<Page>(url(m_api, endpoint, values), &Page::fromJson);
         if (next.isError())
             co_return next;
-        page = next.value();
-        // A server that ignores the offset would send the same page forever.
-        if (page.startAt && *page.startAt != values.startAt)
-            break;
-        all.values.append(page.values);
+        const Page &page = next.value();
+        more = walk.take(all.values, page.values, {page.startAt, page.total, page.isLast},
+                         [](const auto &item) { return PageWalk::key(item.id); });
     }
-    all.isLast = true;
+    all.isLast = !walk.cut();
     co_return all;
 }
 
@@ -211,23 +204,26 @@ QCoro::Task<Result<Nothing>> BoardsRevampApiCalls::rankIssue(QList<Issue> issues
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::allIssues(BoardsRevampEndpoints endpoint,
                                                                 BoardsRevampValues values)
 {
-    auto first = co_await getIssues(url(m_api, endpoint, values));
-    if (first.isError())
-        co_return first;
     // The agile lists answer a page at a time; a failing later page fails the
     // whole list rather than cutting it short.
-    QList<IssuePtr> issues = first.value().issues;
-    const qint64 total = first.value().total.value_or(issues.size());
-    qint64 lastPageSize = issues.size();
-    while (issues.size() < total && lastPageSize > 0) {
-        values.startAt = issues.size();
-        auto page = co_await getIssues(url(m_api, endpoint, values));
-        if (page.isError())
-            co_return page;
-        issues.append(page.value().issues);
-        lastPageSize = page.value().issues.size();
+    PageWalk walk(QUrl(url(m_api, endpoint, values)).path());
+    std::optional<IssueList> first;
+    QList<IssuePtr> issues;
+    bool more = true;
+    while (more) {
+        values.startAt = walk.offset();
+        auto next = co_await getIssues(url(m_api, endpoint, values));
+        if (next.isError())
+            co_return next;
+        const IssueList &page = next.value();
+        if (!first)
+            first = page;
+        more = walk.take(issues, page.issues, {page.startAt, page.total, page.isLast},
+                         [](const IssuePtr &issue) { return issue ? PageWalk::key(issue->id) : std::nullopt; });
     }
-    co_return first.value().copyWith(issues);
+    IssueList all = first->copyWith(issues);
+    all.isLast = !walk.cut();
+    co_return all;
 }
 
 QCoro::Task<Result<IssueList>> BoardsRevampApiCalls::getIssues(QString address)

@@ -2,6 +2,7 @@
 
 #include "network/app_service/api_service.h"
 #include "network/extensions/environment_type.h"
+#include "network/extensions/page_walk.h"
 
 #include "model/filters/dashboard_response.h"
 
@@ -29,16 +30,19 @@ QCoro::Task<Result<QList<DashboardsModel>>> DashboardsApiCalls::allPages(Dashboa
 {
     // The server sizes the pages (20 by default); a user with more dashboards needs more of them.
     const AnswerReader<DashboardResponse> reader = &DashboardResponse::fromJson;
+    PageWalk walk(QStringLiteral("dashboards"));
     QList<DashboardsModel> dashboards;
-    while (true) {
-        const QString url = stringRepresentation(endpoint, m_api.currentBaseUrl(), m_api.currentEnvironment(), 0, dashboards.size());
+    bool more = true;
+    while (more) {
+        const QString url = stringRepresentation(endpoint, m_api.currentBaseUrl(), m_api.currentEnvironment(), 0, walk.offset());
         auto page = co_await m_api.getRequest<DashboardResponse>(url, reader);
         if (page.isError())
             co_return page.error();
-        dashboards.append(page.value().dashboards);
-        if (page.value().dashboards.isEmpty() || dashboards.size() >= page.value().total.value_or(0))
-            co_return dashboards;
+        const DashboardResponse &read = page.value();
+        more = walk.take(dashboards, read.dashboards, {read.startAt, read.total, std::nullopt},
+                         [](const DashboardsModel &dashboard) { return PageWalk::key(dashboard.id); });
     }
+    co_return dashboards;
 }
 
 QCoro::Task<Result<Nothing>> DashboardsApiCalls::makeDashboardFavorite(qint64 dashboardId)

@@ -1,6 +1,7 @@
 #include "network/extensions/projects/projects_api_calls.h"
 
 #include "network/app_service/api_service.h"
+#include "network/extensions/page_walk.h"
 #include "network/extensions/environment_type.h"
 #include "network/extensions/error_callbacks.h"
 #include "network/extensions/projects/projects_endpoints.h"
@@ -156,30 +157,38 @@ QCoro::Task<Result<QList<Project>>> ProjectsApiCalls::getListOfProjectsInCloud()
     struct Page
     {
         QList<Project> projects;
-        bool isLast = true;
+        PageFacts facts;
     };
-    QList<Project> projects;
-    ProjectsEndpointValues values;
     // Built before co_await: GCC 12 destroys temporaries made inside one too early.
     const AnswerReader<Page> readPage = [](const json::value &body) {
         Page read;
         read.projects = listOf<Project>(arrayIn(body, "values"));
-        const auto *isLast = body.get_object().if_contains("isLast");
-        read.isLast = !isLast || !isLast->is_bool() || isLast->get_bool();
+        const json::object &object = body.get_object();
+        const auto number = [&object](const char *key) -> std::optional<qint64> {
+            const auto *value = object.if_contains(key);
+            return value && value->is_int64() ? std::optional(value->get_int64()) : std::nullopt;
+        };
+        const auto *isLast = object.if_contains("isLast");
+        // Without a mark of its own the answer is the last page.
+        read.facts = {number("startAt"), number("total"), !isLast || !isLast->is_bool() || isLast->get_bool()};
         return read;
     };
     // The search answers 50 at a time; a site with more projects needs more pages.
-    while (true) {
+    PageWalk walk(QStringLiteral("Cloud projects"));
+    QList<Project> projects;
+    ProjectsEndpointValues values;
+    bool more = true;
+    while (more) {
+        values.startAt = walk.offset();
         auto page = co_await m_api.getRequest<Page>(
             getStringPresentation(ProjectsEndpoints::getListOfProjectsInCloud, m_api.currentBaseUrl(), m_api.currentEnvironment(), values),
             readPage);
         if (page.isError())
             co_return page.error();
-        projects.append(page.value().projects);
-        if (page.value().isLast || page.value().projects.isEmpty())
-            co_return projects;
-        values.startAt += page.value().projects.size();
+        more = walk.take(projects, page.value().projects, page.value().facts,
+                         [](const Project &project) { return PageWalk::key(project.id); });
     }
+    co_return projects;
 }
 
 QCoro::Task<std::optional<ApiResponse>> ProjectsApiCalls::getListOfProjectsInCloudUsingIds(QList<QString> projectIds)
