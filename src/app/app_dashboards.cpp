@@ -8,6 +8,7 @@
 #include "core/injections/get_it.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "platform/file_opener.h"
+#include "platform/private_folder.h"
 #include "platform/share_service.h"
 #include "platform/url_opener.h"
 #include "screens/dashboard_list_screen/bloc/dashboard_list_bloc.h"
@@ -16,8 +17,6 @@
 #include "screens/dashboard_screen/dashboard_screen_services.h"
 #include "screens/home_screen/home_screen_bloc.h"
 
-#include <QDir>
-#include <QStandardPaths>
 
 void registerAppDashboards(ComponentScope &scope, GetIt &services)
 {
@@ -53,12 +52,9 @@ void registerDashboardScreenServices(GetIt &services, ComponentScope &components
             [&app] { return app.session.currentUser ? app.session.currentUser->baseUrl.value_or(QString()) : QString(); },
             [&web] { return web.credentials().sites; }, [&web] { return web.credentials().isCloud; },
             [&files](const QString &path) { [[maybe_unused]] auto failure = files.open(path); },
-            [] {
-                const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                           .filePath(QStringLiteral("trelliq-dashboards"));
-                QDir().mkpath(folder);
-                return folder;
-            },
+            // The app's own, closed to other local users: they could read a shared page
+            // or put a link where its file goes.
+            [] { return PrivateFolder::inCache(QStringLiteral("dashboards")); },
             [&components] {
                 components.get<HomeScreenBloc>().add(
                     SetHomeScreen{HomePages::fresh(dashboard_list_screens::screenName)});

@@ -1,10 +1,11 @@
 #include "platform/local_socket_shared_items.h"
 
+#include "platform/private_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -14,24 +15,13 @@ namespace {
 // Paths and URLs in UTF-8, each ended by a NUL (no path holds one); the sender closes the socket when done.
 constexpr int kHandOverWaitMs = 2000;
 
-// A folder this user owns, that is no link and that no one else may enter.
-bool isPrivateFolder(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
-}
-
 QString privateFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+    if (!runtime.isEmpty() && PrivateFolder::isPrivate(runtime))
         return runtime;
-    const QString fallback = QDir::tempPath() + QStringLiteral("/trelliq-") + QString::number(::getuid());
-    // mkdir applies the mode at once, so the folder is never open to others; one that was
-    // there before is used only when it passes the same check.
-    ::mkdir(QFile::encodeName(fallback).constData(), 0700);
-    return isPrivateFolder(fallback) ? fallback : QString();
+    // One that was there before is used only when it is this user's own folder.
+    return PrivateFolder::ensure(QDir::tempPath() + QStringLiteral("/trelliq-") + QString::number(::getuid()));
 }
 
 } // namespace

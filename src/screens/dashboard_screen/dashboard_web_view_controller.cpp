@@ -22,6 +22,9 @@
 
 namespace {
 
+// The longest file name (in bytes) Linux file systems take.
+constexpr qsizetype kFileNameMax = 255;
+
 // The stored form; a store that cannot be read counts as the desktop form.
 QCoro::Task<bool> storedMobileView(SharedPreferenceWrapper &preferences)
 {
@@ -113,7 +116,9 @@ QString DashboardWebViewController::pdfNameFor(const QString &address)
     static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
     QString name = address.section(QLatin1Char('/'), -1);
     name.replace(unsafe, QStringLiteral("_"));
-    return name + QStringLiteral(".pdf");
+    // One byte a character now; a longer name than the file system takes would write no file.
+    const QString extension = QStringLiteral(".pdf");
+    return name.left(kFileNameMax - extension.size()) + extension;
 }
 
 void DashboardWebViewController::pageCreated()
@@ -248,8 +253,11 @@ void DashboardWebViewController::choose(const QString &key, bool canGoBack, bool
         m_services->navigator.push(QStringLiteral("qrCode"), {{QStringLiteral("link"), address}, {QStringLiteral("name"), m_title}});
     else if (key == u"shareVia")
         m_services->share.shareText(address);
-    else if (key == u"shareAsPdf")
-        Q_EMIT printPdf(QDir(m_services->temporaryFolder()).filePath(pdfNameFor(address)));
+    else if (key == u"shareAsPdf") {
+        // No folder of the app's own to write to: better no PDF than one in the working folder.
+        if (const QString folder = m_services->temporaryFolder(); !folder.isEmpty())
+            Q_EMIT printPdf(QDir(folder).filePath(pdfNameFor(address)));
+    }
 }
 
 void DashboardWebViewController::pdfWritten(const QString &path, bool written)

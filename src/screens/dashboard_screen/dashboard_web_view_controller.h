@@ -44,7 +44,8 @@ public:
     /// The start address: on Cloud the base URL followed by the view address, else the view address.
     static QString startUrlFor(const QString &viewUrl, const QString &baseUrl, bool cloud);
     /// The PDF's file name for a page address: its last "/"-separated part,
-    /// with only letters, digits, ".", "-" and "_", and ".pdf".
+    /// with only letters, digits, ".", "-" and "_", cut so that with ".pdf" it
+    /// is at most 255 bytes long.
     static QString pdfNameFor(const QString &address);
 
     /// The embedded page exists: the form can be applied to it.

@@ -23,6 +23,8 @@
 #include "support/theme_scope.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QJSValue>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -72,7 +74,7 @@ protected:
         services.emplace(DashboardScreenServices{
             navigator, *web, preferences, analytics, theme.clock, share, urls, [this] { return jira.baseUrl().toString(); },
             [this] { return QList<QUrl>{jira.baseUrl()}; }, [this] { return cloud(); },
-            [this](const QString &path) { sharedFiles << path; }, [this] { return folder.path(); },
+            [this](const QString &path) { sharedFiles << path; }, [this] { return pdfFolder.value_or(folder.path()); },
             [this] { ++dashboardLists; }, [this] { ++homeSheets; }});
         navigator.reset(QStringLiteral("home"));
     }
@@ -192,6 +194,8 @@ protected:
     RecordingShareService share;
     RecordingUrlOpener urls;
     QTemporaryDir folder;
+    /// What the app's own folder for PDFs is, when not `folder`.
+    std::optional<QString> pdfFolder;
     QStringList sharedFiles;
     int dashboardLists = 0;
     int homeSheets = 0;
@@ -367,6 +371,23 @@ TEST_P(DashboardWebViewTest, BackTheTitleAndTheMoreSheet)
     EXPECT_TRUE(sharedFiles.isEmpty());
     view.pdfWritten(path, true);
     EXPECT_EQ(sharedFiles, QStringList{path});
+
+    // A page address longer than a file name may be still gives a PDF the file system takes.
+    pdf.clear();
+    const QString longName = QString(400, u'x') + QStringLiteral("\u00e9");
+    view.choose(QStringLiteral("shareAsPdf"), false, false, jira.url(QStringLiteral("/jira/dashboards/") + longName));
+    ASSERT_EQ(pdf.size(), 1);
+    const QString longPath = pdf.first().first().toString();
+    const QString fileName = QFileInfo(longPath).fileName();
+    EXPECT_EQ(fileName, QString(251, u'x') + QStringLiteral(".pdf"));
+    QFile written(longPath);
+    EXPECT_TRUE(written.open(QIODevice::WriteOnly)) << written.errorString().toStdString();
+
+    // Without a folder of the app's own no PDF is made anywhere else.
+    pdf.clear();
+    pdfFolder = QString();
+    view.choose(QStringLiteral("shareAsPdf"), false, false, current);
+    EXPECT_TRUE(pdf.isEmpty());
 }
 
 TEST_P(DashboardWebViewTest, ThePageOpensSignedInItsBannersGoAndItsLinksOpenTheAppsScreens)
