@@ -167,7 +167,7 @@ int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores 
     const auto handoffs = std::make_shared<ShareHandoffStore>(BrandSettings::appId(), config.flavor);
     const QStringList sharedFiles = sharedFilesOf(QCoreApplication::arguments(), handoffs->appId());
     const QString shareSocket = LocalSocketSharedItems::socketPath(QStringLiteral("trelliq-share-%1").arg(config.flavor));
-    if (!sharedFiles.isEmpty() && LocalSocketSharedItems::handOver(shareSocket, sharedFiles))
+    if (LocalSocketSharedItems::handOver(shareSocket, sharedFiles))
         return 0;
 
     // The service scope of the process; everything below gets its services
@@ -178,8 +178,12 @@ int runApp(int argc, char **argv, FlavorConfig config, AppServices::LocalStores 
     const auto app = std::make_shared<AppServices>(clock, themeManager, QString(), std::move(stores),
                                                    [] { return MobileDirectoriesType::documentsPath(); });
     AppServices::registerIn(scope, app);
-    scope.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(
-        shareSocket, sharedFiles, [handoffs](const QString &url) { return handoffs->take(url); }));
+    const auto shares = std::make_shared<LocalSocketSharedItems>(
+        shareSocket, sharedFiles, [handoffs](const QString &url) { return handoffs->take(url); });
+    // Another start came first in the meantime: it is the app, this one its hand-off.
+    if (!shares->isListening() && LocalSocketSharedItems::handOver(shareSocket, sharedFiles))
+        return 0;
+    scope.registerSingleton<SharedItems>(shares);
     ComponentScope components;
     const auto activeUsername = [&app = *app](const QString &baseUrl) {
         const std::optional<User> &user = app.session.currentUser;

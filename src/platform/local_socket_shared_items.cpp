@@ -41,6 +41,10 @@ LocalSocketSharedItems::LocalSocketSharedItems(const QString &name, QStringList 
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (name.isEmpty())
         return;
+    // A socket an app still answers on is that app's, and it keeps receiving the shares:
+    // listening would put a new socket file in its place (Qt renames it over the name).
+    if (isAnswered(name))
+        return;
     // A socket file left by an app that crashed would block the name.
     if (!m_server.listen(name) && m_server.serverError() == QAbstractSocket::AddressInUseError) {
         QLocalServer::removeServer(name);
@@ -79,6 +83,15 @@ QList<SharedItem> LocalSocketSharedItems::itemsOf(const QStringList &entries) co
             items << SharedItem{entry, QStringLiteral("file"), std::nullopt, std::nullopt};
     }
     return items;
+}
+
+bool LocalSocketSharedItems::isAnswered(const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    const bool answered = socket.waitForConnected(kHandOverWaitMs);
+    socket.abort();
+    return answered;
 }
 
 bool LocalSocketSharedItems::handOver(const QString &name, const QStringList &entries)

@@ -9,7 +9,8 @@
 
 /// The desktop's share hand-off: files named on the command line and the share
 /// program's opening URLs. A second start hands them over a local socket to the
-/// running app and ends; the socket is open to this desktop user only.
+/// running app and ends; the socket is open to this desktop user only, and only
+/// the first app started listens on it.
 class LocalSocketSharedItems : public SharedItems
 {
     Q_OBJECT
@@ -25,9 +26,13 @@ public:
     QList<SharedItem> takeInitialItems() override;
     bool isListening() const { return m_server.isListening(); }
 
-    /// Hands file paths and opening URLs to the app listening under `name`; false
-    /// when none listens there or they did not get through.
+    /// Hands file paths and opening URLs (none: only that one more start was made)
+    /// to the app listening under `name`; false when none listens there or they did
+    /// not get through.
     static bool handOver(const QString &name, const QStringList &entries);
+    /// Whether an app listens under `name`: a socket file no one answers on is left
+    /// over and may be removed, one that answers never is.
+    static bool isAnswered(const QString &name);
 
     /// Where the socket named `name` lives: in `$XDG_RUNTIME_DIR`, else in a folder of the
     /// temporary folder that only this user may enter ("trelliq-<uid>", made 0700). A name

@@ -7,6 +7,7 @@
 
 #include "support/await.h"
 #include "support/scoped_env.h"
+#include "support/unix_socket_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,50 @@ TEST(LocalSocketSharedItemsTest, ASecondStartHandsItsFilesToTheRunningApp)
     ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {QStringLiteral("/home/a/b.pdf")}));
     ASSERT_TRUE(testing_support::waitForSignal(delivered));
     EXPECT_EQ(deliveredItems(delivered), filesOf({QStringLiteral("/home/a/b.pdf")}));
+}
+
+// A second start that came up beside the first (both started at once) leaves the first its
+// socket: the first keeps receiving every share, the second hands over and would end.
+TEST(LocalSocketSharedItemsTest, ASecondStartNeverTakesTheRunningAppsSocket)
+{
+    const QString name = uniqueSocketName();
+    LocalSocketSharedItems running(name, {});
+    ASSERT_TRUE(running.isListening());
+    QSignalSpy delivered(&running, &SharedItems::delivered);
+
+    LocalSocketSharedItems second(name, {QStringLiteral("/home/a/second.png")});
+    EXPECT_FALSE(second.isListening());
+    EXPECT_TRUE(LocalSocketSharedItems::isAnswered(name));
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {QStringLiteral("/home/a/second.png")}));
+    ASSERT_TRUE(testing_support::waitForSignal(delivered));
+    EXPECT_EQ(deliveredItems(delivered), filesOf({QStringLiteral("/home/a/second.png")}));
+
+    // A start with nothing to share only finds the app and hands it nothing.
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {}));
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(name, {QStringLiteral("/home/a/third.png")}));
+    ASSERT_TRUE(testing_support::waitForSignal(delivered));
+    EXPECT_EQ(deliveredItems(delivered), filesOf({QStringLiteral("/home/a/third.png")}));
+    EXPECT_TRUE(delivered.isEmpty());
+}
+
+// The socket file of an app that ended without removing it answers no one: the next start takes it.
+TEST(LocalSocketSharedItemsTest, ASocketNoOneAnswersOnIsTakenOver)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString path = runtime.filePath(QStringLiteral("trelliq-share-main"));
+    // Bound and closed without a word, as a crash leaves it: the socket file stays behind.
+    const int crashed = testing_support::listeningUnixSocket(QFile::encodeName(path));
+    ASSERT_GE(crashed, 0);
+    ::close(crashed);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(LocalSocketSharedItems::isAnswered(path));
+
+    LocalSocketSharedItems next(path, {});
+    ASSERT_TRUE(next.isListening());
+    QSignalSpy delivered(&next, &SharedItems::delivered);
+    ASSERT_TRUE(LocalSocketSharedItems::handOver(path, {QStringLiteral("/home/a/b.pdf")}));
+    ASSERT_TRUE(testing_support::waitForSignal(delivered));
 }
 
 TEST(LocalSocketSharedItemsTest, WithoutARunningAppTheFilesStayWithTheNewStart)
