@@ -1,6 +1,7 @@
 #include "screens/settings_screen/services/cache_cleaner.h"
 
 #include "support/await.h"
+#include "support/unix_socket_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,51 @@ TEST_F(CacheCleanerTest, ALinkGoesButNotWhatItPointsAt)
     EXPECT_TRUE(QDir(at(QStringLiteral("cache"))).isEmpty());
     EXPECT_TRUE(QFile::exists(at(QStringLiteral("outside/keep/precious.txt"))));
     EXPECT_TRUE(QFile::exists(at(QStringLiteral("outside/keep.txt"))));
+}
+
+TEST_F(CacheCleanerTest, ATargetThatIsALinkIsNotFollowed)
+{
+    // The person's own files, and the app's folders made links to them.
+    writeCacheFile(at(QStringLiteral("home/Documents/thesis.odt")));
+    writeCacheFile(at(QStringLiteral("home/Pictures/holiday.png")));
+    writeCacheFile(at(QStringLiteral("home/Pictures/screenshot_file1.png")));
+    QDir().mkpath(at(QStringLiteral("documents")));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("home/Documents")), at(QStringLiteral("documents/downloads"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("home/Pictures")), at(QStringLiteral("cache"))));
+
+    EXPECT_EQ(CacheCleaner::removeEntries({{at(QStringLiteral("documents/downloads")), {}},
+                                           {at(QStringLiteral("cache")), {QStringLiteral("screenshot*.png")}},
+                                           {at(QStringLiteral("cache/pasted")), {}}}),
+              0);
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("home/Documents/thesis.odt"))));
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("home/Pictures/holiday.png"))));
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("home/Pictures/screenshot_file1.png"))));
+    EXPECT_TRUE(QFileInfo(at(QStringLiteral("documents/downloads"))).isSymLink());
+}
+
+TEST_F(CacheCleanerTest, FifosAndSocketsStayAndSoDoTheFoldersThatHoldThem)
+{
+    writeCacheFile(at(QStringLiteral("cache/a.bin")));
+    writeCacheFile(at(QStringLiteral("cache/nested/b.bin")));
+    writeCacheFile(at(QStringLiteral("cache/emptied/c.bin")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("cache/pipe"))).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("cache/nested/pipe"))).constData(), 0600), 0);
+    const int listening = testing_support::listeningUnixSocket(QFile::encodeName(at(QStringLiteral("cache/socket"))));
+    ASSERT_GE(listening, 0);
+
+    EXPECT_EQ(CacheCleaner::removeEntries({{at(QStringLiteral("cache")), {}}}), 0);
+    ::close(listening);
+    const auto kind = [this](const char *name) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(at(QString::fromLatin1(name))).constData(), &info) == 0 ? int(info.st_mode & S_IFMT)
+                                                                                                 : 0;
+    };
+    EXPECT_EQ(kind("cache/pipe"), S_IFIFO);
+    EXPECT_EQ(kind("cache/socket"), S_IFSOCK);
+    EXPECT_EQ(kind("cache/nested/pipe"), S_IFIFO);
+    EXPECT_EQ(kind("cache/nested/b.bin"), 0);
+    EXPECT_EQ(kind("cache/a.bin"), 0);
+    EXPECT_EQ(kind("cache/emptied"), 0);
 }
 
 TEST_F(CacheCleanerTest, AnEntryThatStaysIsCountedAndTheRestStillGo)

@@ -8,8 +8,9 @@
 /// Empties the app's cached files that the settings row names: the entries
 /// of each target folder (those matching its name filters, or all), files
 /// removed, folders with everything in them, links removed and never
-/// followed. Runs off the UI thread; an entry that cannot be removed is
-/// counted and the rest go on.
+/// followed (a target that is itself a link is left as it is). FIFOs, sockets
+/// and devices stay, and so do the folders that hold them. Runs off the UI
+/// thread; an entry that cannot be removed is counted and the rest go on.
 class CacheCleaner
 {
 public:
