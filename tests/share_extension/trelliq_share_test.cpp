@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QSet>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -160,6 +161,32 @@ TEST_F(TrelliqShareTest, TwoFilesOfOneNameKeepBothCopies)
     QFile first(items->at(0).path);
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     EXPECT_EQ(first.readAll(), QByteArray("first"));
+}
+
+// Names as long as the file system takes, in one-byte and two-byte letters, with and
+// without an extension: the second share of each still finds a name that fits.
+TEST_F(TrelliqShareTest, ANameOfTheLongestLengthSharedTwiceKeepsBothCopies)
+{
+    const QStringList names{QString(251, u'a') + QStringLiteral(".txt"), QString(127, QChar(0x0436)) + QStringLiteral("b"),
+                            QStringLiteral("c.") + QString(253, u'x')};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(name.toUtf8().size(), 255);
+        const QString source = input(name, "long");
+        QStringList copies;
+        for (int share = 0; share < 3; ++share) {
+            const auto [code, items] = this->share({source});
+            EXPECT_EQ(code, 0) << stderrText.toStdString();
+            ASSERT_TRUE(items && items->size() == 1) << stderrText.toStdString();
+            copies << items->at(0).path;
+            QFile copy(copies.last());
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copy.readAll(), QByteArray("long"));
+            EXPECT_LE(QFileInfo(copies.last()).fileName().toUtf8().size(), 255);
+        }
+        EXPECT_EQ(QFileInfo(copies.at(0)).fileName(), name);
+        EXPECT_EQ(QSet<QString>(copies.begin(), copies.end()).size(), 3);
+    }
 }
 
 TEST_F(TrelliqShareTest, WhatCannotBeReadIsReportedOnceAndTheRestShared)

@@ -32,6 +32,30 @@ QString sanitised(const QString &name)
     return clean.mid(start);
 }
 
+// The longest file name, in bytes, that Linux file systems take.
+constexpr qsizetype kNameMax = 255;
+
+qsizetype utf8Size(const QString &text)
+{
+    return text.toUtf8().size();
+}
+
+// The longest start of `text` that is at most `bytes` long in UTF-8, never half a character.
+QString fitted(const QString &text, qsizetype bytes)
+{
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype width = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const qsizetype size = utf8Size(text.mid(end, width));
+        if (used + size > bytes)
+            break;
+        used += size;
+        end += width;
+    }
+    return text.left(end);
+}
+
 bool taken(const QString &container, const QString &name)
 {
     // A dangling link is taken too: a copy through it would land elsewhere.
@@ -49,10 +73,16 @@ QString ShareNames::containerFileName(const QString &sourceName, SharedMediaType
     if (!taken(container, name))
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    QString stem = dot > 0 ? name.left(dot) : name;
+    QString extension = dot > 0 ? name.mid(dot) : QString();
     for (int suffix = 2;; ++suffix) {
-        const QString candidate = stem + QLatin1Char('-') + QString::number(suffix) + extension;
+        const QString mark = QLatin1Char('-') + QString::number(suffix);
+        // An extension that leaves no room for the mark is cut like the rest of the name.
+        if (utf8Size(extension) + utf8Size(mark) >= kNameMax) {
+            stem += extension;
+            extension.clear();
+        }
+        const QString candidate = fitted(stem, kNameMax - utf8Size(mark) - utf8Size(extension)) + mark + extension;
         if (!taken(container, candidate))
             return candidate;
     }
