@@ -87,4 +87,32 @@ TEST(ProfileRulesTest, ThePasswordCheckTakesTheTextsAsTyped)
     }
 }
 
+// After a change the site took, only a user-name-and-password login signs in with the new password.
+TEST(ProfileRulesTest, AChangedPasswordSignsInOnlyTheLoginThatUsesIt)
+{
+    struct Case
+    {
+        const char *type;
+        const char *stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Basic", "Basic YWxleDpvbGQ=", QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("alex:n\u00e9w-1").toBase64())},
+        {"generate_token", "Basic YWxleEBleGFtcGxlLmNvbTp0b2tlbg==", QStringLiteral("Basic YWxleEBleGFtcGxlLmNvbTp0b2tlbg==")},
+        {"PAT", "Bearer pat-token", QStringLiteral("Bearer pat-token")},
+        {"Cookie", "JSESSIONID=abc", QStringLiteral("JSESSIONID=abc")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        User account = profileAccount(false);
+        account.username = QStringLiteral("alex");
+        account.authenticationType = QString::fromLatin1(c.type);
+        account.authentication = QString::fromLatin1(c.stored);
+        const User changed = ProfileRules::withChangedPassword(account, QStringLiteral("n\u00e9w-1"));
+        EXPECT_EQ(changed.authentication, c.expected);
+        EXPECT_EQ(changed.username, account.username);
+        EXPECT_EQ(changed.authenticationType, account.authenticationType);
+    }
+}
+
 } // namespace

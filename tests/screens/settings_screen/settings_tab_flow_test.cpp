@@ -330,6 +330,15 @@ protected:
         retype(QStringLiteral("confirmPasswordInput"), QStringLiteral("brand-new-1"));
     }
 
+    QList<fake_jira::RecordedRequest> pushLogouts() const
+    {
+        QList<fake_jira::RecordedRequest> found;
+        for (const fake_jira::RecordedRequest &request : site.requests())
+            if (request.method == "POST" && request.path.endsWith(QStringLiteral("/devicesLogout")))
+                found << request;
+        return found;
+    }
+
     QList<fake_jira::RecordedRequest> sent(const QByteArray &method, const QString &path) const
     {
         QList<fake_jira::RecordedRequest> found;
@@ -432,10 +441,11 @@ TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewO
     tap(QStringLiteral("changePasswordUpdate"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen() && !scope->app->dialogs().cancelLabel().isEmpty(); }));
     scope->app->dialogs().submit();
-    // Refused: said, and the account stays signed in.
+    // Refused: said, and the account stays signed in, its device still registered for push.
     ASSERT_TRUE(waitUntil([&] { return dialogMessage().contains(QStringLiteral("Error")); }));
     EXPECT_TRUE(scope->app->session.currentUser.has_value());
     EXPECT_EQ(site.login().password, old);
+    EXPECT_TRUE(pushLogouts().isEmpty());
     scope->app->dialogs().submit();
     ASSERT_TRUE(waitForDialogGone());
 
@@ -450,6 +460,19 @@ TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewO
     EXPECT_EQ(site.login().password, QStringLiteral("brand-new-1"));
     EXPECT_FALSE(scope->app->session.currentUser.has_value());
     EXPECT_TRUE(secrets().entries().isEmpty());
+    // The device left push after the site took the change, signed in with the new password.
+    const QList<fake_jira::RecordedRequest> logouts = pushLogouts();
+    ASSERT_EQ(logouts.size(), 1);
+    const QList<fake_jira::RecordedRequest> all = site.requests();
+    const auto indexOf = [&all](const fake_jira::RecordedRequest &wanted) {
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (all.at(i).method == wanted.method && all.at(i).path == wanted.path && all.at(i).body == wanted.body)
+                return i;
+        return qsizetype(-1);
+    };
+    EXPECT_GT(indexOf(logouts.first()), indexOf(sent("PUT", QStringLiteral("/rest/api/2/myself/password")).last()));
+    EXPECT_EQ(logouts.first().header("authorization"),
+              "Basic " + (site.login().username + QStringLiteral(":brand-new-1")).toUtf8().toBase64());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "screens/settings_screen/edit_profile/profile_rules.h"
 
+#include "network/common/auth_headers.h"
+
 bool ProfileRules::didChangeIdentity(const User &account, const ProfileTexts &texts)
 {
     if (account.isCloud)
@@ -27,4 +29,12 @@ ProfileRules::PasswordCheck ProfileRules::checkPassword(const QString &current, 
     if (confirmation != next)
         return PasswordCheck::ConfirmationDiffers;
     return PasswordCheck::Confirm;
+}
+
+User ProfileRules::withChangedPassword(User account, const QString &password)
+{
+    if (account.authenticationType == QLatin1String("Basic"))
+        account.authentication =
+            AuthHeaders::buildBasicWithEncodedString(account.username.value_or(QString()) + QLatin1Char(':') + password);
+    return account;
 }

@@ -27,4 +27,7 @@ public:
     static bool didChangeIdentity(const User &account, const ProfileTexts &texts);
     static Update update(const User &account, const ProfileTexts &texts);
     static PasswordCheck checkPassword(const QString &current, const QString &next, const QString &confirmation);
+    /// The account once the site took `password`: one signed in with its user name and
+    /// password signs in with the new one; other kinds of login are unchanged by it.
+    static User withChangedPassword(User account, const QString &password);
 };

@@ -60,8 +60,6 @@ QCoro::Task<> passwordChange(ProfileServices &services, QString current, QString
     const std::optional<User> user = services.currentUser();
     if (!user)
         co_return;
-    // While the current password still signs the requests in.
-    co_await services.signOut.unregisterPush();
     boost::json::object body;
     body["password"] = next.toStdString();
     body["currentPassword"] = current.toStdString();
@@ -77,6 +75,9 @@ QCoro::Task<> passwordChange(ProfileServices &services, QString current, QString
         co_await passwordAlert(services, failure, false);
         co_return;
     }
+    // Only a change the site took ends push for the device; the old password signs nothing in now.
+    services.storeAccount(ProfileRules::withChangedPassword(*user, next));
+    co_await services.signOut.unregisterPush();
     co_await services.signOut.signOut(false);
 }
 
