@@ -423,10 +423,62 @@ TEST_F(ConsoleBelowTheService, TheAccountsCookieValuesAreHiddenInAnythingPrinted
     for (const char *secret : {"saml-7f3a9c", "idp-51d2e8"})
         EXPECT_FALSE(text().contains(QLatin1String(secret))) << text().toStdString();
 
-    // Once signed out the values are no secret of the app's any more.
+    // Signed out, as the answer of an expired session does: what prints the answer after that
+    // still shows none of the values.
     signOut();
     qWarning().noquote() << "after: saml-7f3a9c";
-    EXPECT_TRUE(text().contains(QStringLiteral("after: saml-7f3a9c")));
+    EXPECT_TRUE(text().contains(QStringLiteral("after: ") + LogRedaction::hidden())) << text().toStdString();
+    EXPECT_FALSE(text().contains(QStringLiteral("saml-7f3a9c")));
+}
+
+// An error that names the session cookies by name alone ("JSESSIONID <value>"), read into
+// the error model and printed by whoever holds it, shows none of their values in any sink.
+TEST_F(ConsoleBelowTheService, EchoedSessionCookiesWithoutEqualsStayHiddenInEverySink)
+{
+    const QString session = QStringLiteral("8F1C0D2E3B4A5968778695A4B3C2D1E0");
+    const QString saml = QStringLiteral("s4ml-0c1d2e3f");
+    signIn(QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=%1; SAMLSESSID=%2").arg(session, saml));
+    on(*site, QStringLiteral("/expired"),
+       Reply{400, QStringLiteral(R"x({"errorMessages":["session JSESSIONID %1 expired (SAMLSESSID %2)"]})x").arg(session, saml).toUtf8()});
+    CallOptions<QString> options;
+    options.className = QStringLiteral("Expired");
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) {
+        qWarning().noquote() << "failed:" << failure.text();
+        qDebug() << "as a value:" << failure.text();
+        return failure.text();
+    };
+    const auto printed =
+        await(api.get<QString>(siteUrl(QStringLiteral("/expired")), [](const ApiResponse &) { return QString(); }, options));
+    ASSERT_TRUE(printed && printed->has_value());
+    ASSERT_TRUE(printed->value().contains(session)) << printed->value().toStdString();
+    ASSERT_TRUE(text().contains(QStringLiteral("failed:")));
+    ASSERT_TRUE(logText().contains(QStringLiteral("Expired")));
+    // An expired session signs the account out before the answer is printed by whoever holds it.
+    signOut();
+    qWarning().noquote() << "later:" << printed->value();
+    ASSERT_TRUE(text().contains(QStringLiteral("later: ")));
+    EXPECT_TRUE(text().contains(QStringLiteral("session JSESSIONID ") + LogRedaction::hidden())) << text().toStdString();
+    for (const QString &secret : {session, saml}) {
+        EXPECT_FALSE(text().contains(secret)) << text().toStdString();
+        EXPECT_FALSE(logText().contains(secret)) << logText().toStdString();
+    }
+
+    // A cookie a login tries is no account's yet, and a session named in a sentence may be no one's the
+    // app knows: neither value reaches the console.
+    const QString tried = QStringLiteral("C0FFEE00BADC0DE1");
+    on(*site, QStringLiteral("/probe"), Reply{400, QStringLiteral("cookie %1 refused").arg(tried).toUtf8(), "text/plain"});
+    CallOptions<QString> probe;
+    probe.headers = HeaderMap{{QStringLiteral("Cookie"), QStringLiteral("JSESSIONID=") + tried}};
+    probe.credentialSite = QUrl(siteUrl(QStringLiteral("/")));
+    probe.sendAuthHeader = false;
+    probe.isLogin = true;
+    probe.onErrorCallbackFunction = [](const ApiFailure &failure) { return failure.text(); };
+    await(api.get<QString>(siteUrl(QStringLiteral("/probe")), [](const ApiResponse &) { return QString(); }, probe));
+    qWarning().noquote() << "probe:" << QStringLiteral("cookie %1 refused").arg(tried);
+    qWarning().noquote() << "named: the session JSESSIONID 0A1B2C3D4E5F6071 and SAMLSESSID zz-99-yy-88 ended";
+    EXPECT_TRUE(text().contains(QStringLiteral("probe: cookie ") + LogRedaction::hidden())) << text().toStdString();
+    EXPECT_TRUE(text().contains(QStringLiteral("named: the session JSESSIONID %1 and SAMLSESSID %1 ended").arg(LogRedaction::hidden())))
+        << text().toStdString();
 }
 
 TEST_F(ApiServiceTest, ACredentialTheServerEchoesStaysOffTheConsoleOfTheCommonErrorText)

@@ -181,6 +181,21 @@ TEST(LogRedaction, HidesCredentialTexts)
     EXPECT_EQ(LogRedaction::text(QStringLiteral("Basic dXNlcjpw")), QStringLiteral("Basic <hidden>"));
     EXPECT_EQ(LogRedaction::text(QStringLiteral(R"({"token": "abc", "key": "K-1"})")),
               QStringLiteral(R"({"token": <hidden>, "key": "K-1"})"));
+    // Session cookies named in a sentence, without "=": the value after the name goes, words stay.
+    struct Case
+    {
+        const char *text;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"session JSESSIONID 8F1C0D2E3B4A expired", "session JSESSIONID <hidden> expired"},
+        {"(SAMLSESSID s4ml-0c1d2e3f)", "(SAMLSESSID <hidden>)"},
+        {"cloud.session.token\teyJhbGciOiJIUzI1NiJ9.x", "cloud.session.token\t<hidden>"},
+        {"the JSESSIONID cookie expired", "the JSESSIONID cookie expired"},
+        {"JSESSIONID expired", "JSESSIONID expired"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LogRedaction::text(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
 }
 
 TEST(LogRedaction, PushDeviceIdIsASecretName)

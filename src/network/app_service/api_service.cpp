@@ -163,7 +163,7 @@ void ApiService::resetSharedClient(std::optional<QString> baseUrl)
     options.timeout = timeout;
     options.withInterceptors = true;
     options.logSecrets = LogRedaction::secretsOf(account);
-    m_console.setSecrets(options.logSecrets);
+    m_console.addSecrets(options.logSecrets);
     m_sharedClient = newClient(std::move(options));
 }
 
@@ -208,6 +208,8 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
         headers.set(QStringLiteral("Content-Type"), call.contentType);
     const QStringList secrets = LogRedaction::secretsOfHeaders(headers.values(QStringLiteral("Authorization"))
                                                                + headers.values(QStringLiteral("Cookie")));
+    // A credential a login tries is no account's yet; what the site echoes of it stays off the console too.
+    m_console.addSecrets(secrets);
     const auto carrying = [&secrets](ApiFailure failure) {
         failure.secrets = secrets;
         return failure;

@@ -40,8 +40,9 @@ void printRedacted(QtMsgType type, const QMessageLogContext &context, const QStr
     }
     // Longest first, so that a value inside a longer one does not split it.
     std::sort(secrets.begin(), secrets.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    // The same free-text rules as the log file's, after the known values.
     if (previous)
-        previous(type, context, secrets.isEmpty() ? message : LogRedaction::masked(message, secrets));
+        previous(type, context, LogRedaction::text(secrets.isEmpty() ? message : LogRedaction::masked(message, secrets)));
 }
 
 } // namespace
@@ -73,9 +74,13 @@ ConsoleRedaction::~ConsoleRedaction()
         qInstallMessageHandler(current);
 }
 
-void ConsoleRedaction::setSecrets(const QStringList &secrets)
+void ConsoleRedaction::addSecrets(const QStringList &secrets)
 {
+    if (secrets.isEmpty())
+        return;
     ConsoleRedactions &redactions = consoleRedactions();
     QMutexLocker lock(&redactions.mutex);
-    redactions.live.insert(this, secrets);
+    QStringList &known = redactions.live[this];
+    known << secrets;
+    known.removeDuplicates();
 }

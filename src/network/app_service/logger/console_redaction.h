@@ -2,11 +2,12 @@
 
 #include <QStringList>
 
-/// Hides the signed-in account's secret values in everything the process
-/// prints through Qt's message handler (qDebug, qWarning, QML's console),
-/// whoever prints it and whatever name the value stands under. While any
-/// instance lives, each message loses the secrets of every live one before
-/// it reaches the handler that was installed before the first.
+/// Hides the secret values of the accounts signed in (and of the credentials
+/// the requests carried) in everything the process prints through Qt's
+/// message handler (qDebug, qWarning, QML's console), whoever prints it and
+/// whatever name the value stands under, and applies LogRedaction::text's
+/// rules to it. While any instance lives, each message loses the secrets of
+/// every live one before it reaches the handler that was installed before the first.
 class ConsoleRedaction
 {
 public:
@@ -15,6 +16,8 @@ public:
     ConsoleRedaction(const ConsoleRedaction &) = delete;
     ConsoleRedaction &operator=(const ConsoleRedaction &) = delete;
 
-    /// The values to hide from now on (see LogRedaction::secretsOf).
-    void setSecrets(const QStringList &secrets);
+    /// Values to hide from now on (see LogRedaction::secretsOf), beside those given
+    /// before: an account's values stay hidden after it is signed out, as the answer
+    /// that signed it out (an expired session, say) may still be printed.
+    void addSecrets(const QStringList &secrets);
 };

@@ -88,9 +88,17 @@ QString LogRedaction::text(const QString &input)
     static const QRegularExpression pair(
         QStringLiteral("(\"?(%1)\"?\\s*[:=]\\s*)(\"[^\"]*\"|[^&\\s,;}\"]+)").arg(kSecretNamePattern),
         QRegularExpression::CaseInsensitiveOption);
+    // Jira's session cookies named in a sentence, their value after a blank ("JSESSIONID 8F1C..."):
+    // a value holds a digit, a word ("the JSESSIONID cookie") none.
+    static const QRegularExpression namedCookie(
+        QStringLiteral("\\b(JSESSIONID|SAMLSESSID|cloud\\.session\\.token|tenant\\.session\\.token|"
+                       "atlassian\\.xsrf\\.token|seraph\\.rememberme\\.cookie)(\\s+)"
+                       "(?=[^\\s,;\"'<>()]*[0-9])[^\\s,;\"'<>()]{6,}"),
+        QRegularExpression::CaseInsensitiveOption);
     QString result = input;
     result.replace(credential, QStringLiteral("\\1 ") + hidden());
     result.replace(pair, QStringLiteral("\\1") + hidden());
+    result.replace(namedCookie, QStringLiteral("\\1\\2") + hidden());
     return result;
 }
 
