@@ -120,6 +120,22 @@ TEST(PlaceIssues, ByStatusInTheGivenOrderWithColours)
     EXPECT_EQ(numericId(Issue{}), -1);
 }
 
+// A board configured oddly: a status in two columns shows its issue in both, a status listed twice
+// in one column shows it once, and a column of no statuses stays empty.
+TEST(PlaceIssues, AStatusOfSeveralColumnsAndAStatusListedTwice)
+{
+    const QList<BoardColumn> columns{column("A", {"1", "2"}), column("B", {"2", "2"}), column("C", {}),
+                                     column("D", {"3", "1"})};
+    const QList<IssuePtr> issues{card("TRL-1", "2"), card("TRL-2", "1"), card("TRL-3", "3"), card("TRL-4", "2")};
+    const auto placed = placeIssues(columns, issues);
+    ASSERT_EQ(placed.size(), 4);
+    EXPECT_EQ(keysOf(*placed.at(0).issues), (QStringList{"TRL-1", "TRL-2", "TRL-4"}));
+    EXPECT_EQ(keysOf(*placed.at(1).issues), (QStringList{"TRL-1", "TRL-4"}));
+    EXPECT_TRUE(placed.at(2).issues->isEmpty());
+    EXPECT_EQ(keysOf(*placed.at(3).issues), (QStringList{"TRL-2", "TRL-3"}));
+    EXPECT_EQ(placed.at(3).name, QStringLiteral("D"));
+}
+
 TEST(DropTargets, TwoStatusesOwnColumnAndASecondDrag)
 {
     const IssuePtr a = card("TRL-1", "1");

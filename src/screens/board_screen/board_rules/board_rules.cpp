@@ -55,22 +55,33 @@ OptString statusIdOf(const Issue &issue)
 QList<BoardColumn> placeIssues(const QList<BoardColumn> &columns, const QList<IssuePtr> &issues,
                                const QHash<qint64, IssuePtr> *colours)
 {
+    // Each status to its columns once, so that a board of many columns and issues costs
+    // their sum, not their product.
+    QHash<QString, QList<qsizetype>> columnsOfStatus;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        for (const Status &status : columns.at(i).statuses)
+            if (status.id) {
+                QList<qsizetype> &held = columnsOfStatus[*status.id];
+                if (held.isEmpty() || held.last() != i)
+                    held.append(i);
+            }
+    QList<QList<IssuePtr>> held(columns.size());
+    for (const IssuePtr &issue : issues) {
+        const OptString status = statusIdOf(*issue);
+        const auto found = status ? columnsOfStatus.constFind(*status) : columnsOfStatus.cend();
+        if (found == columnsOfStatus.cend())
+            continue;
+        if (colours) {
+            const IssuePtr entry = colours->value(numericId(*issue));
+            issue->color = entry ? entry->color : std::nullopt;
+        }
+        for (const qsizetype column : *found)
+            held[column].append(issue);
+    }
     QList<BoardColumn> placed;
     placed.reserve(columns.size());
-    for (const BoardColumn &column : columns) {
-        QList<IssuePtr> held;
-        for (const IssuePtr &issue : issues) {
-            const OptString status = statusIdOf(*issue);
-            if (!status || !column.holdsStatus(status))
-                continue;
-            if (colours) {
-                const IssuePtr entry = colours->value(numericId(*issue));
-                issue->color = entry ? entry->color : std::nullopt;
-            }
-            held.append(issue);
-        }
-        placed.append(column.copyWith(std::nullopt, held));
-    }
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        placed.append(columns.at(i).copyWith(std::nullopt, held.at(i)));
     return placed;
 }
 
