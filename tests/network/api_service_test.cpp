@@ -479,6 +479,14 @@ TEST_F(ConsoleBelowTheService, EchoedSessionCookiesWithoutEqualsStayHiddenInEver
     EXPECT_TRUE(text().contains(QStringLiteral("probe: cookie ") + LogRedaction::hidden())) << text().toStdString();
     EXPECT_TRUE(text().contains(QStringLiteral("named: the session JSESSIONID %1 and SAMLSESSID %1 ended").arg(LogRedaction::hidden())))
         << text().toStdString();
+
+    // A later account's value that holds an earlier one's goes whole, not in part.
+    signIn(QStringLiteral("Cookie"), QStringLiteral("TOKEN2=") + tried + QStringLiteral("99AA77"));
+    qWarning().noquote() << "longer:" << tried + QStringLiteral("99AA77");
+    EXPECT_TRUE(text().contains(QStringLiteral("longer: ") + LogRedaction::hidden() + u'\n')
+                || text().endsWith(QStringLiteral("longer: ") + LogRedaction::hidden()))
+        << text().toStdString();
+    EXPECT_FALSE(text().contains(QStringLiteral("99AA77")));
 }
 
 TEST_F(ApiServiceTest, ACredentialTheServerEchoesStaysOffTheConsoleOfTheCommonErrorText)

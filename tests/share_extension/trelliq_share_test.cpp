@@ -187,6 +187,11 @@ TEST_F(TrelliqShareTest, ANameOfTheLongestLengthSharedTwiceKeepsBothCopies)
         EXPECT_EQ(QFileInfo(copies.at(0)).fileName(), name);
         EXPECT_EQ(QSet<QString>(copies.begin(), copies.end()).size(), 3);
     }
+    // The name gives up no more than the mark needs.
+    const auto [code, items] = share({input(names.first(), "again")});
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(items && items->size() == 1);
+    EXPECT_EQ(QFileInfo(items->at(0).path).fileName(), QString(249, u'a') + QStringLiteral("-4.txt"));
 }
 
 TEST_F(TrelliqShareTest, WhatCannotBeReadIsReportedOnceAndTheRestShared)

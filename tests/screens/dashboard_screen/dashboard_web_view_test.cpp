@@ -383,6 +383,10 @@ TEST_P(DashboardWebViewTest, BackTheTitleAndTheMoreSheet)
     QFile written(longPath);
     EXPECT_TRUE(written.open(QIODevice::WriteOnly)) << written.errorString().toStdString();
 
+    // Only letters, digits, ".", "-" and "_" stay in the name.
+    EXPECT_EQ(DashboardWebViewController::pdfNameFor(QStringLiteral("https://site.example/a/Team board?x=1&y=\u00e9")),
+              QStringLiteral("Team_board_x_1_y__.pdf"));
+
     // Without a folder of the app's own no PDF is made anywhere else.
     pdf.clear();
     pdfFolder = QString();

@@ -443,6 +443,7 @@ TEST_F(SettingsProfileFlowTest, AChangedPasswordSignsTheAccountOutAndOnlyTheNewO
     scope->app->dialogs().submit();
     // Refused: said, and the account stays signed in, its device still registered for push.
     ASSERT_TRUE(waitUntil([&] { return dialogMessage().contains(QStringLiteral("Error")); }));
+    EXPECT_TRUE(scope->app->dialogs().cancelLabel().isEmpty()) << "a message, not a question";
     EXPECT_TRUE(scope->app->session.currentUser.has_value());
     EXPECT_EQ(site.login().password, old);
     EXPECT_TRUE(pushLogouts().isEmpty());

@@ -132,6 +132,7 @@ TEST(LocalSocketSharedItemsTest, TheSocketLivesInTheUsersRuntimeFolder)
     LocalSocketSharedItems running(path, {});
     ASSERT_TRUE(running.isListening());
     EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(modeOf(path) & 077, 0) << "only this user may connect";
     QSignalSpy delivered(&running, &SharedItems::delivered);
     ASSERT_TRUE(LocalSocketSharedItems::handOver(path, {QStringLiteral("/home/a/b.pdf")}));
     ASSERT_TRUE(testing_support::waitForSignal(delivered));
