@@ -1,5 +1,7 @@
 #include "screens/home_screen/home_screen_bloc.h"
 
+#include "platform/crash_reporter.h"
+
 #include "core/bloc/overloaded.h"
 #include "core/clock/clock.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
@@ -116,6 +118,7 @@ QCoro::Task<> HomeScreenBloc::readNotificationCount()
         }
     } catch (const std::exception &error) {
         qCDebug(lcHomeScreen).noquote() << "reading the notification count failed:" << error.what();
+        m_services.crashes.recordError(QStringLiteral("reading the notification count failed: ") + QString::fromUtf8(error.what()));
     }
 }
 
