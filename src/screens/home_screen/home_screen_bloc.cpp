@@ -102,6 +102,9 @@ QCoro::Task<> HomeScreenBloc::readHomePage(bool clearOnly)
 
 QCoro::Task<> HomeScreenBloc::readNotificationCount()
 {
+    // The count is an account's: with nobody signed in there is none to read.
+    if (!m_services.currentUser())
+        co_return;
     try {
         const QString stored = co_await m_services.preferences.getNotificationCount();
         if (stored.isEmpty()) {

@@ -427,23 +427,8 @@ TEST_F(WideHomeShellFlowTest, ShrunkToAPhoneTheNotificationsFollowThePhoneLayout
 // a short link of the signed-in site, opens the issue it stands for.
 TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
 {
-    signIn();
-    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
-    tap(QStringLiteral("barItem0"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
-    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
-    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("qrScanner"));
+    ASSERT_TRUE(scanFromTheHomeSheet(site.url(QStringLiteral("/s/TRL-2")).toString()));
     EXPECT_EQ(shownItem(QStringLiteral("qrScannerFlip")), nullptr) << "no second camera here";
-
-    // The camera view's frames, here one drawn from the code.
-    auto *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
-    ASSERT_NE(scanner, nullptr);
-    bool taken = false;
-    ASSERT_TRUE(QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
-                                          Q_ARG(QImage, testing_support::qrImage(site.url(QStringLiteral("/s/TRL-2")).toString()))));
-    EXPECT_TRUE(taken);
-
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }))
         << scope->app->navigator().currentName().toStdString();
     EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(),
@@ -462,19 +447,9 @@ TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
 // the scanner. A scanner opened to take any code hands its flag to the view.
 TEST_F(HomeShellFlowTest, AScannedCodeOfAnotherSiteOffersItsAccounts)
 {
-    signIn();
-    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
-    tap(QStringLiteral("barItem0"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
-    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
-    auto *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
-    ASSERT_NE(scanner, nullptr);
+    QObject *scanner = scanFromTheHomeSheet(QStringLiteral("https://other.example.net/browse/TRL-2"));
+    ASSERT_TRUE(scanner);
     EXPECT_FALSE(scanner->property("skipSiteCheck").toBool());
-    bool taken = false;
-    ASSERT_TRUE(QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
-                                          Q_ARG(QImage, testing_support::qrImage(QStringLiteral("https://other.example.net/browse/TRL-2")))));
-    EXPECT_TRUE(taken);
     Dialogs &dialogs = scope->app->dialogs();
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.message(), QStringLiteral("Different instance please try to login with the correct instance"));
