@@ -1,5 +1,7 @@
 #include "app/app_components.h"
 
+#include "platform/crash_reporter.h"
+
 #include "app/app_bloc.h"
 #include "app/app_form_screens.h"
 #include "app/app_comments.h"
@@ -117,8 +119,9 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     });
     scope.add<HomeScreenBloc>([&app, &services] {
         const std::optional<ConfigModel> &brand = app.session.brandConfig;
+        static LoggingCrashReporter crashes;
         return makeBloc<HomeScreenBloc>(HomeScreenServices{
-            app.preferences(), *services.get<NotificationsApiCalls>(), [&app] { return app.session.currentUser; },
+            crashes, app.preferences(), *services.get<NotificationsApiCalls>(), [&app] { return app.session.currentUser; },
             app.clock(),
             // The home sheet slides and snaps in its own frame.
             [&app] { [[maybe_unused]] auto sheet = app.navigator().showOverlay(HomeShellScreens::homeSheet); },

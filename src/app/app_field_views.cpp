@@ -32,7 +32,7 @@ QCoro::Task<> showFieldFiles(Navigator &navigator, AttachmentFieldFiles *files)
 }
 
 // The users of the form's project for a mention in a rich-text field.
-QCoro::Task<std::optional<boost::json::value>> projectMentionUsers(ApiService &api, QString projectKey, QString query)
+QCoro::Task<Result<boost::json::value>> projectMentionUsers(ApiService &api, QString projectKey, QString query)
 {
     UsersApiCalls calls(api);
     co_return co_await calls.mentionUserInCreate(std::move(projectKey), std::move(query));

@@ -141,8 +141,19 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
             }});
     });
     services.registerLazySingleton<QrScannerServices>([&services] {
-        return std::make_shared<QrScannerServices>(
-            QrScannerServices{services.get<AppServices>()->navigator(), *services.get<QrCodeResolver>()});
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<QrScannerServices>(QrScannerServices{
+            app.navigator(), *services.get<QrCodeResolver>(), app.dialogs(),
+            [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); },
+            [&app] {
+                QStringList addresses;
+                for (const QUrl &address : JiraLinkNavigator::siteAddresses(app.session.currentUser))
+                    addresses << address.toString();
+                return addresses;
+            },
+            [&services](const QString &code, const QString &host) {
+                services.get<JiraLinkNavigator>()->switchAccountFor(code, host);
+            }});
     });
     services.registerLazySingleton<NotificationScreenServices>([&services, &components] {
         AppServices &app = *services.get<AppServices>();

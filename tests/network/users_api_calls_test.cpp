@@ -56,16 +56,20 @@ TEST_F(UsersApiCallsTest, EveryCallSendsItsRequestAndReadsTheAnswer)
          },
          {"GET", "/rest/api/1.0/users/picker", Q{{"showAvatar", "true"}, {"query", "''"}}}},
         {"mention in a comment, Cloud", true, {200, kCloudUsers},
-         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUser("TRL-1", "mi")).value.value_or(std::nullopt)); },
+         [](UsersApiCalls &u) { const auto users = run(u.mentionUser("TRL-1", "mi")).value;
+             EXPECT_TRUE(users && users->hasValue() && users->value().is_array()); },
          {"GET", "/rest/internal/2/user/mention/search", Q{{"issueKey", "TRL-1"}, {"maxResults", "6"}, {"query", "mi"}}}},
         {"mention in a comment, Data Center", false, {200, "[]"},
-         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUser("TRL-1", "fr")).value.value_or(std::nullopt)); },
+         [](UsersApiCalls &u) { const auto users = run(u.mentionUser("TRL-1", "fr")).value;
+             EXPECT_TRUE(users && users->hasValue() && users->value().is_array()); },
          {"GET", "/rest/api/2/user/viewissue/search", Q{{"issueKey", "TRL-1"}, {"maxResults", "6"}, {"username", "fr"}}}},
         {"mention in create, Cloud", true, {200, kCloudUsers},
-         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUserInCreate("TRL", "mi")).value.value_or(std::nullopt)); },
+         [](UsersApiCalls &u) { const auto users = run(u.mentionUserInCreate("TRL", "mi")).value;
+             EXPECT_TRUE(users && users->hasValue() && users->value().is_array()); },
          {"GET", "/rest/api/2/user/viewissue/search", Q{{"projectKey", "TRL"}, {"query", "mi"}}}},
         {"mention in create, Data Center", false, {200, "[]"},
-         [](UsersApiCalls &u) { EXPECT_TRUE(run(u.mentionUserInCreate("TRL", "fr")).value.value_or(std::nullopt)); },
+         [](UsersApiCalls &u) { const auto users = run(u.mentionUserInCreate("TRL", "fr")).value;
+             EXPECT_TRUE(users && users->hasValue() && users->value().is_array()); },
          {"GET", "/rest/api/2/user/viewissue/search", Q{{"projectKey", "TRL"}, {"username", "fr"}}}},
         {"current user", false, {200, kServerUser},
          [](UsersApiCalls &u) {
@@ -204,11 +208,12 @@ TEST_F(UsersApiCallsTest, FailuresGiveNoValueOrTheErrorModel)
         const char *name;
         Reply reply;
         int typedStatus;
+        const char *mentionText;
     };
     const Failure failures[] = {
-        {"Jira error body", {400, R"({"errorMessages":["The query is too short"],"errors":{}})"}, 500},
-        {"server error", {500, R"({"statusCode":500,"message":"Internal"})"}, 500},
-        {"HTML page", {200, "<html><body>Sign in</body></html>", "text/html"}, 500},
+        {"Jira error body", {400, R"({"errorMessages":["The query is too short"],"errors":{}})"}, 500, "The query is too short"},
+        {"server error", {500, R"({"statusCode":500,"message":"Internal"})"}, 500, "Internal"},
+        {"HTML page", {200, "<html><body>Sign in</body></html>", "text/html"}, 500, "The response is not a JSON list"},
     };
     setCloud(false);
     for (const auto &f : failures) {
@@ -218,9 +223,10 @@ TEST_F(UsersApiCallsTest, FailuresGiveNoValueOrTheErrorModel)
         ASSERT_TRUE(list && list->isError());
         EXPECT_EQ(list->error().statusCode, f.typedStatus);
         EXPECT_FALSE(list->error().message.isEmpty());
-        if (f.reply.status != 200) {
-            EXPECT_FALSE(run(users.mentionUser("TRL-1", "x")).value.value_or(std::nullopt));
-        }
+        // A mention search fails with the failure's own text, also on a page that is no list.
+        const auto mention = run(users.mentionUser("TRL-1", "x")).value;
+        ASSERT_TRUE(mention && mention->isError());
+        EXPECT_EQ(mention->error().message, QString::fromUtf8(f.mentionText));
     }
     site->addFault("*", QStringLiteral("/*"), fake_jira::Fault::drop());
     const auto dropped = run(users.fetchAssignees("TRL-1", "TRL", "x")).value;

@@ -128,6 +128,11 @@ StateView ChatWithAiAdapter::viewOf(const ChatWithAiState &state)
     return view;
 }
 
+qreal ChatWithAiAdapter::heightFor(bool keyboardVisible) const
+{
+    return keyboardVisible ? 1000 : 600;
+}
+
 bool ChatWithAiAdapter::tapInputIcon(const QString &typed)
 {
     if (!m_bloc)

@@ -42,6 +42,8 @@ public:
 
     /// The input's icon. Returns true when the input is to be emptied.
     Q_INVOKABLE bool tapInputIcon(const QString &typed);
+    /// The sheet's height: taller while the keyboard covers its lower part.
+    Q_INVOKABLE qreal heightFor(bool keyboardVisible) const;
     /// A chip of the row: 0 summarize, 1 enhance, 2 reply, 3 clear (asks first).
     Q_INVOKABLE void tapChip(int chip);
     Q_INVOKABLE void copy(int index);

@@ -1,5 +1,7 @@
 #include "screens/home_screen/home_screen_bloc.h"
 
+#include "platform/crash_reporter.h"
+
 #include "core/bloc/overloaded.h"
 #include "core/clock/clock.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
@@ -100,6 +102,9 @@ QCoro::Task<> HomeScreenBloc::readHomePage(bool clearOnly)
 
 QCoro::Task<> HomeScreenBloc::readNotificationCount()
 {
+    // The count is an account's: with nobody signed in there is none to read.
+    if (!m_services.currentUser())
+        co_return;
     try {
         const QString stored = co_await m_services.preferences.getNotificationCount();
         if (stored.isEmpty()) {
@@ -116,6 +121,7 @@ QCoro::Task<> HomeScreenBloc::readNotificationCount()
         }
     } catch (const std::exception &error) {
         qCDebug(lcHomeScreen).noquote() << "reading the notification count failed:" << error.what();
+        m_services.crashes.recordError(QStringLiteral("reading the notification count failed: ") + QString::fromUtf8(error.what()));
     }
 }
 

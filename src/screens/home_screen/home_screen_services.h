@@ -8,12 +8,15 @@
 #include <optional>
 
 class Clock;
+class CrashReporter;
 class NotificationsApiCalls;
 class SharedPreferenceWrapper;
 
 /// What HomeScreenBloc works with; the app builds it once.
 struct HomeScreenServices
 {
+    /// Takes the failures the component handles but the maker should hear of.
+    CrashReporter &crashes;
     SharedPreferenceWrapper &preferences;
     NotificationsApiCalls &notifications;
     std::function<std::optional<User>()> currentUser;

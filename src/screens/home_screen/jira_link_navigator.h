@@ -32,9 +32,11 @@ public:
     /// The hosts of those addresses.
     static QStringList siteHosts(const std::optional<User> &user);
 
-private:
-    /// Offers the accounts of the link's site; the next shell follows it again.
+    /// Opens the accounts of `host` in place of the top screen; the next
+    /// shell follows `text` once another account is active.
     void switchAccountFor(const QString &text, const QString &host);
+
+private:
 
     JiraLinkServices &m_services;
     OwnedTasks m_tasks;

@@ -2,6 +2,19 @@
 
 #include <algorithm>
 
+bool QrCodeResolution::belongsToSite(const QString &code, const QStringList &siteAddresses)
+{
+    if (code.contains(u"permalink") || code.contains(u"jql="))
+        return true;
+    return std::any_of(siteAddresses.cbegin(), siteAddresses.cend(),
+                       [&code](const QString &address) { return !address.isEmpty() && code.contains(address); });
+}
+
+QString QrCodeResolution::hostOf(const QString &code)
+{
+    return QUrl(code.trimmed()).host();
+}
+
 std::optional<QUrl> QrCodeResolution::fetchAddress(const QString &code, const QStringList &siteHosts)
 {
     const QUrl url(code.trimmed(), QUrl::StrictMode);

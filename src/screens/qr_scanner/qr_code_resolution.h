@@ -11,6 +11,11 @@
 /// asked for the link behind it (short links redirect to the page they stand
 /// for); every other text is handed over as written, never fetched.
 namespace QrCodeResolution {
+/// Whether a code belongs to the signed-in site and may be handed over: it
+/// holds "permalink" or "jql=", or one of the site's addresses.
+bool belongsToSite(const QString &code, const QStringList &siteAddresses);
+/// The host of the code read as an address; empty when it names none.
+QString hostOf(const QString &code);
 /// The address to ask: the code as an http(s) URL whose host is one of
 /// `siteHosts` (compared whole, without letter case); none otherwise.
 std::optional<QUrl> fetchAddress(const QString &code, const QStringList &siteHosts);

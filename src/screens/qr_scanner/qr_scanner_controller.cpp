@@ -1,10 +1,13 @@
 #include "screens/qr_scanner/qr_scanner_controller.h"
 
 #include "core/injections/engine_scope.h"
+#include "core/navigation/dialogs.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "screens/qr_scanner/qr_code_reader.h"
+#include "screens/qr_scanner/qr_code_resolution.h"
 #include "screens/qr_scanner/qr_code_resolver.h"
+#include "screens/qr_scanner/qr_scanner_screens.h"
 #include "screens/qr_scanner/qr_scanner_services.h"
 
 #include <QQmlEngine>
@@ -49,7 +52,28 @@ bool QrScannerController::offerFrame(const QImage &frame)
     m_busy = true;
     disconnect(m_frames);
     Q_EMIT busyChanged();
+    if (!m_skipSiteCheck && !QrCodeResolution::belongsToSite(*code, m_services->siteAddresses())) {
+        offerOtherSite(*code);
+        return true;
+    }
     Navigator &navigator = m_services->navigator;
     m_tasks.run(m_services->resolver.resolve(*code), [&navigator](const QString &link) { navigator.pop(link); });
     return true;
+}
+
+void QrScannerController::offerOtherSite(const QString &code)
+{
+    QrScannerServices &services = *m_services;
+    const QString title = services.translate(QStringLiteral("alert"), QStringLiteral("Alert"));
+    const QString message = services.translate(
+        QStringLiteral("differentInstance"), QStringLiteral("Different instance please try to login with the correct instance"));
+    const DialogButtons buttons{QStringLiteral("cancel"), QStringLiteral("switchAccount")};
+    m_tasks.run(services.dialogs.alertDialog(title, message, buttons), [&services, code](Dialogs::Answer answer) {
+        if (services.navigator.currentName() != qr_scanner_screens::scanner)
+            return;
+        if (answer == Dialogs::Answer::Submitted)
+            services.switchAccount(code, QrCodeResolution::hostOf(code));
+        else
+            services.navigator.pop();
+    });
 }

@@ -13,8 +13,9 @@ struct QrScannerServices;
 
 /// The scanner screen's logic: reads the frames of the camera view until one
 /// holds a code, then resolves that code once and closes the screen with the
-/// link. Later codes are not read. A screen left while the code is resolved
-/// closes nothing when the answer comes.
+/// link. A code of another site offers the account switch instead, unless the
+/// opener reads codes of any kind. Later codes are not read. A screen left
+/// while the code is resolved closes nothing when the answer comes.
 class QrScannerController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ class QrScannerController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVideoSink *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
     /// A code was read and is being resolved; the camera is no longer read.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    /// Codes are handed over whatever site they belong to.
+    Q_PROPERTY(bool skipSiteCheck MEMBER m_skipSiteCheck NOTIFY skipSiteCheckChanged)
 public:
     explicit QrScannerController(QObject *parent = nullptr);
     QrScannerController(QrScannerServices &services, QObject *parent);
@@ -41,11 +44,17 @@ public:
 Q_SIGNALS:
     void videoSinkChanged();
     void busyChanged();
+    void skipSiteCheckChanged();
 
 private:
+    /// The other-site dialog: its switch opens the accounts of the code's
+    /// site in place of the scanner, its cancel closes the scanner.
+    void offerOtherSite(const QString &code);
+
     QrScannerServices *m_services = nullptr;
     QPointer<QVideoSink> m_sink;
     QMetaObject::Connection m_frames;
     bool m_busy = false;
+    bool m_skipSiteCheck = false;
     OwnedTasks m_tasks;
 };

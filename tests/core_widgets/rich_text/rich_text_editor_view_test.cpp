@@ -4,6 +4,7 @@
 #include "core_widgets/rich_text/editor/comment_toolbar_manager.h"
 #include "core_widgets/rich_text/editor/embed_media.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
+#include "core_widgets/rich_text/mention_results.h"
 #include "network/app_service/api_service.h"
 #include "qml/loaded_view.h"
 #include "qml/still_item.h"
@@ -34,6 +35,7 @@
 #include <QTextDocument>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <boost/json.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -466,12 +468,12 @@ TEST_F(RichTextEditorView, AnAtWordSearchesUsersAndAChosenOneBecomesAMention)
     expectDocument(R"([{"insert":"hi @an\n"}])");
     EXPECT_EQ(page->property("searched").toStringList(), (QStringList{QString(), QStringLiteral("a"), QStringLiteral("an")}));
 
-    QVariantList users;
+    boost::json::array users;
     for (int i = 0; i < 5; ++i)
-        users << QVariantMap{{QStringLiteral("name"), QStringLiteral("user%1").arg(i)},
-                             {QStringLiteral("displayName"), QStringLiteral("User %1").arg(i)},
-                             {QStringLiteral("emailAddress"), QStringLiteral("u%1@example.com").arg(i)}};
-    editorItem(page.get(), QStringLiteral("editor"))->setProperty("mentionUsers", users);
+        users.push_back(boost::json::object{{"name", "user" + std::to_string(i)},
+                                            {"displayName", "User " + std::to_string(i)},
+                                            {"emailAddress", "u" + std::to_string(i) + "@example.com"}});
+    editorItem(page.get(), QStringLiteral("editor"))->setProperty("mentionResults", MentionResults::loaded(users));
     QQuickItem *panel = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (panel = editorItem(window.contentItem(), QStringLiteral("mentionPanel"))) != nullptr; }));
     EXPECT_LE(panel->x(), window.width() * 0.4);

@@ -79,6 +79,29 @@ TEST_F(ChatWithAiAdapterTest, TheEmptyViewShowsOnlyWithNoMessagesAndNoError)
     EXPECT_FALSE(adapter->data().value(QStringLiteral("showInput")).toBool());
 }
 
+// An empty input is refused for a second and sends nothing; blanks are a message. The sheet
+// grows while the keyboard shows.
+TEST_F(ChatWithAiAdapterTest, AnEmptyMessageIsRefusedAndTheSheetGrowsOverTheKeyboard)
+{
+    adapter = std::make_unique<ChatWithAiAdapter>(*screen, QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() != u"Initial"; }));
+    const QString servlet = QStringLiteral("/plugins/servlet/lumeq/ai-response");
+    const QString before = adapter->kind();
+    const qsizetype asked = site->requestsTo(servlet).size();
+    EXPECT_FALSE(adapter->tapInputIcon(QString()));
+    EXPECT_EQ(toasts.text(), QStringLiteral("You can't add an empty msg"));
+    EXPECT_EQ(toasts.durationMs(), 1000);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(site->requestsTo(servlet).size(), asked) << "nothing was asked";
+    EXPECT_EQ(adapter->kind(), before) << "the conversation did not move";
+    EXPECT_TRUE(adapter->tapInputIcon(QStringLiteral(" ")));
+    ASSERT_TRUE(waitUntil([&] { return site->requestsTo(servlet).size() == asked + 1; })) << "blanks are sent";
+
+    EXPECT_EQ(adapter->heightFor(false), 600);
+    EXPECT_EQ(adapter->heightFor(true), 1000);
+}
+
 TEST_F(ChatWithAiAdapterTest, AnAnswerMadeACommentClosesTheSheetsOnceJiraTookIt)
 {
     openWithAnAnswer();

@@ -155,6 +155,10 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
 
     // Sent: Jira holds it, the composer clears and the list shows it at the bottom.
     typeInto(QStringLiteral("commentWritingPage"), QStringLiteral("Looks good"));
+    // A style switched on at the caret waits for text that never comes before the send.
+    QObject *writing = controllerOf(QStringLiteral("commentWritingPage"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(writing, "toggle", Q_ARG(QString, QStringLiteral("italic")), Q_ARG(QVariant, true)));
+    ASSERT_TRUE(writing->property("selectionStyle").toMap().contains(QStringLiteral("italic")));
     tap(sendButtonOf(QStringLiteral("commentWritingPage")));
     ASSERT_TRUE(waitUntil([&] { return storedComments(key).size() == before + 1; }));
     const QString id = newestId(key);
@@ -167,6 +171,7 @@ TEST_F(CommentsFlowTest, ACommentIsSentShownEditedAndDeletedInTheDetailsTab)
     EXPECT_TRUE(visibleItem(visible(QStringLiteral("commentRow:") + id), QStringLiteral("commentBody"))
                     ->property("html").toString().contains(u"Looks good"));
     EXPECT_TRUE(waitUntil([&] { return controllerOf(QStringLiteral("commentWritingPage"))->property("isEmpty").toBool(); }));
+    EXPECT_TRUE(writing->property("selectionStyle").toMap().isEmpty()) << "the next comment starts without formatting";
 
     // Edited in the composer's place on a phone.
     ASSERT_NO_FATAL_FAILURE(choose(id, QStringLiteral("commentEdit")));

@@ -201,6 +201,13 @@ TEST_P(CommentsGallery, LoadingEmptyAndFailed)
     ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("TRL-2"), QStringLiteral("software"), [&] {
         return shown(QStringLiteral("commentsEmpty")) != nullptr;
     }));
+    // The empty state's picture: 40 % of the window's height each way in landscape, else its own 160.
+    QQuickItem *picture = shown(QStringLiteral("commentsEmptyPicture"));
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(waitUntil([&] { return picture->property("status").toInt() == 1; })) << "the picture loads";
+    const QSize window = GetParam().size;
+    const qreal side = window.width() > window.height() ? window.height() * 0.4 : 160;
+    EXPECT_EQ(picture->size(), QSizeF(side, side));
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 
     scope.app->navigator().pop();

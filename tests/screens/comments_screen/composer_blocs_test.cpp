@@ -3,6 +3,7 @@
 #include "screens/comments_screen/bloc/assignee_bloc.h"
 #include "screens/comments_screen/bloc/canned_bloc.h"
 #include "screens/comments_screen/bloc/visibility_bloc.h"
+#include "screens/comments_screen/view/mention_adapter.h"
 
 #include "support/await.h"
 #include "support/state_recorder.h"
@@ -257,7 +258,45 @@ TEST_P(AssigneeBlocTest, AFailedSearchIsAnErrorState)
     settle();
     clock.advanceMs(AssigneeBloc::debounceMs);
     ASSERT_TRUE(recorder.waitForCount(2));
-    EXPECT_TRUE(std::holds_alternative<ErrorLoadingAllUsers>(bloc().state()));
+    EXPECT_TRUE(std::holds_alternative<AllUsersLoading>(recorder.states().front()));
+    const auto *failed = std::get_if<ErrorLoadingAllUsers>(&bloc().state());
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->message, QStringLiteral("boom")) << "the failure's own words";
+}
+
+// What a composer's mention panel is shown of each state of the search.
+TEST(MentionAdapterTest, ThePanelShowsTheSearchItsFailureOrAtMostFourUsers)
+{
+    boost::json::array six;
+    for (int i = 0; i < 6; ++i)
+        six.push_back(boost::json::object{{"displayName", "User " + std::to_string(i)}});
+    struct Case
+    {
+        const char *name;
+        AssigneeState state;
+        QString kind;
+        int users;
+        QString message;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"before any search", AssigneeInitial{}, QStringLiteral("Initial"), 0, QString(), false},
+        {"searching", AllUsersLoading{}, QStringLiteral("Loading"), 0, QString(), true},
+        {"failed", ErrorLoadingAllUsers{QStringLiteral("Forbidden")}, QStringLiteral("Failed"), 0, QStringLiteral("Forbidden"), true},
+        {"nobody found", AllUsersLoaded{}, QStringLiteral("Loaded"), 0, QString(), false},
+        {"six found", AllUsersLoaded{six}, QStringLiteral("Loaded"), 4, QString(), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StateView view = MentionAdapter::viewOf(c.state);
+        EXPECT_EQ(view.kind, c.kind);
+        const QVariantList users = view.data.value(QStringLiteral("users")).toList();
+        EXPECT_EQ(users.size(), c.users);
+        if (!users.isEmpty())
+            EXPECT_EQ(users.first().toMap().value(QStringLiteral("displayName")).toString(), QStringLiteral("User 0"));
+        EXPECT_EQ(view.data.value(QStringLiteral("message")).toString(), c.message);
+        EXPECT_EQ(view.data.value(QStringLiteral("offered")).toBool(), c.offered);
+    }
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(VisibilityBlocTest);

@@ -424,6 +424,59 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 
+// A linked issue's form spread over tabs: the link field none of its tabs lists is shown
+// once, on the first tab under the selectors; a listed one stays on its own tab, and a form
+// for no linked issue shows no unlisted field.
+TEST_F(CreateFlowTest, ALinkedIssuesFormOnTabsShowsAnUnlistedLinkFieldOnceOnTheFirstTab)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
+    // The link field's row on each page of the form on top.
+    const auto linkRows = [&](QList<int> &perPage) {
+        perPage.clear();
+        QQuickItem *top = nullptr;
+        for (QQuickItem *page : findItems(view->window()->contentItem(), QStringLiteral("createScreen")))
+            top = page->isVisible() ? page : top;
+        auto *adapter = top ? top->findChild<CreateScreenAdapter *>() : nullptr;
+        if (!adapter || adapter->property("kind").toString() != QLatin1String("CreateScreenLoaded"))
+            return false;
+        for (const QVariant &entry : adapter->pages()) {
+            int count = 0;
+            for (QObject *field : qobject_cast<FieldFormView *>(entry.value<QObject *>())->fields())
+                count += field->property("fieldId").toString() == QLatin1String("issuelinks") ? 1 : 0;
+            perPage << count;
+        }
+        return perPage.size() == 2;
+    };
+    struct Case
+    {
+        const char *name;
+        bool listed;
+        const char *linkedIssueKey;
+        QList<int> perPage;
+    };
+    const Case cases[] = {
+        {"listed on the second tab", true, "TRL-1", {0, 1}},
+        {"listed on no tab", false, "TRL-1", {1, 0}},
+        {"no linked issue", false, "", {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.listed)
+            fake_jira::CreateRoutes::leaveOutOfFieldOrder(site, QStringLiteral("issuelinks"));
+        QVariantMap arguments{{QStringLiteral("selectedProjectId"), QStringLiteral("TRL")},
+                              {QStringLiteral("selectedIssueTypeId"), QStringLiteral("10002")}};
+        if (*c.linkedIssueKey)
+            arguments.insert(QStringLiteral("linkedIssueKey"), QLatin1String(c.linkedIssueKey));
+        [[maybe_unused]] auto opened = scope->app->navigator().openScreen(QStringLiteral("createScreen"), arguments);
+        QList<int> perPage;
+        ASSERT_TRUE(waitUntil([&] { return linkRows(perPage); })) << "the form never showed on two tabs";
+        EXPECT_EQ(perPage, c.perPage);
+        scope->app->navigator().popToRoot();
+        ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    }
+}
+
 // On a desktop the create form is a dialog: Escape leaves it and the next opening shows the
 // form as it was, the description typed in the form's editor included; another project keeps
 // the form; the issue holds what was typed, and "Open issue" then Back leads home.

@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
+#include "platform/crash_reporter.h"
 #include "screens/home_screen/home_context.h"
 #include "screens/home_screen/home_push.h"
 
@@ -24,6 +25,13 @@ const HomePage kAssignedToMe = HomePages::issueList(QStringLiteral("assignedToMe
 
 // The app-wide component against the add-on's servlet on the fake site, with
 // the account's preferences in memory and time on a manual clock.
+/// The failures handed to the crash reporter.
+struct RecordingCrashes final : CrashReporter
+{
+    void recordError(const QString &reason) override { reasons << reason; }
+    QStringList reasons;
+};
+
 class HomeScreenBlocTest : public PushFixture
 {
 protected:
@@ -33,7 +41,7 @@ protected:
         signIn();
         clock.setNowMs(1'765'000'000'000);
         notifications.emplace(api, preferences, [this] { return user; }, brand, NotificationsApiCalls::Device{});
-        bloc = makeBloc<HomeScreenBloc>(HomeScreenServices{preferences, *notifications, [this] { return user; }, clock,
+        bloc = makeBloc<HomeScreenBloc>(HomeScreenServices{crashes, preferences, *notifications, [this] { return user; }, clock,
                                                            [this] { ++sheetsShown; }, false, false});
         recorder.emplace(*bloc);
     }
@@ -71,6 +79,7 @@ protected:
     }
 
     std::optional<NotificationsApiCalls> notifications;
+    RecordingCrashes crashes;
     BlocPtr<HomeScreenBloc> bloc;
     std::optional<StateRecorder<HomeScreenBloc>> recorder;
     int sheetsShown = 0;
@@ -106,6 +115,25 @@ TEST_F(HomeScreenBlocTest, TheBadgeFollowsTheStoredCount)
         EXPECT_EQ(lastLoaded().notificationBadge, c.badge);
     }
     EXPECT_EQ(countRequests(), 0) << "a stored count is not asked for";
+}
+
+// A count that cannot be read reaches the crash reporter, not only the log, and leaves
+// the count as it was.
+TEST_F(HomeScreenBlocTest, AFailedCountReadIsReportedAndKeepsTheCount)
+{
+    storeCount(QStringLiteral("4"));
+    send(GetHomePageSelection{}, 1);
+    ASSERT_EQ(lastLoaded().notificationBadge, QStringLiteral("4"));
+    EXPECT_TRUE(crashes.reasons.isEmpty());
+    keyValues.failReads = true;
+    bloc->add(GetHomePageSelection{});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !crashes.reasons.isEmpty(); }));
+    EXPECT_TRUE(crashes.reasons.first().startsWith(QStringLiteral("reading the notification count failed")))
+        << crashes.reasons.first().toStdString();
+    keyValues.failReads = false;
+    send(AddNotificationCountByOne{}, 1);
+    EXPECT_EQ(lastLoaded().notificationBadge, QStringLiteral("5")) << "the count stayed as it was";
+    EXPECT_EQ(crashes.reasons.size(), 1);
 }
 
 TEST_F(HomeScreenBlocTest, CountEventsStoreTheCountAndKeepTheHomePage)
@@ -219,7 +247,7 @@ TEST_F(HomeScreenBlocTest, ARunningTrackerSurvivesTheEndOfTheProcess)
 {
     QString kept;
     const auto withStore = [&] {
-        return makeBloc<HomeScreenBloc>(HomeScreenServices{preferences, *notifications, [this] { return user; }, clock,
+        return makeBloc<HomeScreenBloc>(HomeScreenServices{crashes, preferences, *notifications, [this] { return user; }, clock,
                                                            {}, false, false, [&kept] { return kept; },
                                                            [&kept](const QString &trackers) { kept = trackers; }});
     };
@@ -252,7 +280,7 @@ TEST_F(HomeScreenBlocTest, TheSheetOpensAndTheBrandSwitchesAddChoices)
     EXPECT_TRUE(testing_support::waitUntil([&] { return sheetsShown == 1; }));
     EXPECT_EQ(bloc->homePageKinds(), (QList<HomePageSelection>{HomePageSelection::Dashboards, HomePageSelection::Boards,
                                                                HomePageSelection::Projects, HomePageSelection::Filters}));
-    auto full = makeBloc<HomeScreenBloc>(HomeScreenServices{preferences, *notifications, [this] { return user; }, clock,
+    auto full = makeBloc<HomeScreenBloc>(HomeScreenServices{crashes, preferences, *notifications, [this] { return user; }, clock,
                                                             {}, true, true});
     EXPECT_EQ(full->homePageKinds().mid(4),
               (QList<HomePageSelection>{HomePageSelection::AssetManagement, HomePageSelection::Tempo}));

@@ -5,6 +5,9 @@
 
 #include "qml/app_flow_test.h"
 #include "support/qml_warnings.h"
+#include "support/qr_image.h"
+
+#include <QImage>
 
 #include <QUuid>
 
@@ -24,6 +27,26 @@ protected:
             NotificationsApiCalls::Device{}));
         // Files handed over by a second start of the app.
         scope->services.registerSingleton<SharedItems>(std::make_shared<LocalSocketSharedItems>(shareSocket, QStringList{}));
+    }
+
+    /// Signs in, opens the scanner from the home sheet's scan row and shows its camera view
+    /// a frame of the code; the scanner's controller, which took the code.
+    QObject *scanFromTheHomeSheet(const QString &code)
+    {
+        signIn();
+        if (!waitForItem(QStringLiteral("homeBar")))
+            return nullptr;
+        tap(QStringLiteral("barItem0"));
+        if (!waitForItem(QStringLiteral("scanQrRow"))
+            || !QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked")
+            || !waitForItem(QStringLiteral("qrScannerScreen")))
+            return nullptr;
+        auto *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
+        bool taken = false;
+        if (!scanner || !QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
+                                                   Q_ARG(QImage, testing_support::qrImage(code))))
+            return nullptr;
+        return taken ? scanner : nullptr;
     }
 
     const QString shareSocket = QStringLiteral("trelliq-share-flow-") + QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -10,6 +10,8 @@
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/qr_image.h"
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
 
 #include <QFile>
 
@@ -425,23 +427,8 @@ TEST_F(WideHomeShellFlowTest, ShrunkToAPhoneTheNotificationsFollowThePhoneLayout
 // a short link of the signed-in site, opens the issue it stands for.
 TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
 {
-    signIn();
-    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
-    tap(QStringLiteral("barItem0"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
-    ASSERT_TRUE(QMetaObject::invokeMethod(shownItem(QStringLiteral("scanQrRow")), "clicked"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
-    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("qrScanner"));
+    ASSERT_TRUE(scanFromTheHomeSheet(site.url(QStringLiteral("/s/TRL-2")).toString()));
     EXPECT_EQ(shownItem(QStringLiteral("qrScannerFlip")), nullptr) << "no second camera here";
-
-    // The camera view's frames, here one drawn from the code.
-    auto *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
-    ASSERT_NE(scanner, nullptr);
-    bool taken = false;
-    ASSERT_TRUE(QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
-                                          Q_ARG(QImage, testing_support::qrImage(site.url(QStringLiteral("/s/TRL-2")).toString()))));
-    EXPECT_TRUE(taken);
-
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("issueDetails"); }))
         << scope->app->navigator().currentName().toStdString();
     EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(),
@@ -453,6 +440,35 @@ TEST_F(HomeShellFlowTest, AScannedShortLinkOfTheSiteOpensItsIssue)
     });
     ASSERT_NE(shortLink, site.requests().cend());
     EXPECT_FALSE(shortLink->carriesCredentials());
+}
+
+// A code of another site, scanned from the home sheet, asks before anything
+// is followed: the switch opens the accounts of the code's site in place of
+// the scanner. A scanner opened to take any code hands its flag to the view.
+TEST_F(HomeShellFlowTest, AScannedCodeOfAnotherSiteOffersItsAccounts)
+{
+    QObject *scanner = scanFromTheHomeSheet(QStringLiteral("https://other.example.net/browse/TRL-2"));
+    ASSERT_TRUE(scanner);
+    EXPECT_FALSE(scanner->property("skipSiteCheck").toBool());
+    Dialogs &dialogs = scope->app->dialogs();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("Different instance please try to login with the correct instance"));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("qrScanner"));
+    dialogs.submit();
+    Navigator &navigator = scope->app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("accountList"); }));
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("hostFilter")).toString(),
+              QStringLiteral("other.example.net"));
+    EXPECT_TRUE(navigator.entries().constLast().arguments.value(QStringLiteral("canGoBack")).toBool());
+    EXPECT_EQ(navigator.depth(), 2) << "in place of the scanner";
+
+    navigator.popToRoot();
+    navigator.push(QStringLiteral("qrScanner"), {{QStringLiteral("skipSiteCheck"), true}});
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *screen = shownItem(QStringLiteral("qrScannerScreen"));
+        QObject *controller = screen ? screen->findChild<QObject *>(QStringLiteral("qrScannerController")) : nullptr;
+        return controller && controller->property("skipSiteCheck").toBool();
+    }));
 }
 
 // A second start of the app with two pictures opens the share screen over

@@ -1,5 +1,7 @@
 #include "screens/home_screen/jira_link_navigator.h"
 
+#include "platform/crash_reporter.h"
+
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -55,8 +57,9 @@ protected:
     DashboardsApiCalls dashboards{api};
     FiltersApiCalls filters{api};
     NotificationsApiCalls notifications{api, preferences, [this] { return user; }, ConfigModel{}, {}};
+    LoggingCrashReporter crashes;
     BlocPtr<HomeScreenBloc> home = makeBloc<HomeScreenBloc>(
-        HomeScreenServices{preferences, notifications, [this] { return user; }, clock, {}, false, false});
+        HomeScreenServices{crashes, preferences, notifications, [this] { return user; }, clock, {}, false, false});
     HomeContext context;
     JiraLinkServices services{api,       boards,     dashboards, filters, *home, context, navigator, toasts, dialogs,
                               [this] { return user; }, [](const QString &, const QString &english) { return english; }};

@@ -11,6 +11,7 @@
 
 #include "app/app_issue_details.h"
 #include "app_util/attachment_download.h"
+#include "app_util/transition_picker.h"
 #include "core_widgets/attachments/issue_attachment_tile.h"
 #include "core_widgets/fields/widgets/markdown_row.h"
 #include "core_widgets/fields/widgets/rich_text_field_editor.h"
@@ -22,6 +23,7 @@
 #include "support/await.h"
 #include "support/recording_url_opener.h"
 #include "support/fake_jira/attachment_seed.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/field_view_seeds.h"
 #include "support/fake_jira/issue_json.h"
 #include "support/recording_file_opener.h"
@@ -806,6 +808,93 @@ TEST_P(DetailsScreenTest, TheParentsStatusChipMovesTheParent)
         << "the card shows " << moved.toStdString();
 }
 
+// A sub-task's chip moves the sub-task, under the open issue's project type (the
+// sub-task's own record names no project); a move Jira refused shows no new status.
+TEST_P(DetailsScreenTest, ASubtasksChipMovesItUnderTheOpenIssuesProjectTypeAndARefusedMoveChangesNothing)
+{
+    openIssue(QStringLiteral("TRL-11"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto chip = [&]() -> QQuickItem * {
+        QQuickItem *subtasks = item(QStringLiteral("field:subtasks"));
+        return subtasks ? itemsNamed(subtasks, QStringLiteral("cardStatus")).value(0) : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return chip() != nullptr; })) << "the sub-tasks never showed";
+    const auto statusOf = [&](const char *key, const char *member) {
+        return fake_jira::IssueJson::string(jira->seed()->issue(QLatin1String(key))->at("fields").at("status").as_object().if_contains(member));
+    };
+    const QString before = statusOf("TRL-12", "name");
+    const QString parentBefore = statusOf("TRL-11", "id");
+    EXPECT_EQ(chip()->property("status").toString(), before);
+    Navigator &navigator = scope.app->navigator();
+    const auto openPicker = [&]() -> TransitionPicker * {
+        QMetaObject::invokeMethod(chip(), "clicked");
+        TransitionPicker *picker = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            picker = qobject_cast<TransitionPicker *>(
+                navigator.entries().constLast().arguments.value(QStringLiteral("picker")).value<QObject *>());
+            return picker && shown(QStringLiteral("transition_0"));
+        })) << "the sub-task's transitions never showed";
+        return picker;
+    };
+
+    const QString moves = QStringLiteral("/rest/api/2/issue/TRL-12/transitions");
+    jira->addFault("POST", moves, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, "Workflow busy")).times(1));
+    TransitionPicker *picker = openPicker();
+    ASSERT_TRUE(picker);
+    const QVariantMap target = picker->screenArguments(false);
+    EXPECT_EQ(target.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-12"));
+    EXPECT_EQ(target.value(QStringLiteral("projectTypeKey")).toString(), QStringLiteral("software"));
+    QMetaObject::invokeMethod(item(QStringLiteral("transition_0")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text() == QStringLiteral("Workflow busy"); }))
+        << scope.app->toasts().text().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == issueDetailsScreen; }));
+    EXPECT_EQ(statusOf("TRL-12", "name"), before);
+    EXPECT_EQ(chip()->property("status").toString(), before) << "a refused move shows no new status";
+
+    ASSERT_TRUE(openPicker());
+    QMetaObject::invokeMethod(item(QStringLiteral("transition_0")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return statusOf("TRL-12", "name") != before; })) << "the sub-task did not move";
+    EXPECT_EQ(statusOf("TRL-11", "id"), parentBefore) << "the open issue moved";
+    const QString moved = statusOf("TRL-12", "name");
+    EXPECT_TRUE(waitUntil([&] { return chip() && chip()->property("status").toString() == moved; }))
+        << "the card shows " << chip()->property("status").toString().toStdString();
+}
+
+// "Assign to me" on an issue someone else holds: Jira is told the signed-in
+// account, and the chip then names it without the action.
+TEST_P(DetailsScreenTest, AssignToMeTakesAnIssueFromItsAssignee)
+{
+    boost::json::object &fields = jira->seed()->issue(QStringLiteral("TRL-1"))->at("fields").as_object();
+    const auto other = std::find_if(jira->seed()->users.begin(), jira->seed()->users.end(), [](const boost::json::value &user) {
+        return user.at("displayName") != "Demo User";
+    });
+    ASSERT_NE(other, jira->seed()->users.end());
+    fields["assignee"] = *other;
+    const QString otherName = QString::fromUtf8(other->at("displayName").as_string().c_str());
+    openIssue(QStringLiteral("TRL-1"));
+    const auto assignee = [&] { return item(QStringLiteral("field:assignee")); };
+    ASSERT_TRUE(waitUntil([&] { return assignee() && findItem(assignee(), QStringLiteral("userName")); }));
+    EXPECT_EQ(findItem(assignee(), QStringLiteral("userName"))->property("text").toString(), otherName);
+    QQuickItem *action = findItem(assignee(), QStringLiteral("fieldAction"));
+    ASSERT_TRUE(action && action->isVisible());
+    EXPECT_EQ(action->property("text").toString(), QStringLiteral("Assign to me"));
+    QMetaObject::invokeMethod(action, "clicked");
+
+    const QString path = QStringLiteral("/rest/api/%1/issue/TRL-1/assignee").arg(cloud() ? 3 : 2);
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(path).isEmpty(); }));
+    const boost::json::value body = bodyOf(jira->requestsTo(path).constLast());
+    EXPECT_EQ(jira->requestsTo(path).constLast().method, "PUT");
+    if (cloud())
+        EXPECT_EQ(body.at("accountId"), "5b10ac8d82e05b22cc7d4ef5");
+    else
+        EXPECT_EQ(body.at("name"), "demo");
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *name = assignee() ? findItem(assignee(), QStringLiteral("userName")) : nullptr;
+        QQuickItem *offered = assignee() ? findItem(assignee(), QStringLiteral("fieldAction")) : nullptr;
+        return name && name->property("text").toString() == QStringLiteral("Demo User") && offered && !offered->isVisible();
+    }));
+}
+
 TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
 {
     fake_jira::EpicSeed::add(*jira->seed(), 6);
@@ -836,6 +925,34 @@ TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
     for (const auto &request : searches())
         searched |= bodyOf(request).as_object().at("jql").as_string() == childrenJql.toStdString();
     EXPECT_TRUE(searched) << childrenJql.toStdString();
+}
+
+// A child moved from the epic's card shows its new status there.
+TEST_P(DetailsScreenTest, AnEpicsChildMovedFromItsCardShowsItsNewStatus)
+{
+    fake_jira::EpicSeed::add(*jira->seed(), 1);
+    openIssue(fake_jira::EpicSeed::epicKey);
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto chip = [&]() -> QQuickItem * {
+        QQuickItem *epic = item(QStringLiteral("field:issues_in_epic"));
+        for (QQuickItem *status : epic ? itemsNamed(epic, QStringLiteral("cardStatus")) : QList<QQuickItem *>())
+            if (status->isVisible())
+                return status;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return chip() != nullptr; })) << "the epic's child never showed";
+    const auto statusOf = [&](const char *member) {
+        return fake_jira::IssueJson::string(jira->seed()->issue(QStringLiteral("TRL-9001"))->at("fields").at("status").as_object().if_contains(member));
+    };
+    const QString before = statusOf("name");
+    EXPECT_EQ(chip()->property("status").toString(), before);
+    QMetaObject::invokeMethod(chip(), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("transition_0")); })) << "the child's transitions never showed";
+    QMetaObject::invokeMethod(item(QStringLiteral("transition_0")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return statusOf("name") != before; })) << "the child did not move";
+    const QString moved = statusOf("name");
+    EXPECT_TRUE(waitUntil([&] { return chip() && chip()->property("status").toString() == moved; }))
+        << "the card shows " << (chip() ? chip()->property("status").toString().toStdString() : std::string("nothing"));
 }
 
 // The epic's own colour field shows Jira's colour it names, not the name ("ghx-label-4").

@@ -267,6 +267,95 @@ TEST_P(DetailsUpdatesTest, ALinkedIssuesStatusThenTheLinkDeleted)
     EXPECT_TRUE(fields["issuelinks"].as_array().empty()) << "the site deleted it";
 }
 
+// A sub-task moved from its card: only that sub-task takes the status, in the
+// master copy and the view; the issue itself keeps its own.
+TEST_P(DetailsUpdatesTest, ASubtasksNewStatusGoesToThatSubtaskAlone)
+{
+    open(QStringLiteral("TRL-11"));
+    const model::InstanceField subtasks = master(QStringLiteral("subtasks"));
+    ASSERT_TRUE(subtasks.value.is_array());
+    ASSERT_EQ(subtasks.value.as_array().size(), 2u);
+    const boost::json::value first = subtasks.value.at(0);
+    const model::IssuePtr second = model::Issue::fromJson(subtasks.value.at(1));
+    const model::Status done = model::Status::fromJson(*jira->seed()->status(QStringLiteral("10001")));
+    ASSERT_NE(subtasks.value.at(1).at("fields").at("status").at("name"), "Done");
+    const boost::json::value ownStatus = master(QStringLiteral("status")).value;
+
+    const auto states = update(UpdateSubtaskStatus{subtasks, done, second});
+    expectProgressThenClosing(states, QStringLiteral("subtasks"), false);
+    const boost::json::value &changed = master(QStringLiteral("subtasks")).value;
+    EXPECT_EQ(changed.at(1).at("fields").at("status").at("name"), "Done");
+    EXPECT_EQ(changed.at(1).at("key"), subtasks.value.at(1).at("key"));
+    EXPECT_EQ(changed.at(0), first) << "the other sub-task keeps its status";
+    EXPECT_EQ(view(QStringLiteral("subtasks"))->field.value, changed);
+    EXPECT_EQ(master(QStringLiteral("status")).value, ownStatus);
+}
+
+// Files added elsewhere: the attachments are read again, by the attachment field
+// alone; a list changed in the attachments page is shown as it was handed back.
+TEST_P(DetailsUpdatesTest, AttachmentsAreReadAgainOrTakenFromTheAttachmentsPage)
+{
+    const boost::json::object file{{"self", "{baseUrl}/rest/api/2/attachment/901"}, {"id", "901"}, {"filename", "trace.log"},
+                                   {"size", 40}, {"mimeType", "text/plain"}, {"content", "{baseUrl}/secure/attachment/901/trace.log"}};
+    stored(QStringLiteral("TRL-1"))["fields"].as_object()["attachment"] = boost::json::array{file};
+    jira->clearRequests();
+    auto states = update(UpdateAttachment{});
+    expectProgressThenClosing(states, QStringLiteral("attachment"), true);
+    // The details are read in the older API on both sites: it renders the fields.
+    const auto reads = jira->requestsTo(QStringLiteral("/rest/api/2/issue/TRL-1"));
+    ASSERT_EQ(reads.size(), 1);
+    EXPECT_EQ(reads.constFirst().queryValue(QStringLiteral("fields")), QStringLiteral("attachment"));
+    EXPECT_EQ(reads.constFirst().queryValue(QStringLiteral("expand")), QStringLiteral("renderedFields,names,schema,operations,changelog"));
+    const boost::json::value &read = master(QStringLiteral("attachment")).value;
+    ASSERT_EQ(read.as_array().size(), 1u);
+    EXPECT_EQ(read.at(0).at("filename"), "trace.log");
+    EXPECT_EQ(view(QStringLiteral("attachment"))->field.value, read);
+    ASSERT_TRUE(issue->fields->attachment);
+    ASSERT_EQ(issue->fields->attachment->size(), 1);
+    EXPECT_EQ(issue->fields->attachment->first().filename, QStringLiteral("trace.log"));
+
+    QList<model::Attachment> kept{model::Attachment::fromJson(read.at(0)), model::Attachment::fromJson(read.at(0))};
+    kept.last().id = QStringLiteral("902");
+    kept.last().filename = QStringLiteral("second.log");
+    states = update(UpdateAttachments{kept, master(QStringLiteral("attachment"))});
+    expectProgressThenClosing(states, QStringLiteral("attachment"), true);
+    const boost::json::value &taken = master(QStringLiteral("attachment")).value;
+    ASSERT_EQ(taken.as_array().size(), 2u);
+    EXPECT_EQ(taken.at(1).at("filename"), "second.log");
+    EXPECT_EQ(view(QStringLiteral("attachment"))->field.value, taken);
+    ASSERT_EQ(issue->fields->attachment->size(), 2);
+    EXPECT_EQ(issue->fields->attachment->last().id, QStringLiteral("902"));
+}
+
+// A watcher list chosen on the watchers screen: the list, its count and whether
+// the user is among it reach the master copy, the view and the issue.
+TEST_P(DetailsUpdatesTest, ANewWatcherListSaysWhetherTheUserWatchesAndCountsItself)
+{
+    const model::Watcher alex = model::Watcher::fromJson(
+        boost::json::parse(jira->render(*jira->seed()->user(QStringLiteral("alex")), version()).toStdString()));
+    const model::Watcher me = model::Watcher::fromJson(
+        boost::json::parse(jira->render(*jira->seed()->user(QStringLiteral("demo")), version()).toStdString()));
+    auto states = update(UpdateWatchers{{alex}});
+    expectProgressThenClosing(states, QStringLiteral("watches"), true);
+    boost::json::value watches = master(QStringLiteral("watches")).value;
+    EXPECT_EQ(watches.at("isWatching"), false);
+    EXPECT_EQ(watches.at("watchCount"), 1);
+    ASSERT_EQ(countIn(watches, "watchers"), 1);
+    EXPECT_EQ(watches.at("watchers").at(0).at("displayName"), "Alex Rivera");
+    EXPECT_EQ(view(QStringLiteral("watches"))->field.value, watches);
+    EXPECT_FALSE(issue->fields->watches->isWatching.value_or(true));
+    EXPECT_EQ(issue->fields->watches->watchCount, 1);
+
+    states = update(UpdateWatchers{{alex, me}});
+    expectProgressThenClosing(states, QStringLiteral("watches"), true);
+    watches = master(QStringLiteral("watches")).value;
+    EXPECT_EQ(watches.at("isWatching"), true);
+    EXPECT_EQ(watches.at("watchCount"), 2);
+    EXPECT_EQ(countIn(watches, "watchers"), 2);
+    EXPECT_TRUE(issue->fields->watches->isWatching.value_or(false));
+    EXPECT_EQ(issue->fields->watches->watchCount, 2);
+}
+
 TEST_P(DetailsUpdatesTest, FirstWorkLoggedOnAFieldWithoutValue)
 {
     jira->seed()->fields.push_back(boost::json::object{

@@ -226,6 +226,26 @@ TEST_P(IssueListScreenAdapterTest, ADeleteChosenOnTheDetailsPageReachesTheSiteAn
 }
 
 // A pull to refresh reads the list again as it stands: the typed search stays in its query.
+// The bar shows the title's text, a plain title as given and none without one; the first
+// load of a list without a title still asks under "assignedToMe".
+TEST_P(IssueListScreenAdapterTest, TheTitleIsItsTextAsGivenOrNone)
+{
+    const struct
+    {
+        QString given;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("assignedToMe"), QStringLiteral("Assigned To Me")},
+        {QStringLiteral("Sprint 4"), QStringLiteral("Sprint 4")},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        IssueListScreenAdapter &list = open(300, c.given);
+        EXPECT_EQ(list.property("data").toMap().value(QStringLiteral("title")).toString(), c.shown);
+    }
+}
+
 TEST_P(IssueListScreenAdapterTest, APullToRefreshKeepsTheSearch)
 {
     IssueListScreenAdapter &list = open();

@@ -39,6 +39,33 @@ TEST(QrCodeResolutionTest, OnlyWebAddressesOnTheSitesHostsAreAskedFor)
     EXPECT_FALSE(QrCodeResolution::fetchAddress(QStringLiteral("https:///s/abc"), {QString()}).has_value());
 }
 
+struct SiteCase
+{
+    const char *code;
+    bool onSite;
+};
+
+TEST(QrCodeResolutionTest, ACodeBelongsToTheSiteByAPermalinkAQueryOrTheSitesAddress)
+{
+    const QStringList addresses{QStringLiteral("https://jira.example.com/jira"), QStringLiteral("https://tracker.example.org")};
+    const SiteCase cases[] = {
+        {"https://jira.example.com/jira/browse/TRL-1", true},
+        {"https://tracker.example.org/s/abc", true},
+        {"https://elsewhere.net/secure/permalink/1", true},
+        {"https://elsewhere.net/issues/?jql=project%20%3D%20TRL", true},
+        {"jql=project = TRL", true},
+        {"https://jira.example.com/browse/TRL-1", false},
+        {"https://elsewhere.net/browse/TRL-1", false},
+        {"TRL-1", false},
+        {"", false},
+    };
+    for (const SiteCase &c : cases)
+        EXPECT_EQ(QrCodeResolution::belongsToSite(QString::fromUtf8(c.code), addresses), c.onSite) << c.code;
+    EXPECT_FALSE(QrCodeResolution::belongsToSite(QStringLiteral("TRL-1"), {QString()})) << "an account without an address";
+    EXPECT_EQ(QrCodeResolution::hostOf(QStringLiteral(" https://elsewhere.net/browse/TRL-1 ")), QStringLiteral("elsewhere.net"));
+    EXPECT_EQ(QrCodeResolution::hostOf(QStringLiteral("TRL-1")), QString());
+}
+
 struct AnswerCase
 {
     const char *name;

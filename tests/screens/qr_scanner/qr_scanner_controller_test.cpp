@@ -1,5 +1,6 @@
 #include "screens/qr_scanner/qr_scanner_controller.h"
 
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "screens/qr_scanner/qr_code_resolver.h"
 #include "screens/qr_scanner/qr_scanner_screens.h"
@@ -38,11 +39,12 @@ protected:
     QString siteUrl(const QString &path) const { return site.url(path).toString(); }
 
     // Opens the scanner, shows it `frames` in turn and completes with what it hands back.
-    std::optional<QString> scan(const QList<QImage> &frames, QList<bool> *taken = nullptr)
+    std::optional<QString> scan(const QList<QImage> &frames, QList<bool> *taken = nullptr, bool skipSiteCheck = false)
     {
-        QCoro::Task<QString> opened = qr_scanner_screens::scan(navigator);
+        QCoro::Task<QString> opened = qr_scanner_screens::scan(navigator, skipSiteCheck);
         EXPECT_EQ(navigator.currentName(), qr_scanner_screens::scanner);
         QrScannerController controller(services, nullptr);
+        controller.setProperty("skipSiteCheck", skipSiteCheck);
         for (const QImage &frame : frames) {
             const bool took = controller.offerFrame(frame);
             if (taken)
@@ -58,7 +60,18 @@ protected:
     Navigator navigator{nullptr};
     QStringList siteHosts{QStringLiteral("127.0.0.1")};
     QrCodeResolver resolver{[this] { return siteHosts; }};
-    QrScannerServices services{navigator, resolver};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
+    // The account switches the scanner asked for: the code and its host.
+    QList<QStringList> switches;
+    QrScannerServices services{navigator,
+                               resolver,
+                               dialogs,
+                               [](const QString &key, const QString &english) { return key + QLatin1Char(':') + english; },
+                               [this] { return QStringList{siteUrl(QString())}; },
+                               [this](const QString &code, const QString &host) {
+                                   switches << QStringList{code, host};
+                                   navigator.replace(QStringLiteral("accountList"), {{QStringLiteral("hostFilter"), host}});
+                               }};
 };
 
 TEST_F(QrScannerControllerTest, AShortLinkOfTheSiteIsHandedOverAsItsFirstRedirectsTarget)
@@ -79,12 +92,65 @@ TEST_F(QrScannerControllerTest, APageOfTheSiteThatDoesNotRedirectIsHandedOverAsW
     EXPECT_FALSE(asked().constFirst().carriesCredentials());
 }
 
-TEST_F(QrScannerControllerTest, CodesOffTheSiteAreHandedOverWithoutAnyRequest)
+// A code that names neither the site nor a permalink or a query is another
+// site's: the scanner asks whether to switch account before handing anything over.
+TEST_F(QrScannerControllerTest, AnotherSitesCodeOffersTheSwitchAndCancelClosesTheScanner)
 {
-    for (const QString &code : {QStringLiteral("https://other.example.net/s/TRL-2"), QStringLiteral("jql=project = TRL"),
-                                QStringLiteral("not a link at all")})
-        EXPECT_EQ(scan({qrImage(code)}), std::optional(code)) << code.toStdString();
+    QCoro::Task<QString> opened = qr_scanner_screens::scan(navigator);
+    QrScannerController controller(services, nullptr);
+    ASSERT_TRUE(controller.offerFrame(qrImage(QStringLiteral("https://other.example.net/browse/TRL-2"))));
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("alert:Alert"));
+    EXPECT_EQ(dialogs.message(),
+              QStringLiteral("differentInstance:Different instance please try to login with the correct instance"));
+    EXPECT_EQ(dialogs.cancelLabel(), QStringLiteral("cancel"));
+    EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("switchAccount"));
+    EXPECT_EQ(navigator.currentName(), qr_scanner_screens::scanner) << "the scanner waits under the dialog";
+    EXPECT_TRUE(controller.busy());
+    dialogs.cancel();
+    EXPECT_EQ(await(std::move(opened)), std::optional(QString())) << "nothing handed over";
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+    EXPECT_TRUE(switches.isEmpty());
     EXPECT_TRUE(asked().isEmpty());
+}
+
+TEST_F(QrScannerControllerTest, TheSwitchOpensTheAccountsOfTheCodesHostInPlaceOfTheScanner)
+{
+    QCoro::Task<QString> opened = qr_scanner_screens::scan(navigator);
+    QrScannerController controller(services, nullptr);
+    const QString code = QStringLiteral("https://other.example.net/browse/TRL-2");
+    ASSERT_TRUE(controller.offerFrame(qrImage(code)));
+    ASSERT_TRUE(dialogs.isOpen());
+    dialogs.submit();
+    EXPECT_EQ(await(std::move(opened)), std::optional(QString()));
+    EXPECT_EQ(switches, (QList<QStringList>{{code, QStringLiteral("other.example.net")}}));
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("accountList"));
+    EXPECT_EQ(navigator.depth(), 2) << "in place of the scanner";
+    EXPECT_TRUE(asked().isEmpty());
+}
+
+// Codes that hold a permalink, a query or the site's address belong to the
+// site; an opener that skips the check takes any code. None is fetched unless
+// it is an address on the site.
+TEST_F(QrScannerControllerTest, CodesOfTheSiteOrOfAnyKindWithoutTheCheckAreHandedOverAsWritten)
+{
+    struct Case
+    {
+        QString code;
+        bool skipSiteCheck;
+    };
+    const Case cases[] = {
+        {QStringLiteral("jql=project = TRL"), false},
+        {QStringLiteral("https://other.example.net/permalink/5"), false},
+        {QStringLiteral("https://other.example.net/s/TRL-2"), true},
+        {QStringLiteral("not a link at all"), true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(scan({qrImage(c.code)}, nullptr, c.skipSiteCheck), std::optional(c.code)) << c.code.toStdString();
+        EXPECT_FALSE(dialogs.isOpen()) << c.code.toStdString();
+    }
+    EXPECT_TRUE(asked().isEmpty());
+    EXPECT_TRUE(switches.isEmpty());
 }
 
 TEST_F(QrScannerControllerTest, OnlyTheFirstCodeIsReadAndFramesWithoutOneAreSkipped)

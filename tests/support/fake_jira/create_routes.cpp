@@ -7,6 +7,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -302,6 +304,24 @@ void routeFields(FakeJira &jira, boost::json::array extra)
 }
 
 } // namespace
+
+void CreateRoutes::leaveOutOfFieldOrder(FakeJira &jira, const QString &fieldId)
+{
+    jira.route("GET", QStringLiteral("/secure/QuickCreateIssue!default.jspa"),
+               [&jira, id = fieldId.toStdString()](const RecordedRequest &request, const RouteParams &) {
+                   if (!request.hasQueryItem(QStringLiteral("pid")))
+                       return FakeResponse::json(projectGroupsForm(*jira.seed()));
+                   boost::json::value form = boost::json::parse(fieldOrderForm(request, {}).toStdString());
+                   const auto named = [&id](const boost::json::value &field) { return field.at("id").as_string() == id; };
+                   boost::json::array &fields = form.at("fields").as_array();
+                   fields.erase(std::remove_if(fields.begin(), fields.end(), named), fields.end());
+                   for (boost::json::value &tab : form.at("sortedTabs").as_array()) {
+                       boost::json::array &listed = tab.at("fields").as_array();
+                       listed.erase(std::remove_if(listed.begin(), listed.end(), named), listed.end());
+                   }
+                   return FakeResponse::json(QByteArray::fromStdString(boost::json::serialize(form)));
+               });
+}
 
 void CreateRoutes::install(FakeJira &jira)
 {

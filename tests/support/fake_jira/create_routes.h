@@ -22,6 +22,9 @@ public:
     /// metadata styles; in the older map an entry without a text "fieldId" is
     /// keyed by its place.
     static void addFormFields(FakeJira &jira, boost::json::array fields);
+    /// The quick-create screens list the field on no tab (it stays in the create metadata);
+    /// form fields added before are left out too.
+    static void leaveOutOfFieldOrder(FakeJira &jira, const QString &fieldId);
     /// A version-9 server whose field pages never end: each answers the start
     /// asked for with one new field and is never the last.
     static void serveEndlessFieldPages(FakeJira &jira);

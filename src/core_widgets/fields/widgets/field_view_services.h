@@ -3,6 +3,7 @@
 #include "core_widgets/fields/builders/field_context.h"
 #include "core_widgets/fields/models/picked_attachment.h"
 #include "core_widgets/seach_bottom_sheet/field_sheets.h"
+#include "network/app_service/result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -43,8 +44,8 @@ struct FieldWritingServices
 {
     /// The device text of the device-details box; empty while it is not known.
     std::function<QString()> deviceSpecs;
-    /// The users of a project for the word typed after "@": Jira's user list, none when the search failed.
-    std::function<QCoro::Task<std::optional<boost::json::value>>(QString projectKey, QString query)> mentionUsers;
+    /// The users of a project for the word typed after "@": Jira's user list, or the failure with its text.
+    std::function<QCoro::Task<Result<boost::json::value>>(QString projectKey, QString query)> mentionUsers;
     /// The roles a comment on the issue can be restricted to, as the composer's padlock lists them,
     /// owned by `parent`; unset where forms offer no visibility.
     std::function<VisibilityChoices *(QString issueKey, QObject *parent)> visibilityChoices;

@@ -7,11 +7,10 @@
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/rich_text/editor/rich_text_controller.h"
 #include "core_widgets/rich_text/editor/visibility_choices.h"
+#include "core_widgets/rich_text/mention_results.h"
 #include "core_widgets/seach_bottom_sheet/sheet_form.h"
 
-#include <QJsonDocument>
 
-#include <boost/json/serialize.hpp>
 
 FieldWritingTools::FieldWritingTools(std::shared_ptr<MarkdownFieldModel> model, FieldViewServices &services,
                                      RichTextController &controller, std::optional<QString> rolesIssueKey,
@@ -20,6 +19,7 @@ FieldWritingTools::FieldWritingTools(std::shared_ptr<MarkdownFieldModel> model, 
     , m_model(std::move(model))
     , m_services(services)
     , m_controller(&controller)
+    , m_mentionResults(MentionResults::none())
 {
     connect(&controller, &RichTextController::documentChanged, this, &FieldWritingTools::followDevice);
     m_ticked = deviceTicked();
@@ -136,15 +136,17 @@ void FieldWritingTools::searchMention(const QString &word)
         return;
     m_mentionPause = m_services.clock.schedule(kMentionPauseMs, this, [this, key = *projectKey, word] {
         const quint64 number = ++m_searches;
-        m_tasks.run(m_services.writing.mentionUsers(key, word), [this, number](const std::optional<boost::json::value> &users) {
+        showMention(MentionResults::loading());
+        m_tasks.run(m_services.writing.mentionUsers(key, word), [this, number](const Result<boost::json::value> &users) {
             if (number != m_searches)
                 return;
-            // Anything but a list of users (a failure, an error's body) offers nobody.
-            m_mentionUsers = users ? QJsonDocument::fromJson(QByteArray::fromStdString(boost::json::serialize(*users)))
-                                         .toVariant()
-                                         .toList()
-                                   : QVariantList();
-            Q_EMIT mentionUsersChanged();
+            showMention(users.isError() ? MentionResults::failed(users.error().message) : MentionResults::loaded(users.value()));
         });
     });
+}
+
+void FieldWritingTools::showMention(QVariantMap results)
+{
+    m_mentionResults = std::move(results);
+    Q_EMIT mentionResultsChanged();
 }

@@ -7,7 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -32,8 +32,8 @@ class FieldWritingTools : public QObject
     Q_PROPERTY(bool attachmentOffered READ attachmentOffered CONSTANT)
     /// The check box is ticked: the document holds the device text.
     Q_PROPERTY(bool deviceTicked READ deviceTicked NOTIFY deviceTickedChanged)
-    /// The users found for the word typed after "@", as Jira's user records.
-    Q_PROPERTY(QVariantList mentionUsers READ mentionUsers NOTIFY mentionUsersChanged)
+    /// What the editor's mention panel shows for the word typed after "@" (see MentionResults).
+    Q_PROPERTY(QVariantMap mentionResults READ mentionResults NOTIFY mentionResultsChanged)
     /// The device box's label and the paper clip's tip, in the app's language.
     Q_PROPERTY(QString deviceLabel READ deviceLabel CONSTANT)
     Q_PROPERTY(QString attachmentTip READ attachmentTip CONSTANT)
@@ -52,7 +52,7 @@ public:
 
     bool attachmentOffered() const;
     bool deviceTicked() const;
-    QVariantList mentionUsers() const { return m_mentionUsers; }
+    QVariantMap mentionResults() const { return m_mentionResults; }
     QString deviceLabel() const;
     QString attachmentTip() const;
     VisibilityChoices *visibilityChoices() const { return m_visibilityChoices; }
@@ -67,7 +67,7 @@ public:
 
 Q_SIGNALS:
     void deviceTickedChanged();
-    void mentionUsersChanged();
+    void mentionResultsChanged();
     /// Another field of the form changed: its attachment field took files.
     void formFieldChanged();
 
@@ -76,13 +76,14 @@ private:
     bool keepsFilesWithForm() const;
     void addFiles(const QList<PickedAttachment> &files);
     void followDevice();
+    void showMention(QVariantMap results);
 
     std::shared_ptr<MarkdownFieldModel> m_model;
     FieldViewServices &m_services;
     QPointer<RichTextController> m_controller;
     composer_inserts::DeviceText m_device;
     bool m_ticked = false;
-    QVariantList m_mentionUsers;
+    QVariantMap m_mentionResults;
     VisibilityChoices *m_visibilityChoices = nullptr;
     ScheduledCall m_mentionPause;
     /// Only the newest search's answer is shown.

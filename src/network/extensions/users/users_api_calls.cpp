@@ -76,20 +76,48 @@ QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::fetchAllUsers()
     co_return boost::json::value(std::move(users));
 }
 
-QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUser(QString issueKey, QString query)
+QCoro::Task<Result<boost::json::value>> UsersApiCalls::userArray(QString url)
+{
+    using Users = Result<boost::json::value>;
+    CallOptions<Users> options;
+    options.className = QStringLiteral("AssigneeBloc");
+    // Jira's own words where its answer has them, else what went wrong.
+    options.onErrorCallbackFunction = [](const ApiFailure &failure) -> Users {
+        if (failure.kind == ApiFailure::Kind::Response && failure.response) {
+            try {
+                const ErrorDataModel jira = ErrorDataModel::fromJson(failure.response->bodyValue());
+                if (!jira.message.isEmpty())
+                    return ErrorDataModel{failure.response->statusCode.value_or(500), jira.message};
+            } catch (const std::exception &) {
+            }
+        }
+        return ErrorDataModel{500, failure.description};
+    };
+    const SuccessCallback<Users> onSuccess = [](const ApiResponse &response) -> Users {
+        boost::json::value body = response.bodyValue();
+        if (!body.is_array())
+            return ErrorDataModel{500, QStringLiteral("The response is not a JSON list")};
+        return body;
+    };
+    const std::optional<Users> users = co_await m_api.get<Users>(std::move(url), onSuccess, std::move(options));
+    // None: the status policy took the failure over (a new sign-in, say).
+    co_return users.value_or(Users(ErrorDataModel{}));
+}
+
+QCoro::Task<Result<boost::json::value>> UsersApiCalls::mentionUser(QString issueKey, QString query)
 {
     UsersEndpointValues values;
     values.issueKey = std::move(issueKey);
     values.query = std::move(query);
-    return userList(url(m_api, UsersEndpoints::mentionUser, values), QStringLiteral("AssigneeBloc"), false);
+    return userArray(url(m_api, UsersEndpoints::mentionUser, values));
 }
 
-QCoro::Task<std::optional<boost::json::value>> UsersApiCalls::mentionUserInCreate(QString projectKey, QString query)
+QCoro::Task<Result<boost::json::value>> UsersApiCalls::mentionUserInCreate(QString projectKey, QString query)
 {
     UsersEndpointValues values;
     values.projectKey = std::move(projectKey);
     values.query = std::move(query);
-    return userList(url(m_api, UsersEndpoints::mentionUserInCreate, values), QStringLiteral("AssigneeBloc"), false);
+    return userArray(url(m_api, UsersEndpoints::mentionUserInCreate, values));
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> UsersApiCalls::getCurrentUserData(QString className)

@@ -26,10 +26,10 @@ public:
 
     /// The users of the site (a JSON array); no value when the request fails.
     QCoro::Task<std::optional<boost::json::value>> fetchAllUsers();
-    /// The users to mention in a comment of the issue; no value on failure.
-    QCoro::Task<std::optional<boost::json::value>> mentionUser(QString issueKey, QString query);
-    /// The users to mention in a new issue of the project; no value on failure.
-    QCoro::Task<std::optional<boost::json::value>> mentionUserInCreate(QString projectKey, QString query);
+    /// The users to mention in a comment of the issue (a JSON array), or the failure with its text.
+    QCoro::Task<Result<boost::json::value>> mentionUser(QString issueKey, QString query);
+    /// The users to mention in a new issue of the project (a JSON array), or the failure with its text.
+    QCoro::Task<Result<boost::json::value>> mentionUserInCreate(QString projectKey, QString query);
     /// The answer of "myself", or the failure, for the caller to look at.
     QCoro::Task<std::optional<ResponseOrFailure>> getCurrentUserData(QString className);
     /// One page of 50 users matching the query.
@@ -46,6 +46,8 @@ public:
 private:
     QCoro::Task<std::optional<boost::json::value>> userList(QString url, QString className, bool usersMember);
     QCoro::Task<std::optional<ResponseOrFailure>> whole(QString url, QString className);
+    /// A list of users: anything but a JSON array is a failure.
+    QCoro::Task<Result<boost::json::value>> userArray(QString url);
 
     ApiService &m_api;
 };

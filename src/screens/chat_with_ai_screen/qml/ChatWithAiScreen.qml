@@ -20,10 +20,13 @@ Rectangle {
     property string openedFrom
 
     property bool isUserScrolling: false
+    // The keyboard's visibility, taken after the frame it changed in.
+    property bool keyboardVisible: false
+    readonly property var inputMethod: Qt.inputMethod
 
     objectName: "chatWithAiScreen"
     implicitWidth: 375
-    implicitHeight: 600
+    implicitHeight: adapter.heightFor(screen.keyboardVisible)
     color: Theme.colors.TextFieldBackground
 
     ChatWithAiAdapter {
@@ -46,8 +49,40 @@ Rectangle {
     readonly property bool isCloud: view.isCloud === true
 
     function scrollToEnd(): void {
-        if (!screen.isUserScrolling && conversation.count > 0)
+        if (screen.isUserScrolling || conversation.count === 0)
+            return;
+        if (!Theme.animated) {
             conversation.positionViewAtEnd();
+            return;
+        }
+        toEnd.to = Math.max(conversation.originY, conversation.originY + conversation.contentHeight - conversation.height);
+        toEnd.restart();
+    }
+
+    Connections {
+        target: screen.inputMethod
+        function onVisibleChanged() {
+            keyboardLater.restart();
+        }
+    }
+    Timer {
+        id: keyboardLater
+
+        interval: 0
+        onTriggered: screen.keyboardVisible = screen.inputMethod.visible === true
+    }
+
+    // The list glides to its newest message; once there it settles on the true end, which
+    // the list knows only when its last rows are made.
+    NumberAnimation {
+        id: toEnd
+
+        objectName: "chatScrollToEnd"
+        target: conversation
+        property: "contentY"
+        duration: 300
+        easing.type: Easing.OutCubic
+        onFinished: if (!screen.isUserScrolling) conversation.positionViewAtEnd()
     }
 
     ColumnLayout {

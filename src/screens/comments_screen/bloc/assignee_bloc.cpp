@@ -27,18 +27,18 @@ QCoro::Task<> AssigneeBloc::search(RequestAllUsers request)
 {
     const quint64 number = ++m_searches;
     emit(AllUsersLoading{number});
-    std::optional<boost::json::value> answer;
+    Result<boost::json::value> answer = ErrorDataModel{};
     if (request.isFieldEditor)
         answer = co_await m_calls.mentionUserInCreate(request.projectKey, request.query);
     else
         answer = co_await m_calls.mentionUser(request.issueKey, request.query);
     if (number != m_searches)
         co_return;
-    if (!answer || !answer->is_array()) {
-        qCWarning(lcMentions) << "the mention search gave no user list";
-        emit(ErrorLoadingAllUsers{QStringLiteral("No users could be found."), number});
+    if (answer.isError()) {
+        qCWarning(lcMentions) << "the mention search failed with status" << answer.error().statusCode;
+        emit(ErrorLoadingAllUsers{answer.error().message, number});
         co_return;
     }
-    m_users = answer->get_array();
+    m_users = answer.value().get_array();
     emit(AllUsersLoaded{m_users, number});
 }

@@ -5,10 +5,9 @@
 #include "screens/comments_screen/bloc/assignee_bloc.h"
 #include "screens/comments_screen/comments_screen_services.h"
 
-#include <QJsonDocument>
-#include <QQmlEngine>
+#include "core_widgets/rich_text/mention_results.h"
 
-#include <boost/json/serialize.hpp>
+#include <QQmlEngine>
 
 using namespace comments;
 
@@ -37,14 +36,12 @@ void MentionAdapter::setIssueKey(const QString &key)
 StateView MentionAdapter::viewOf(const AssigneeState &state)
 {
     if (std::holds_alternative<AllUsersLoading>(state))
-        return {QStringLiteral("Loading"), {}};
+        return {QStringLiteral("Loading"), MentionResults::loading()};
     if (const auto *error = std::get_if<ErrorLoadingAllUsers>(&state))
-        return {QStringLiteral("Failed"), {{QStringLiteral("message"), error->message}}};
-    const auto *loaded = std::get_if<AllUsersLoaded>(&state);
-    if (!loaded)
-        return {QStringLiteral("Initial"), {}};
-    const QByteArray users = QByteArray::fromStdString(boost::json::serialize(loaded->users));
-    return {QStringLiteral("Loaded"), {{QStringLiteral("users"), QJsonDocument::fromJson(users).toVariant()}}};
+        return {QStringLiteral("Failed"), MentionResults::failed(error->message)};
+    if (const auto *loaded = std::get_if<AllUsersLoaded>(&state))
+        return {QStringLiteral("Loaded"), MentionResults::loaded(loaded->users)};
+    return {QStringLiteral("Initial"), MentionResults::none()};
 }
 
 void MentionAdapter::search(const QString &word)

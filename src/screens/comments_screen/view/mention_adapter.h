@@ -8,8 +8,8 @@
 struct CommentsScreenServices;
 
 /// A composer's mention search over the app-wide search component: every word typed
-/// after "@" asks for the users who may see the issue; "Loaded" carries them as Jira's
-/// user records, for the editor's suggestion panel.
+/// after "@" asks for the users who may see the issue; the data is what the editor's
+/// suggestion panel shows (see MentionResults): the search running, its failure or the users.
 class MentionAdapter : public BlocAdapter, public QQmlParserStatus
 {
     Q_OBJECT

@@ -145,6 +145,22 @@ void CreateScreenAdapter::sendStart()
     m_bloc->add(std::move(start));
 }
 
+FieldModelPtr CreateScreenAdapter::unlistedLinkRow(const CreateScreenLoaded &loaded, const QString &linkedIssueKey)
+{
+    const QString links = QStringLiteral("issuelinks");
+    if (linkedIssueKey.isEmpty())
+        return {};
+    if (loaded.fieldOrder && loaded.fieldOrder->fields) {
+        for (const auto &field : *loaded.fieldOrder->fields) {
+            if (field.id == links)
+                return {};
+        }
+    }
+    const auto found = std::find_if(loaded.fieldsSection.begin(), loaded.fieldsSection.end(),
+                                    [&links](const FieldModelPtr &model) { return model->fieldId == links; });
+    return found == loaded.fieldsSection.end() ? FieldModelPtr() : *found;
+}
+
 void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
 {
     FieldModels all = loaded.firstSection;
@@ -179,6 +195,7 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
     QList<FieldModels> pages;
     const auto &tabs = m_bloc->tabs();
     if (tabs.size() >= 2) {
+        const FieldModelPtr link = unlistedLinkRow(loaded, m_linkedIssueKey);
         // A tab lists a field by id; of models of one id the last is shown.
         QHash<QString, FieldModelPtr> byId;
         for (const FieldModelPtr &model : loaded.fieldsSection)
@@ -186,6 +203,8 @@ void CreateScreenAdapter::showForm(const CreateScreenLoaded &loaded)
         for (const auto &tab : tabs) {
             m_tabList << QVariantMap{{QStringLiteral("label"), tab.label.value_or(QString())}};
             FieldModels page = pages.isEmpty() ? loaded.firstSection : FieldModels{};
+            if (pages.isEmpty() && link)
+                page.push_back(link);
             for (const auto &listed : tab.fields.value_or(QList<model::screen_order::SortedFields>())) {
                 if (const FieldModelPtr match = listed.id ? byId.value(*listed.id) : FieldModelPtr())
                     page.push_back(match);

@@ -83,6 +83,9 @@ private:
     void sendStart();
     /// Draws the loaded state's models again when they are other models than shown.
     void showForm(const CreateScreenLoaded &loaded);
+    /// A linked issue's form on tabs none of which lists the link field: that field's
+    /// model, shown once on the first tab; none otherwise.
+    static FieldModelPtr unlistedLinkRow(const CreateScreenLoaded &loaded, const QString &linkedIssueKey);
     /// Lets the shown pages go: they are deleted once QML has dropped their views.
     void retirePages();
 

@@ -69,6 +69,15 @@ Page {
         }
     }
 
+    Label {
+        objectName: "watchersInitial"
+        anchors.centerIn: parent
+        visible: adapter.kind === "WatchersInitial"
+        textFormat: Text.PlainText
+        text: "Initial State"
+        color: Theme.colors.PrimaryText
+    }
+
     Column {
         objectName: "watchersLoading"
         visible: adapter.kind === "WatchersLoading"

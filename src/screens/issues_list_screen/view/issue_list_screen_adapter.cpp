@@ -165,9 +165,9 @@ StateView IssueListScreenAdapter::viewOf(const IssuesState &state) const
         }
     }
     const auto *error = std::get_if<IssuesError>(&state);
-    const QString title = m_title.isEmpty() ? QStringLiteral("assignedToMe") : m_title;
+    // Without a title the bar shows none: "assignedToMe" names only the first load.
     return StateView{listStateKind(state),
-                     {{QStringLiteral("title"), m_services->translate(title, title)},
+                     {{QStringLiteral("title"), m_services->translate(m_title, m_title)},
                       {QStringLiteral("reloading"), std::holds_alternative<IssuesListLoading>(state)},
                       {QStringLiteral("empty"), list && list->issues.isEmpty()},
                       {QStringLiteral("viewType"), viewTypeName(list ? list->viewType : stored::IssueListViewEnum::roomy)},

@@ -9,12 +9,14 @@ import Trelliq.Navigation as Nav
 import Trelliq.QrScanner
 
 // The camera with a scan window; the first code read closes the screen with
-// its link. Torch and camera flip show only where the camera has them.
+// its link, or offers the account switch for another site's code. Torch and camera flip show only where the camera has them.
 Page {
     id: screen
 
     // The camera view's, while one is loaded.
     property Camera camera: null
+    // The opener takes codes of any site.
+    property bool skipSiteCheck: false
 
     objectName: "qrScannerScreen"
     background: Rectangle {
@@ -25,6 +27,7 @@ Page {
         id: scanner
 
         objectName: "qrScannerController"
+        skipSiteCheck: screen.skipSiteCheck
     }
 
     MediaDevices {

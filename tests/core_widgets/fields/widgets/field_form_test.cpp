@@ -10,6 +10,7 @@
 #include "network/extensions/attachments/attachments_api_calls.h"
 #include "network/extensions/users/users_api_calls.h"
 
+#include "support/fake_jira/fault.h"
 #include "support/scripted_file_picker.h"
 
 #include <QPointer>
@@ -252,7 +253,8 @@ TEST_P(FieldFormTest, TheDescriptionPageAttachesToTheFormAddsTheDeviceAndMention
     // The form's site knows no users: it answers the project's user search with one.
     on(*site, QStringLiteral("/rest/api/2/user/viewissue/search"),
        Reply{200, R"([{"accountId":"5b109f2e9729b51b54dc274d","name":"alex","displayName":"Alex Rivera",
-                      "emailAddress":"alex@example.com","active":true}])", "application/json", {}});
+                      "emailAddress":"alex@example.com","active":true,
+                      "avatarUrls":{"48x48":"/avatars/alex-48.png","32x32":"/avatars/alex-32.png"}}])", "application/json", {}});
     // The metadata's form with an attachment field after its other fields.
     FieldModels models = build();
     ASSERT_FALSE(models.empty());
@@ -327,17 +329,39 @@ TEST_P(FieldFormTest, TheDescriptionPageAttachesToTheFormAddsTheDeviceAndMention
 
     text->forceActiveFocus();
     controller->placeCaretAtEnd();
-    type(text, QStringLiteral("@ale"));
-    const qsizetype searches = site->requestsTo(QStringLiteral("/rest/api/2/user/viewissue/search")).size();
+    // A failed search shows its own words in the panel, a running one a spinner.
+    const QString userSearch = QStringLiteral("/rest/api/2/user/viewissue/search");
+    site->addFault("GET", userSearch,
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("Searching is off"))).times(1));
+    type(text, QStringLiteral("@al"));
     clock.advanceMs(FieldWritingTools::kMentionPauseMs);
+    QQuickItem *failure = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (failure = shownItem(window.contentItem(), QStringLiteral("mentionFailure"))) != nullptr; }));
+    EXPECT_EQ(failure->property("text").toString(), QStringLiteral("Searching is off"));
+    const auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", userSearch, fake_jira::Fault::normal().heldBy(hold).times(1));
+    type(text, QStringLiteral("e"));
+    const qsizetype searches = site->requestsTo(userSearch).size();
+    clock.advanceMs(FieldWritingTools::kMentionPauseMs);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return shownItem(window.contentItem(), QStringLiteral("mentionLoading")) != nullptr; }));
+    EXPECT_FALSE(shownItem(window.contentItem(), QStringLiteral("mentionFailure")));
+    hold->release();
     // The panel lies over the window, at the caret.
     QQuickItem *row = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (row = shownItem(window.contentItem(), QStringLiteral("mentionRow0"))) != nullptr; }));
     EXPECT_TRUE(itemWithText(row, QStringLiteral("Alex Rivera")));
+    EXPECT_FALSE(shownItem(window.contentItem(), QStringLiteral("mentionLoading")));
+    // Each user with the round 32-pixel picture of the record.
+    QQuickItem *avatar = shownItem(row, QStringLiteral("mentionAvatar"));
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->size(), QSizeF(32, 32));
+    EXPECT_TRUE(avatar->property("round").toBool());
+    EXPECT_EQ(avatar->property("url").toString(), QStringLiteral("/avatars/alex-32.png"));
     // The row's second line is the site's own handle: the e-mail address on Cloud (whose
     // users have no user name), the user name on Data Center.
     EXPECT_TRUE(itemWithText(row, cloud ? QStringLiteral("@ alex@example.com") : QStringLiteral("@ alex")));
-    const auto sent = site->requestsTo(QStringLiteral("/rest/api/2/user/viewissue/search"));
+    const auto sent = site->requestsTo(userSearch);
     ASSERT_EQ(sent.size(), searches + 1);
     EXPECT_EQ(sent.last().queryValue(QStringLiteral("projectKey")), projectKey);
     // The panel's tap takes the keyboard too (to the page's popup): typing goes on in the text.

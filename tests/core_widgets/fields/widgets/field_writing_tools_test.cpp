@@ -15,6 +15,7 @@
 #include "field_view_fixture.h"
 
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 #include "support/scripted_file_picker.h"
 
 #include <QFile>
@@ -311,12 +312,22 @@ TEST_F(FieldWritingToolsTest, TheDeviceBoxPutsTheDeviceTextInAndTakesItOut)
     EXPECT_FALSE(unknown.deviceTicked());
 }
 
+// What the panel is shown of a search: its kind, its users, its failure's words.
+QString kindOf(const FieldWritingTools &tools)
+{
+    return tools.mentionResults().value(QStringLiteral("kind")).toString();
+}
+QVariantList usersOf(const FieldWritingTools &tools)
+{
+    return tools.mentionResults().value(QStringLiteral("users")).toList();
+}
+
 TEST_F(FieldWritingToolsTest, TheMentionSearchAsksForTheProjectsUsersOnceTheWordRests)
 {
     services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
                                                          QStringLiteral("10001"), QStringLiteral("TRL"));
     FieldWritingTools tools(description(ScreensEnum::CreateScreen), services, *editor.controller());
-    QSignalSpy found(&tools, &FieldWritingTools::mentionUsersChanged);
+    EXPECT_FALSE(tools.mentionResults().value(QStringLiteral("offered")).toBool()) << "nothing before a search";
     tools.searchMention(QStringLiteral("a"));
     clock.advanceMs(FieldWritingTools::kMentionPauseMs - 1);
     tools.searchMention(QStringLiteral("al"));
@@ -324,26 +335,34 @@ TEST_F(FieldWritingToolsTest, TheMentionSearchAsksForTheProjectsUsersOnceTheWord
     tools.searchMention(QStringLiteral("ale"));
     clock.advanceMs(FieldWritingTools::kMentionPauseMs - 1);
     EXPECT_TRUE(userSearches().isEmpty()) << "no search while the word changes";
+    EXPECT_EQ(kindOf(tools), QString());
     clock.advanceMs(1);
-    ASSERT_TRUE(waitUntil([&] { return found.size() == 1; }));
+    // The panel shows the search running until the users are in.
+    EXPECT_EQ(kindOf(tools), QStringLiteral("Loading"));
+    EXPECT_TRUE(tools.mentionResults().value(QStringLiteral("offered")).toBool());
+    ASSERT_TRUE(waitUntil([&] { return kindOf(tools) == QStringLiteral("Loaded"); }));
     ASSERT_EQ(userSearches().size(), 1);
     EXPECT_EQ(userSearches().first().queryValue(QStringLiteral("projectKey")), QStringLiteral("TRL"));
     // Data Center names the word "username".
     EXPECT_EQ(userSearches().first().queryValue(QStringLiteral("username")), QStringLiteral("ale"));
-    ASSERT_EQ(tools.mentionUsers().size(), 1);
-    EXPECT_EQ(tools.mentionUsers().first().toMap().value(QStringLiteral("displayName")), QStringLiteral("Alex Rivera"));
+    ASSERT_EQ(usersOf(tools).size(), 1);
+    EXPECT_EQ(usersOf(tools).first().toMap().value(QStringLiteral("displayName")), QStringLiteral("Alex Rivera"));
+    EXPECT_TRUE(tools.mentionResults().value(QStringLiteral("offered")).toBool());
 
-    // An empty word searches too; a failed search shows nobody.
+    // An empty word searches too, and the panel offers four at most; a failed search shows its own words.
     tools.searchMention(QString());
     clock.advanceMs(FieldWritingTools::kMentionPauseMs);
-    ASSERT_TRUE(waitUntil([&] { return found.size() == 2; }));
-    EXPECT_GT(tools.mentionUsers().size(), 1);
-    services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
-                                                         QStringLiteral("10001"), QStringLiteral("NOPE"));
+    ASSERT_TRUE(waitUntil([&] { return kindOf(tools) == QStringLiteral("Loaded"); }));
+    EXPECT_GT(usersOf(tools).size(), 1);
+    EXPECT_LE(usersOf(tools).size(), 4);
+    site->addFault("GET", QStringLiteral("/rest/api/2/user/viewissue/search"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("No project NOPE"))).times(1));
     tools.searchMention(QStringLiteral("ale"));
     clock.advanceMs(FieldWritingTools::kMentionPauseMs);
-    ASSERT_TRUE(waitUntil([&] { return found.size() == 3; }));
-    EXPECT_TRUE(tools.mentionUsers().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return kindOf(tools) == QStringLiteral("Failed"); }));
+    EXPECT_EQ(tools.mentionResults().value(QStringLiteral("message")).toString(), QStringLiteral("No project NOPE"));
+    EXPECT_TRUE(usersOf(tools).isEmpty());
+    EXPECT_TRUE(tools.mentionResults().value(QStringLiteral("offered")).toBool());
 }
 
 TEST_F(FieldWritingToolsTest, TheNewestSearchDecidesAndAFormWithoutAProjectKeySearchesNothing)
@@ -351,7 +370,7 @@ TEST_F(FieldWritingToolsTest, TheNewestSearchDecidesAndAFormWithoutAProjectKeySe
     services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::CreateScreen, QStringLiteral("10000"),
                                                          QStringLiteral("10001"), QStringLiteral("TRL"));
     FieldWritingTools tools(description(ScreensEnum::CreateScreen), services, *editor.controller());
-    QSignalSpy found(&tools, &FieldWritingTools::mentionUsersChanged);
+    QSignalSpy found(&tools, &FieldWritingTools::mentionResultsChanged);
     // The first search is held by Jira while a second one is answered.
     const auto hold = std::make_shared<fake_jira::AnswerHold>();
     site->addFault("GET", QStringLiteral("/rest/api/2/user/viewissue/search"), fake_jira::Fault::normal().heldBy(hold).times(1));
@@ -360,13 +379,14 @@ TEST_F(FieldWritingToolsTest, TheNewestSearchDecidesAndAFormWithoutAProjectKeySe
     ASSERT_TRUE(waitUntil([&] { return userSearches().size() == 1; }));
     tools.searchMention(QStringLiteral("ale"));
     clock.advanceMs(FieldWritingTools::kMentionPauseMs);
-    ASSERT_TRUE(waitUntil([&] { return found.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return kindOf(tools) == QStringLiteral("Loaded"); }));
+    const qsizetype shown = found.size();
     hold->release();
     for (int turn = 0; turn < 5; ++turn)
         QCoreApplication::processEvents();
-    EXPECT_EQ(found.size(), 1) << "the older answer arrived late and was dropped";
-    ASSERT_EQ(tools.mentionUsers().size(), 1);
-    EXPECT_EQ(tools.mentionUsers().first().toMap().value(QStringLiteral("name")), QStringLiteral("alex"));
+    EXPECT_EQ(found.size(), shown) << "the older answer arrived late and was dropped";
+    ASSERT_EQ(usersOf(tools).size(), 1);
+    EXPECT_EQ(usersOf(tools).first().toMap().value(QStringLiteral("name")), QStringLiteral("alex"));
 
     for (const std::optional<QString> &key : {std::optional<QString>(), std::optional<QString>(QString())}) {
         services.sheetForm = std::make_shared<FormSheetForm>(host, ScreensEnum::EditScreen, std::nullopt, std::nullopt, key);

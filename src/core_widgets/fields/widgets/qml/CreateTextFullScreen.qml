@@ -56,7 +56,7 @@ ColumnLayout {
         visibilityValue: root.session.visibility
         hostTools: root.session.tools ? fieldTools : null
         visibilityChoices: root.session.tools ? root.session.tools.visibilityChoices : null
-        mentionUsers: root.session.tools ? root.session.tools.mentionUsers : []
+        mentionResults: root.session.tools ? root.session.tools.mentionResults : ({})
         placeholderText: root.session.placeholderText
         normalLabel: root.session.normalLabel
         replyLabel: root.session.replyLabel

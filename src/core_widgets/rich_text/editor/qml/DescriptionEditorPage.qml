@@ -14,8 +14,8 @@ ColumnLayout {
     property string normalLabel: "Normal Text"
     /// Passed on with the send as it was given.
     property string visibilityValue: ""
-    /// The users the host found for the mention being typed, as Jira's user records.
-    property var mentionUsers: []
+    /// What the host found for the mention being typed: its search, failure or users (MentionResults).
+    property var mentionResults: ({})
     /// The host's own buttons (attachments, device details), after the mention button.
     property Component hostTools: null
 
@@ -47,7 +47,7 @@ ColumnLayout {
         Layout.fillHeight: true
         controller: page.controller
         focus: !page.isTablet
-        mentionUsers: page.mentionUsers
+        mentionResults: page.mentionResults
         onMentionSearch: word => page.mentionSearch(word)
         onLinkRequested: linkDialog.openForSelection()
         // Control+Enter is the phone's send; on tablets the host follows the document itself.

@@ -16,8 +16,9 @@ FocusScope {
     /// The text has the keyboard focus (the phone layouts show their buttons only then).
     readonly property bool editing: edit.activeFocus
 
-    /// The users found for the mention being typed, as Jira's user records; the first four are offered.
-    property var mentionUsers: []
+    /// What the host found for the mention being typed (MentionResults): while its search runs a
+    /// spinner, a failure's own words, or the users found.
+    property var mentionResults: ({})
 
     signal linkRequested()
     /// Control+Enter: the page sends as its send control does.
@@ -146,8 +147,8 @@ FocusScope {
         objectName: "mentionPanel"
         parent: editor.panelHost()
         z: 1
-        visible: editor.controller.mentionActive && editor.mentionUsers.length > 0
-        users: editor.mentionUsers.slice(0, 4)
+        visible: editor.controller.mentionActive && editor.mentionResults.offered === true
+        results: editor.mentionResults
         isCloud: editor.controller.isCloud
         // At the caret, never further right than 40 % of the window, 50 above it.
         readonly property point caret: edit.mapToItem(parent, edit.cursorRectangle.x, edit.cursorRectangle.y)

@@ -29,8 +29,8 @@ ColumnLayout {
 
     readonly property bool followsTyping: page.fieldMode && page.isTablet
 
-    /// The users the host found for the mention being typed, as Jira's user records.
-    property var mentionUsers: []
+    /// What the host found for the mention being typed: its search, failure or users (MentionResults).
+    property var mentionResults: ({})
 
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
     /// A mention word was typed or changed: the host searches its users.
@@ -91,7 +91,7 @@ ColumnLayout {
         Layout.preferredHeight: implicitHeight
         controller: page.controller
         placeholderText: page.placeholderText
-        mentionUsers: page.mentionUsers
+        mentionResults: page.mentionResults
         onMentionSearch: word => page.mentionSearch(word)
         // A form field's page of its own on a phone writes at once.
         focus: page.fieldMode && !page.isTablet

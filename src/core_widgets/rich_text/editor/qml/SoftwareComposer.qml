@@ -25,8 +25,8 @@ ColumnLayout {
 
     readonly property string visibility: CommentToolbarManager.softwareVisibility(page.visibilityValue)
 
-    /// The users the host found for the mention being typed, as Jira's user records.
-    property var mentionUsers: []
+    /// What the host found for the mention being typed: its search, failure or users (MentionResults).
+    property var mentionResults: ({})
 
     signal sendData(string text, string visibility, bool serviceDesk, bool replyToCustomer)
     /// A mention word was typed or changed: the host searches its users.
@@ -55,7 +55,7 @@ ColumnLayout {
         Layout.preferredHeight: implicitHeight
         controller: page.controller
         placeholderText: page.placeholderText
-        mentionUsers: page.mentionUsers
+        mentionResults: page.mentionResults
         onMentionSearch: word => page.mentionSearch(word)
         focus: page.fieldMode && !page.isTablet
         onLinkRequested: linkDialog.openForSelection()

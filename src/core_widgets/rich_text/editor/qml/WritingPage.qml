@@ -23,8 +23,8 @@ Loader {
     property Component hostTools: null
     /// The roles a software comment can be restricted to (the software composer's padlock).
     property VisibilityChoices visibilityChoices: null
-    /// The users the host found for the mention being typed, as Jira's user records.
-    property var mentionUsers: []
+    /// What the host found for the mention being typed: its search, failure or users (MentionResults).
+    property var mentionResults: ({})
     /// The host's texts in the active language.
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal Text"
@@ -56,7 +56,7 @@ Loader {
             fieldMode: loader.fieldMode
             hostTools: loader.hostTools
             visibilityChoices: loader.visibilityChoices
-            mentionUsers: loader.mentionUsers
+            mentionResults: loader.mentionResults
             placeholderText: loader.placeholderText
             normalLabel: loader.normalLabel
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
@@ -84,7 +84,7 @@ Loader {
             internalChoiceLabel: loader.internalChoiceLabel
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
-            mentionUsers: loader.mentionUsers
+            mentionResults: loader.mentionResults
             onReplyToCustomerChosen: (reply) => loader.replyToCustomerChosen(reply)
             onMentionSearch: word => loader.mentionSearch(word)
         }
@@ -99,7 +99,7 @@ Loader {
             normalLabel: loader.normalLabel
             hostTools: loader.hostTools
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
-            mentionUsers: loader.mentionUsers
+            mentionResults: loader.mentionResults
             onMentionSearch: word => loader.mentionSearch(word)
         }
     }

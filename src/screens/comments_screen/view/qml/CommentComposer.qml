@@ -57,7 +57,7 @@ ColumnLayout {
         projectTypeKey: composer.projectTypeKey || "description"
         visibilityValue: composer.visibility
         isTablet: composer.isTablet
-        mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
+        mentionResults: mentions.data
         hostTools: tools
         visibilityChoices: roles
         onVisibilityChosen: value => composer.visibilityChosen(value)

@@ -95,6 +95,19 @@ Page {
                 visible: comments.kind === "Empty"
                 spacing: 8
 
+                // In landscape 40 % of the window's height each way, else its own size.
+                Image {
+                    readonly property bool landscape: screen.Window.width > screen.Window.height
+
+                    objectName: "commentsEmptyPicture"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: "qrc:/Trelliq/Comments/assets/comment_empty_state.svg"
+                    sourceSize.width: 160
+                    sourceSize.height: 160
+                    width: landscape ? screen.Window.height * 0.4 : 160
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                }
                 Label {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -98,7 +98,7 @@ Item {
             normalLabel: Texts.text("normalText", "Normal Text")
             replyLabel: Texts.text("replyToCustomer", "Reply to customer")
             internalLabel: Texts.text("addInternalNote", "Add internal note")
-            mentionUsers: mentions.kind === "Loaded" ? mentions.data.users : []
+            mentionResults: mentions.data
             hostTools: tools
             onMentionSearch: word => mentions.search(word)
             onSendData: (text, visibility, serviceDesk, reply) => editor.saved(text, rich.plainText, visibility, serviceDesk, reply)

@@ -25,6 +25,14 @@ QVariantMap cardOf(const model::Issue &issue)
     return card;
 }
 
+QVariantList cardsOf(const QList<model::IssuePtr> &issues)
+{
+    QVariantList cards;
+    for (const model::IssuePtr &issue : issues)
+        cards << cardOf(*issue);
+    return cards;
+}
+
 } // namespace
 
 EpicFieldLoader::EpicFieldLoader(QObject *parent)
@@ -51,11 +59,29 @@ void EpicFieldLoader::load()
         return;
     m_tasks.run(find(*m_services, m_jql, m_epicColor), [this](const Found &found) {
         m_kind = found.ok ? QStringLiteral("loaded") : QStringLiteral("failed");
-        m_cards = found.cards;
+        m_issues = found.issues;
+        m_cards = cardsOf(m_issues);
         m_summary = found.summary;
         m_color = epic_views::stringToColor(found.colorName);
         Q_EMIT changed();
     });
+}
+
+void EpicFieldLoader::showMoved(const QString &issueId, const QVariant &status)
+{
+    if (!status.canConvert<model::Status>())
+        return;
+    for (model::IssuePtr &issue : m_issues) {
+        if (issue->id != issueId || !issue->fields)
+            continue;
+        // The found record may be shared: the new status goes into a copy.
+        auto moved = std::make_shared<model::Issue>(*issue);
+        moved->fields = std::make_shared<model::Fields>(*issue->fields);
+        moved->fields->status = status.value<model::Status>();
+        issue = moved;
+    }
+    m_cards = cardsOf(m_issues);
+    Q_EMIT changed();
 }
 
 QCoro::Task<EpicFieldLoader::Found> EpicFieldLoader::find(IssueDetailsServices &services, QString jql, bool epicColor)
@@ -73,8 +99,7 @@ QCoro::Task<EpicFieldLoader::Found> EpicFieldLoader::find(IssueDetailsServices &
         const auto *page = answer ? std::get_if<model::IssueList>(&*answer) : nullptr;
         if (!page)
             co_return Found{};
-        for (const model::IssuePtr &issue : page->issues)
-            found.cards << cardOf(*issue);
+        found.issues << page->issues;
         if (epicColor || page->issues.isEmpty())
             break;
         if (cloud) {
@@ -87,10 +112,10 @@ QCoro::Task<EpicFieldLoader::Found> EpicFieldLoader::find(IssueDetailsServices &
                 break;
         }
     }
-    found.ok = !found.cards.isEmpty();
+    found.ok = !found.issues.isEmpty();
     if (!epicColor || !found.ok)
         co_return found;
-    const QVariantMap epic = found.cards.first().toMap();
+    const QVariantMap epic = cardOf(*found.issues.first());
     found.summary = epic.value(QStringLiteral("summary")).toString();
     IssueDetailsApiCalls details(services.api, services.servletPath, services.formsGateway);
     const QString key = epic.value(QStringLiteral("key")).toString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bloc/owned_tasks.h"
+#include "model/issue.h"
 
 #include <QColor>
 #include <QObject>
@@ -34,6 +35,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
     void load();
+    /// A child moved elsewhere: its card shows the new status (a model::Status).
+    Q_INVOKABLE void showMoved(const QString &issueId, const QVariant &status);
 
     QString kind() const { return m_kind; }
     QVariantList cards() const { return m_cards; }
@@ -47,7 +50,7 @@ private:
     struct Found
     {
         bool ok = false;
-        QVariantList cards;
+        QList<model::IssuePtr> issues;
         QString summary;
         QString colorName;
     };
@@ -57,6 +60,7 @@ private:
     QString m_jql;
     bool m_epicColor = false;
     QString m_kind = QStringLiteral("loading");
+    QList<model::IssuePtr> m_issues;
     QVariantList m_cards;
     QString m_summary;
     QColor m_color;

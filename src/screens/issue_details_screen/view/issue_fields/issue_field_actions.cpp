@@ -226,7 +226,9 @@ void IssueFieldActions::tap(const QString &fieldId, const QString &action, int i
         return;
     const model::InstanceField field = entry->field;
     const boost::json::value issueJson = loaded->issue->toJson();
-    const QString projectTypeKey = hierarchy_views::projectTypeKeyOf(issueJson);
+    // The record's project, which its JSON form leaves out.
+    const std::optional<model::Project> &project = loaded->issue->fields ? loaded->issue->fields->project : std::nullopt;
+    const QString projectTypeKey = project ? project->projectTypeKey.value_or(QString()) : QString();
     if (action == u"assign") {
         carryOut(QStringLiteral("assign"));
     } else if (action == u"assignToMe") {
@@ -319,11 +321,15 @@ void IssueFieldActions::moveEpicChild(const QString &fieldId, const QString &iss
     if (!entry || !m_services)
         return;
     const boost::json::value child = boost::json::object{{"id", issueId.toStdString()}, {"key", issueKey.toStdString()}};
-    transition(child, QString(), [details = QPointer(m_details), field = entry->field, issueId](const model::Status &status) {
-        if (details)
-            details->bloc()->add(details_events::UpdateEpicIssueLinkStatus{issueId.isEmpty() ? QStringLiteral("0") : issueId,
-                                                                            field, status});
-    });
+    transition(child, QString(),
+               [this, details = QPointer(m_details), field = entry->field, issueId](const model::Status &status) {
+                   if (!details)
+                       return;
+                   details->bloc()->add(details_events::UpdateEpicIssueLinkStatus{
+                       issueId.isEmpty() ? QStringLiteral("0") : issueId, field, status});
+                   // The epic's view holds the children it found itself.
+                   Q_EMIT epicChildMoved(issueId, QVariant::fromValue(status));
+               });
 }
 
 void IssueFieldActions::shareArticle(const QString &title, const QString &url)

@@ -48,7 +48,8 @@ public:
     Q_INVOKABLE void openIssue(const QString &key);
     /// "Click to preview": the field's rendered value on a page titled with the field.
     Q_INVOKABLE void preview(const QString &fieldId);
-    /// Moves a child issue of the epic shown in the field through its workflow.
+    /// Moves a child issue of the epic shown in the field through its workflow; a move made
+    /// is told by epicChildMoved.
     Q_INVOKABLE void moveEpicChild(const QString &fieldId, const QString &issueId, const QString &issueKey);
 
     /// Posts a related article to the issue as a comment of its wiki link; a failure is a toast.
@@ -67,6 +68,8 @@ public:
 
 Q_SIGNALS:
     void detailsChanged();
+    /// A child of an epic took a new status (a model::Status): the epic's view shows it.
+    void epicChildMoved(const QString &issueId, const QVariant &status);
     void cardRowsChanged();
     void downloadingLinkChanged();
 

@@ -22,6 +22,12 @@ ColumnLayout {
 
         jql: view.look.jql
     }
+    Connections {
+        target: view.actions
+        function onEpicChildMoved(issueId: string, status: var) {
+            childIssues.showMoved(issueId, status);
+        }
+    }
 
     FieldHeader {
         Layout.fillWidth: true
