@@ -166,15 +166,28 @@ void CloudIssueListAdapter::react()
 
     // Each state that carries a message shows it once; the reload that ends an
     // edit made in a sheet closes that sheet instead.
-    if (!state->message || state->revision == m_seenRevision)
+    if ((!state->message && !state->failure) || state->revision == m_seenRevision)
         return;
     m_seenRevision = state->revision;
-    if (m_edit && *state->message == CloudIssueListProjectViewModeBloc::refreshedMessage && !state->isLoading) {
+    const bool editEnded = m_edit && !state->isLoading;
+    if (editEnded && (state->failure || *state->message == CloudIssueListProjectViewModeBloc::refreshedMessage)) {
         m_edit.reset();
         showEditSheet();
         Q_EMIT editFinished();
+    }
+    if (state->failure) {
+        // The rows are those held before the reload: say so, and offer it again.
+        const QString text = state->message ? *state->message + QLatin1Char('\n') + *state->failure : *state->failure;
+        run(m_services->dialogs.alertDialog(QStringLiteral("The list could not be loaded"), text,
+                                            DialogButtons{QStringLiteral("cancel"), QStringLiteral("retry")}),
+            [this](Dialogs::Answer answer) {
+                if (answer == Dialogs::Answer::Submitted)
+                    refresh();
+            });
         return;
     }
+    if (editEnded && *state->message == CloudIssueListProjectViewModeBloc::refreshedMessage)
+        return;
     const QString title = *state->message == CloudIssueListProjectViewModeBloc::createdMessage ? QStringLiteral("Success")
                                                                                                  : QString();
     run(m_services->dialogs.alertDialog(title, *state->message, DialogButtons{QString(), QStringLiteral("Okay")}),
