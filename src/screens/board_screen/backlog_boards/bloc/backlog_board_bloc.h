@@ -48,6 +48,9 @@ public:
 
     explicit BacklogBoardBloc(Services services);
 
+    /// The board of the last load; none before the first.
+    const std::optional<model::Board> &shownBoard() const { return m_board; }
+
 protected:
     ~BacklogBoardBloc() override = default;
 
