@@ -370,7 +370,12 @@ QCoro::Task<> BoardScreenBloc::applyTransition(board::ApplyTransition event)
     if (!event.transition.hasTransitionView.value_or(false)) {
         const Issue issue = *event.issue;
         const auto applied = co_await m_transitions.applyTransition(issue, event.transition.id);
-        if (!applied.isError() && generation == m_issuesGeneration)
+        if (applied.isError()) {
+            // The card stays where the site has it, and the site says why.
+            emitLoaded({.draggedIssue = m_draggedIssue, .message = applied.error().message});
+            co_return;
+        }
+        if (generation == m_issuesGeneration)
             moveCard(event.issue, event.column, event.transition);
     } else {
         m_pendingTransition = event.transition;
