@@ -484,9 +484,18 @@ void CloudIssueListAdapter::toggleFilterFlag(const QString &flag)
 
 void CloudIssueListAdapter::setFilterDate(const QString &date, const QString &day)
 {
-    const auto picked = dayOf(day);
-    if (!picked)
+    if (day.trimmed().isEmpty()) {
+        // An emptied field holds no date.
+        clearFilterDate(date);
         return;
+    }
+    const auto picked = dayOf(day.trimmed());
+    if (!picked) {
+        // The field shows the date the filter holds again, and the person hears why.
+        m_services->showErrorToast(QStringLiteral("\"%1\" is not a date: type it as yyyy-MM-dd").arg(day));
+        Q_EMIT filtersChanged();
+        return;
+    }
     UpdateFilterData change;
     auto &c = change.changes;
     if (date == u"dateRangeStart")
