@@ -110,6 +110,7 @@ TEST(BoardCardTexts, ExtraFieldLines)
     };
     const Case cases[] = {
         {R"({"id": "a", "text": "Plain"})", "Plain"},
+        {R"({"id": "a2", "text": "R&amp;D &lt;b&gt; &#8364;5 &quot;q&quot;"})", "R&D <b> \u20AC5 \"q\""},
         {R"({"id": "b", "text": "", "html": "ignored"})", ""},
         {R"({"id": "c", "html": "&nbsp;"})", std::nullopt},
         {R"({"id": "d", "html": "&nbsp;&nbsp;"})", std::nullopt},
