@@ -272,7 +272,8 @@ void IssueListScreenAdapter::scrolled(qreal position, qreal largest)
         m_headerHidden = hidden;
         Q_EMIT headerHiddenChanged();
     }
-    const IssuesLoaded *list = listOf(m_bloc->state());
+    // The view reports its first layout before the component is there.
+    const IssuesLoaded *list = m_bloc ? listOf(m_bloc->state()) : nullptr;
     if (list && list_position::asksNextPage(m_scroll, list->hasMore))
         m_bloc->add(GetMoreIssues{});
 }

@@ -348,14 +348,16 @@ Page {
                 const at = indexAt(width / 2, contentY + height - 1);
                 return at >= 0 ? at : count - 1;
             }
-            onContentYChanged: {
+            function reportScroll(): void {
                 adapter.scrolled(contentY - originY, Math.max(0, contentHeight + bottomMargin - height));
                 adapter.lastVisibleChanged(lastVisible());
             }
+            onContentYChanged: reportScroll()
             onCountChanged: adapter.lastVisibleChanged(lastVisible())
-            // Cards laid out anew (another layout, a new page's rows) move what the view shows.
-            onContentHeightChanged: adapter.lastVisibleChanged(lastVisible())
-            onHeightChanged: adapter.lastVisibleChanged(lastVisible())
+            // Cards laid out anew (another layout, a new page's rows) move what the view shows,
+            // and rows that no longer fill it ask for the next page.
+            onContentHeightChanged: reportScroll()
+            onHeightChanged: reportScroll()
             onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
 
             NumberAnimation {
