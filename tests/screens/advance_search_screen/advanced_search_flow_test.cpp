@@ -227,8 +227,6 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     EXPECT_FALSE(screen.data().value(QStringLiteral("hasExtraFields")).toBool());
 
     EXPECT_EQ(screen.candidates(), QStringList{"Due"});
-    screen.pickField(1);
-    screen.pickField(-1);
     // The offer opens as the search sheet; its pick adds the field.
     ASSERT_TRUE(screen.addFieldTapped());
     ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));

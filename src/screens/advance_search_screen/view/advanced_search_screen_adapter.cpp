@@ -279,13 +279,6 @@ bool AdvancedSearchScreenAdapter::addFieldTapped()
     return true;
 }
 
-void AdvancedSearchScreenAdapter::pickField(int candidate)
-{
-    const QList<model::advanced_search::VisibleFieldNames> fields = offered();
-    if (candidate >= 0 && candidate < fields.size())
-        addField(fields.at(candidate));
-}
-
 void AdvancedSearchScreenAdapter::addField(const model::advanced_search::VisibleFieldNames &field)
 {
     const QList<QString> types = field.types.value_or(QList<QString>());

@@ -78,8 +78,6 @@ public:
     /// "Add another field": logs, and opens the sheet of the fields offered
     /// when there is one (it tells whether it opened).
     Q_INVOKABLE bool addFieldTapped();
-    /// The field now offered at this index is added.
-    Q_INVOKABLE void pickField(int candidate);
     /// Closes the open sheet without a pick.
     Q_INVOKABLE void closeSheet();
 
