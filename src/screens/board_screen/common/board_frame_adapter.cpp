@@ -166,7 +166,7 @@ void BoardFrameAdapter::showSections()
         row.count = QString::number(section.totalIssueCount.value_or(0));
         row.layout = layoutName(layout);
         row.showsMenu = section.id != model::Sprint::kBacklogId;
-        row.dates = board_list_rules::activeDates(section);
+        row.dates = board_list_rules::activeDates(section, m_services->zone ? m_services->zone() : QTimeZone::systemTimeZone());
         row.cards = cardRows(section.issues.value_or(QList<model::IssuePtr>{}), layout == Layout::Ranking);
         rows << row;
     }
