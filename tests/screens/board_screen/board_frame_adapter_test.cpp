@@ -333,6 +333,26 @@ TEST_P(BoardFrameAdapterTest, ATabletTapShowsTheSecondPaneAndTheActionsGoToTheCa
     EXPECT_TRUE(sprintActions.isEmpty()) << "a board column has no sprint menu";
 }
 
+// A sprint section whose issues could not be read shows the site's message
+// and no count; its Retry reads the backlog again.
+TEST_P(BoardFrameAdapterTest, ASprintThatCouldNotBeReadSaysSoAndRetries)
+{
+    site.addFault("GET", QStringLiteral("/rest/agile/1.0/board/1/sprint/38/issue"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    ASSERT_EQ(lists().rowCount(), 3);
+    EXPECT_FALSE(role(2, "failure").isEmpty());
+    EXPECT_EQ(role(2, "count"), QString());
+    EXPECT_EQ(role(1, "failure"), QString());
+    EXPECT_NE(role(1, "count"), QString());
+    site.clearRequests();
+    frame->retryBacklog();
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/agile/1.0/board/1/sprint/38/issue")).isEmpty(); }));
+    ASSERT_TRUE(settledBacklog());
+    ASSERT_TRUE(waitUntil([&] { return role(2, "failure").isEmpty() && !role(2, "count").isEmpty(); }));
+    EXPECT_GT(lists().cardsAt(2)->rowCount(), 0);
+}
+
 TEST_P(BoardFrameAdapterTest, BacklogSectionsDragIntoASprintAndRouteToTheBacklogComponent)
 {
     ASSERT_NO_FATAL_FAILURE(open(true));

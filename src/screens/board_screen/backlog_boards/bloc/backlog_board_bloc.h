@@ -92,6 +92,7 @@ private:
     std::optional<model::Board> m_board;
     QList<model::Sprint> m_sprints;
     QList<model::BoardQuickFilter> m_quickFilters;
+    QHash<qint64, QString> m_failedLists;
     QHash<qint64, model::IssuePtr> m_issuesById;
     std::optional<model::BacklogDataResponse> m_backlogData;
     model::IssuePtr m_draggedIssue;
