@@ -358,9 +358,13 @@ TEST_P(CalendarBlocCloud, AMonthChangeBeforeTheOptionsCameKeepsThemAndAsksAgain)
     // The month's search runs, and ends, while the load still waits.
     bloc->add(ShowMonth{QDate(2024, 4, 2)});
     ASSERT_TRUE(waitUntil([&] { return loaded().month == QDate(2024, 4, 1); }));
+    const std::size_t before = recorder->states().size();
     hold->release();
     QCoreApplication::processEvents();
     EXPECT_TRUE(waitUntil([&] { return bloc->runningCount() == 0; }));
+    // Asked again, through the loading view.
+    ASSERT_GT(recorder->states().size(), before + 1);
+    EXPECT_TRUE(std::holds_alternative<CalendarInitial>(recorder->states().at(before)));
     const CalendarLoaded &state = loaded();
     EXPECT_EQ(state.month, QDate(2024, 4, 1));
     EXPECT_FALSE(state.priorities.isEmpty());
