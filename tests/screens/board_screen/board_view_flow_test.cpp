@@ -45,6 +45,23 @@ TEST_P(BoardViewFlow, EachChipIsMadeOnceInTheAppBar)
     EXPECT_FALSE(shownItem(QStringLiteral("boardProjectTabHeader"))) << "a page has no tab header";
 }
 
+// Scrolled sideways, a column that passes the board's start edge is cut there,
+// not drawn over what lies beside the board.
+TEST_P(BoardViewFlow, ColumnsScrolledSidewaysStayInsideTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    QQuickItem *lanes = shownItem(QStringLiteral("boardLanes"));
+    ASSERT_TRUE(lanes);
+    view->window()->resize(QSize(600, 560));
+    ASSERT_TRUE(waitUntil([&] { return lanes->property("contentWidth").toReal() > lanes->width() + 150; }))
+        << lanes->property("contentWidth").toReal() << " in " << lanes->width();
+    lanes->setProperty("contentX", 150);
+    QQuickItem *first = shownItem(QStringLiteral("boardCards_") + loaded().columns.at(0).name.value_or(QString()));
+    ASSERT_TRUE(first);
+    ASSERT_LT(first->mapToScene(QPointF(0, 0)).x(), lanes->mapToScene(QPointF(0, 0)).x()) << "the column passes the edge";
+    EXPECT_TRUE(lanes->clip());
+}
+
 TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
 {
     ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
