@@ -120,7 +120,8 @@ QCoro::Task<> BoardScreenBloc::load(Board opening)
     m_board = opening;
     const qint64 id = opening.id.value_or(-1);
     Board board = opening;
-    if (board.type == QStringLiteral("simple")) {
+    // A board without an id has no sprints to ask for.
+    if (board.type == QStringLiteral("simple") && opening.id) {
         const auto check = co_await m_agile.checkIfBoardIsScrum(id);
         if (!check.isError())
             board = board.copyWith(QStringLiteral("scrum"));
