@@ -144,6 +144,13 @@ TEST_P(BacklogScreenTest, AScreenForAnotherBoardWaitsForItsOwnListsAndLoadsThemW
     again.load();
     ASSERT_TRUE(loaded(again));
     EXPECT_EQ(sprintNames(again), (QStringList{"Backlog", "TRL Sprint 1", "TRL Sprint 2"}));
+    // Hidden, it leaves the component to the board another screen loads.
+    backlog->add(GetBacklogBoardData{ops});
+    ASSERT_TRUE(waitUntil([&] { return backlog->shownBoard()->id == 4 && backlog->runningCount() == 0; }));
+    again.setProperty("shown", false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitUntil([&] { return backlog->runningCount() == 0; }));
+    EXPECT_EQ(backlog->shownBoard()->id, 4);
 }
 
 TEST_P(BacklogScreenTest, OnlyTheShownScreenAlertsAFailedMove)

@@ -352,7 +352,9 @@ Page {
                 return Math.max(0, contentHeight + bottomMargin - height);
             }
             function reportSize(): void {
-                adapter.resized(largestPosition());
+                // Rows not laid out yet have no height to tell.
+                if (contentHeight > 0)
+                    adapter.resized(largestPosition());
                 adapter.lastVisibleChanged(lastVisible());
             }
             onContentYChanged: {
