@@ -91,6 +91,7 @@ void registerBoardViewServices(GetIt &services, ComponentScope &components)
             [&app](const model::Board &board, const model::Sprint &sprint) {
                 [[maybe_unused]] auto shown = sprint_sheets::editSprint(app.navigator(), board, sprint);
             },
-            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); },
+            [&app] { return app.dateTimeManager().timeZoneLocation().value_or(QTimeZone::systemTimeZone()); }});
     });
 }

@@ -169,6 +169,9 @@ void registerSettingsServices(GetIt &services, ComponentScope &components)
                     QObject::connect(services.get<UpdateManager>().get(), &UpdateManager::releaseNotesChanged, context,
                                      std::move(changed));
             },
+            [&app](const QString &endpoint, const QString &message) {
+                app.api().getLogger(QStringLiteral("Settings"), endpoint, boost::json::value(""), 0).info(message);
+            },
         });
         return std::shared_ptr<SettingsTabServices>(parts, parts->tab.get());
     });

@@ -115,6 +115,33 @@ TEST_F(ImageLoaderTest, AFailedPngFallsBackToTheSvgAtTheRawUrl)
     EXPECT_EQ(site->requests().at(1).header("Authorization"), site->basicAuthorization());
 }
 
+// Data Center gives its own root as the icon of a status without one: no
+// picture, and nothing is asked for it.
+TEST_F(ImageLoaderTest, TheSitesRootAddressIsNoPicture)
+{
+    struct Case {
+        const char *base;
+        const char *icon;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"/jira", "/jira/", false},
+        {"/jira/", "/jira", false},
+        {"", "/", false},
+        {"", "", false},
+        {"/jira", "/jira/?format=png", true},
+        {"/jira", "/jira/images/icons/status.png", true},
+        {"", "/jira/", true},
+    };
+    for (const Case &c : cases) {
+        account->baseUrl = site->url(QString::fromLatin1(c.base)).toString();
+        site->clearRequests();
+        const QString icon = site->url(QString::fromLatin1(c.icon)).toString();
+        EXPECT_FALSE(load(icon)) << c.base << " " << c.icon;
+        EXPECT_EQ(!site->requests().isEmpty(), c.asked) << c.base << " " << c.icon;
+    }
+}
+
 TEST_F(ImageLoaderTest, ARemoteSvgIsDrawnWithoutTheLocalFilesItNames)
 {
     QTemporaryDir dir;

@@ -90,6 +90,20 @@ QString imageAccountKey(const std::optional<ApiAccount> &account)
     return account ? QString::number(account->rowId.value_or(0)) + QLatin1Char(' ') + account->baseUrl : QString();
 }
 
+// Data Center names its own root address as the icon of a status or type that has none.
+bool isSiteRoot(const QString &url, const std::optional<ApiAccount> &account)
+{
+    const QUrl address(url);
+    if (!account || address.hasQuery() || !CredentialRule::sameOrigin(address, QUrl(account->baseUrl)))
+        return false;
+    const auto withoutTrailingSlash = [](QString path) {
+        while (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        return path;
+    };
+    return withoutTrailingSlash(address.path()) == withoutTrailingSlash(QUrl(account->baseUrl).path());
+}
+
 } // namespace
 
 /// Waits until the load that asked for the picture has it.
@@ -185,7 +199,7 @@ std::optional<QImage> ImageLoader::cached(const QString &url, QSize requested) c
 QCoro::Task<std::optional<QImage>> ImageLoader::load(QString url, QSize requested)
 {
     const QString pngUrl = SiteHelpers::getImageUrl(url);
-    if (pngUrl.isEmpty())
+    if (pngUrl.isEmpty() || isSiteRoot(url, m_api.currentAccount()))
         co_return std::nullopt;
     const QString active = imageAccountKey(m_api.currentAccount());
     if (active != m_owner) {

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QTimeZone>
 #include <QVariantMap>
 
 #include <functional>
@@ -43,4 +44,6 @@ struct BoardViewServices
     /// A sprint section's actions sheet.
     std::function<void(const model::Board &board, const model::Sprint &sprint)> showSprintActions;
     std::function<QString(const QString &key, const QString &english)> translate;
+    /// The account's time zone: the sprints' days are its days, as in the sprint forms.
+    std::function<QTimeZone()> zone;
 };

@@ -227,8 +227,6 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     EXPECT_FALSE(screen.data().value(QStringLiteral("hasExtraFields")).toBool());
 
     EXPECT_EQ(screen.candidates(), QStringList{"Due"});
-    screen.pickField(1);
-    screen.pickField(-1);
     // The offer opens as the search sheet; its pick adds the field.
     ASSERT_TRUE(screen.addFieldTapped());
     ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
@@ -268,6 +266,48 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     ASSERT_TRUE(waitUntil([&] { return !screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
     EXPECT_FALSE(scope->app->keyValueStore()->value(storeKey).has_value());
     EXPECT_EQ(screen.candidates(), QStringList{"Due"});
+}
+
+// The sheet's pick adds the field tapped, even when an earlier add finishes
+// while the sheet is open and the offer behind it shrinks.
+TEST_F(AdvancedSearchFlowTest, ThePickedFieldIsAddedWhileAnEarlierAddLoads)
+{
+    site.addFault("GET", QStringLiteral("/rest/api/2/jql/autocompletedata"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"visibleFieldNames":[
+                      {"value":"labels","displayName":"Labels","auto":"true","types":["java.lang.String"]},
+                      {"value":"due","displayName":"Due","types":["java.util.Date"]},
+                      {"value":"created","displayName":"Created","types":["java.util.Date"]}]})")));
+    auto suggestions = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/api/2/jql/autocompletedata/suggestions"), fake_jira::Fault::normal().heldBy(suggestions));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    AdvancedSearchScreenAdapter &screen = *adapter();
+    const auto rowNames = [&] {
+        QStringList names;
+        for (const QVariant &section : screen.sheet()->sectionsForView())
+            for (const QVariant &row : section.toMap().value(QStringLiteral("rows")).toList())
+                names << row.toMap().value(QStringLiteral("name")).toString();
+        return names;
+    };
+    ASSERT_TRUE(screen.addFieldTapped());
+    ASSERT_EQ(rowNames(), (QStringList{"Labels", "Due", "Created"}));
+    screen.sheet()->pick(0, 0);
+    ASSERT_TRUE(waitUntil([&] { return suggestions->heldCount() == 1 && !screen.sheet(); }));
+    // Labels is still loading: it is offered again, and lands while the sheet is open.
+    ASSERT_TRUE(screen.addFieldTapped());
+    ASSERT_EQ(rowNames(), (QStringList{"Labels", "Due", "Created"}));
+    suggestions->release();
+    ASSERT_TRUE(waitUntil([&] { return screen.candidates() == QStringList({"Due", "Created"}); }));
+    screen.sheet()->pick(0, 1);
+    ASSERT_TRUE(waitUntil([&] { return screen.candidates() == QStringList{"Created"}; }));
+    const auto &added = std::get<AdvancedSearchDataLoaded>(screen.bloc().state()).data.otherFieldList;
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(added.back()->fieldId, QStringLiteral("due"));
+    const QString stored =
+        scope->app->keyValueStore()->value(site.baseUrl().toString() + QStringLiteral("_demo_saveFieldModel")).value_or(QVariant()).toString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("\"fieldName\":\"Due\""))) << stored.toStdString();
+    EXPECT_FALSE(stored.contains(QStringLiteral("Created"))) << stored.toStdString();
 }
 
 // The share screen's search has a component of its own, and its lists carry the files.

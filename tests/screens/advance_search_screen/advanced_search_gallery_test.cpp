@@ -121,7 +121,9 @@ TEST_P(SearchGallery, TheFormItsSheetsTabsAlertsAndResult)
     ASSERT_TRUE(waitUntil([&] { return loaded() && adapter()->candidates().size() == 4; }));
     for (int picked = 0; picked < 3; ++picked) {
         const int before = int(std::get<AdvancedSearchDataLoaded>(adapter()->bloc().state()).data.otherFieldList.size());
-        adapter()->pickField(0);
+        ASSERT_TRUE(adapter()->addFieldTapped());
+        ASSERT_TRUE(adapter()->sheet());
+        adapter()->sheet()->pick(0, 0);
         ASSERT_TRUE(waitUntil([&] {
             const auto *shown = std::get_if<AdvancedSearchDataLoaded>(&adapter()->bloc().state());
             return shown && int(shown->data.otherFieldList.size()) == before + 1;

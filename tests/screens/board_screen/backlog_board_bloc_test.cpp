@@ -282,6 +282,30 @@ TEST_P(BacklogBoardBlocTest, WithoutBacklogDataARankSendsNoFieldAndEverySprintSt
     EXPECT_TRUE(bodyOf(jira->requestsTo(QStringLiteral("/rest/agile/1.0/issue/rank")).constLast()).at("rankCustomFieldId").is_null());
 }
 
+// A sprint whose issues could not be read is named with the site's message;
+// the next load that reads them clears it.
+TEST_P(BacklogBoardBlocTest, ASprintWhoseIssuesFailedIsNamedWithTheSitesMessage)
+{
+    jira->addFault("GET", QStringLiteral("/rest/agile/1.0/board/1/sprint/38/issue"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    const BacklogBoardLoaded failed = load();
+    ASSERT_EQ(failed.sprints.size(), 3);
+    EXPECT_EQ(failed.failedLists.keys(), QList<qint64>{38});
+    EXPECT_FALSE(failed.failedLists.value(38).isEmpty());
+    EXPECT_FALSE(failed.sprints.at(2).issues) << "no issues were read, none are made up";
+    EXPECT_EQ(keysOf(failed.sprints.at(1)).size(), storeKeys(37).size());
+    // A filter's query that reads the sprint clears it; one that fails names it again.
+    ASSERT_FALSE(failed.quickFilters.isEmpty());
+    const BacklogBoardLoaded filtered = send(backlog::SelectFilter{failed.quickFilters.at(0)});
+    EXPECT_TRUE(filtered.failedLists.isEmpty());
+    jira->addFault("GET", QStringLiteral("/rest/agile/1.0/board/1/sprint/37/issue"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    EXPECT_EQ(send(backlog::SelectFilter{filtered.quickFilters.at(0)}).failedLists.keys(), QList<qint64>{37});
+    const BacklogBoardLoaded again = load();
+    EXPECT_TRUE(again.failedLists.isEmpty());
+    EXPECT_EQ(keysOf(again.sprints.at(2)).size(), storeKeys(38).size());
+}
+
 TEST_P(BacklogBoardBlocTest, AFilterIsStoredAtOnceAndNarrowsEveryListBracketed)
 {
     const BacklogBoardLoaded loaded = load();

@@ -103,12 +103,13 @@ TEST_P(BacklogScreenTest, AProjectTabStoresNoHomePageAndShowsItsHeaderOnlyWithQu
     ASSERT_TRUE(waitUntil([&] { return !tab.showsProjectTabHeader() && backlog->runningCount() == 0; }));
 }
 
-TEST_P(BacklogScreenTest, AScreenForAnotherBoardWaitsForItsOwnLists)
+TEST_P(BacklogScreenTest, AScreenForAnotherBoardWaitsForItsOwnListsAndLoadsThemWhenShownAgain)
 {
     BacklogScreenAdapter &first = open();
     first.load();
     ASSERT_TRUE(loaded(first));
-    // Another screen loads another board: this one shows none of its lists, nor their sheets.
+    // A page pushed over it loads another board: this one shows none of its lists, nor their sheets.
+    first.setProperty("shown", false);
     model::Board ops;
     ops.id = 4;
     ops.name = QStringLiteral("Ops releases");
@@ -120,13 +121,36 @@ TEST_P(BacklogScreenTest, AScreenForAnotherBoardWaitsForItsOwnLists)
     EXPECT_EQ(first.kind(), QStringLiteral("BacklogBoardLoading"));
     first.openSprintActions(1);
     EXPECT_EQ(stack(), QStringList{"backlogView"});
+    // Shown again, it loads its own board.
+    first.setProperty("shown", true);
+    ASSERT_TRUE(loaded(first));
+    EXPECT_EQ(sprintNames(first), (QStringList{"Backlog", "TRL Sprint 1", "TRL Sprint 2"}));
+    // Hidden and shown while the component holds its board: nothing is asked again.
+    jira->clearRequests();
+    first.setProperty("shown", false);
+    first.setProperty("shown", true);
+    EXPECT_TRUE(waitUntil([&] { return backlog->runningCount() == 0; }));
+    EXPECT_TRUE(sprintRequests().isEmpty());
+
     screens.clear();
+    backlog->add(GetBacklogBoardData{ops});
+    ASSERT_TRUE(waitUntil([&] { return backlog->shownBoard() && backlog->shownBoard()->id == 4 && backlog->runningCount() == 0; }));
     BacklogScreenAdapter &again = open();
-    // The component holds board 4: not this screen's until it loads its own.
+    // The component holds board 4: not this screen's until it loads its own after its first frame.
     EXPECT_EQ(again.kind(), QStringLiteral("BacklogBoardLoading"));
+    again.setProperty("shown", false);
+    again.setProperty("shown", true);
+    EXPECT_EQ(backlog->shownBoard()->id, 4);
     again.load();
     ASSERT_TRUE(loaded(again));
     EXPECT_EQ(sprintNames(again), (QStringList{"Backlog", "TRL Sprint 1", "TRL Sprint 2"}));
+    // Hidden, it leaves the component to the board another screen loads.
+    backlog->add(GetBacklogBoardData{ops});
+    ASSERT_TRUE(waitUntil([&] { return backlog->shownBoard()->id == 4 && backlog->runningCount() == 0; }));
+    again.setProperty("shown", false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitUntil([&] { return backlog->runningCount() == 0; }));
+    EXPECT_EQ(backlog->shownBoard()->id, 4);
 }
 
 TEST_P(BacklogScreenTest, OnlyTheShownScreenAlertsAFailedMove)

@@ -110,6 +110,7 @@ TEST(BoardCardTexts, ExtraFieldLines)
     };
     const Case cases[] = {
         {R"({"id": "a", "text": "Plain"})", "Plain"},
+        {R"({"id": "a2", "text": "R&amp;D &lt;b&gt; &#8364;5 &quot;q&quot;"})", "R&D <b> \u20AC5 \"q\""},
         {R"({"id": "b", "text": "", "html": "ignored"})", ""},
         {R"({"id": "c", "html": "&nbsp;"})", std::nullopt},
         {R"({"id": "d", "html": "&nbsp;&nbsp;"})", std::nullopt},
@@ -205,18 +206,27 @@ TEST(BoardListRules, LayoutsOfColumnsAndSections)
     EXPECT_FALSE(board_list_rules::hasDropSlots({}, held));
 }
 
-TEST(BoardListRules, ARunningSprintsDates)
+// The days are the account's: a sprint started at 23:00 UTC on 29 December
+// started on the 30th in Berlin, and still on the 29th in New York.
+TEST(BoardListRules, ARunningSprintsDatesAreTheAccountsDays)
 {
+    const QTimeZone utc = QTimeZone::utc();
     Sprint sprint;
     sprint.state = QStringLiteral("active");
     sprint.startDate = QStringLiteral("2024-03-04T09:00:00.000Z");
     sprint.endDate = QStringLiteral("2024-03-18T09:00:00.000Z");
-    EXPECT_EQ(board_list_rules::activeDates(sprint), QStringLiteral("2024-03-04 - 2024-03-18"));
+    EXPECT_EQ(board_list_rules::activeDates(sprint, utc), QStringLiteral("2024-03-04 - 2024-03-18"));
+    sprint.startDate = QStringLiteral("2026-12-29T23:00:00.000Z");
+    sprint.endDate = QStringLiteral("2027-01-12T22:30:00.000Z");
+    EXPECT_EQ(board_list_rules::activeDates(sprint, QTimeZone("Europe/Berlin")), QStringLiteral("2026-12-30 - 2027-01-12"));
+    EXPECT_EQ(board_list_rules::activeDates(sprint, QTimeZone("America/New_York")), QStringLiteral("2026-12-29 - 2027-01-12"));
+    EXPECT_EQ(board_list_rules::activeDates(sprint, QTimeZone("Asia/Tokyo")), QStringLiteral("2026-12-30 - 2027-01-13"));
+    sprint.startDate = QStringLiteral("2024-03-04");
     sprint.endDate.reset();
-    EXPECT_EQ(board_list_rules::activeDates(sprint), QStringLiteral("2024-03-04 - "));
+    EXPECT_EQ(board_list_rules::activeDates(sprint, utc), QStringLiteral("2024-03-04 - ")) << "a bare day stays";
     for (const char *state : {"ACTIVE", "closed", "future"}) {
         sprint.state = QString::fromLatin1(state);
-        EXPECT_EQ(board_list_rules::activeDates(sprint), QString()) << state;
+        EXPECT_EQ(board_list_rules::activeDates(sprint, utc), QString()) << state;
     }
 }
 

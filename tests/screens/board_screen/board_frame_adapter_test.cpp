@@ -141,6 +141,30 @@ TEST_P(BoardFrameAdapterTest, ADropOnATransitionTargetMovesTheCardOnTheSiteAndNo
     EXPECT_EQ(role(0, "listLayout"), QStringLiteral("normal"));
 }
 
+// The site refuses the transition: the card is back in its own column, and the
+// board's state carries the site's message for the screen's alert.
+TEST_P(BoardFrameAdapterTest, ARefusedTransitionPutsTheCardBackAndSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QString key = keyAt(0, 0);
+    const int ownCount = lists().cardsAt(0)->rowCount();
+    const int targetCount = lists().cardsAt(1)->rowCount();
+    site.addFault("POST", QStringLiteral("/rest/api/{version}/issue/{key}/transitions"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("Transition is not valid"))));
+    ASSERT_NO_FATAL_FAILURE(holdCard(0, 0));
+    frame->dropOnTarget(1, 0);
+    ASSERT_TRUE(waitUntil([&] { return !frame->isDragging(); }));
+    const BoardScreenLoaded *refused = settledBoard();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message, std::optional<QString>(QStringLiteral("Transition is not valid")));
+    EXPECT_EQ(refused->columns.at(0).issues->constFirst()->key, key);
+    EXPECT_EQ(keyAt(0, 0), key);
+    EXPECT_EQ(lists().cardsAt(0)->rowCount(), ownCount);
+    EXPECT_EQ(lists().cardsAt(1)->rowCount(), targetCount);
+    EXPECT_EQ(role(1, "listLayout"), QStringLiteral("normal")) << "the targets are gone";
+    EXPECT_NE(site.seed()->issue(key)->at("fields").at("status").at("id"), "3");
+}
+
 TEST_P(BoardFrameAdapterTest, ADropOnARankSlotRanksAfterTheCardAboveIt)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -307,6 +331,26 @@ TEST_P(BoardFrameAdapterTest, ATabletTapShowsTheSecondPaneAndTheActionsGoToTheCa
     EXPECT_EQ(actions.front().key, key);
     frame->openSprintActions(0);
     EXPECT_TRUE(sprintActions.isEmpty()) << "a board column has no sprint menu";
+}
+
+// A sprint section whose issues could not be read shows the site's message
+// and no count; its Retry reads the backlog again.
+TEST_P(BoardFrameAdapterTest, ASprintThatCouldNotBeReadSaysSoAndRetries)
+{
+    site.addFault("GET", QStringLiteral("/rest/agile/1.0/board/1/sprint/38/issue"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    ASSERT_NO_FATAL_FAILURE(open(true));
+    ASSERT_EQ(lists().rowCount(), 3);
+    EXPECT_FALSE(role(2, "failure").isEmpty());
+    EXPECT_EQ(role(2, "count"), QString());
+    EXPECT_EQ(role(1, "failure"), QString());
+    EXPECT_NE(role(1, "count"), QString());
+    site.clearRequests();
+    frame->retryBacklog();
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/agile/1.0/board/1/sprint/38/issue")).isEmpty(); }));
+    ASSERT_TRUE(settledBacklog());
+    ASSERT_TRUE(waitUntil([&] { return role(2, "failure").isEmpty() && !role(2, "count").isEmpty(); }));
+    EXPECT_GT(lists().cardsAt(2)->rowCount(), 0);
 }
 
 TEST_P(BoardFrameAdapterTest, BacklogSectionsDragIntoASprintAndRouteToTheBacklogComponent)

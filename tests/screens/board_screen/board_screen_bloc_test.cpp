@@ -236,6 +236,11 @@ TEST_P(BoardScreenBlocTest, SimpleBoardsBecomeScrumOnlyWhenTheyHaveSprints)
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/6/sprint")).size(), 1) << "the check alone";
     EXPECT_EQ(lastJql(QStringLiteral("/rest/agile/1.0/board/6/issue")), QString());
     EXPECT_EQ(placedCount(without), storeCount("SD", {"10000", "3", "10001"}));
+    // A board without an id is not checked.
+    Board noId = board(0, "simple");
+    noId.id.reset();
+    send(GetBoardData{noId});
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/-1/sprint")).isEmpty());
 }
 
 TEST_P(BoardScreenBlocTest, EachFailingRequestLeavesItsPartOutAndWritesItsDebugLine)

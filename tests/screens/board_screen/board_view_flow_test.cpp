@@ -9,6 +9,7 @@
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/transition_screen/transition_screens.h"
 
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <QQuickItem>
@@ -42,6 +43,23 @@ TEST_P(BoardViewFlow, EachChipIsMadeOnceInTheAppBar)
         EXPECT_EQ(findItems(view->window()->contentItem(), name).size(), 1) << name.toStdString();
     }
     EXPECT_FALSE(shownItem(QStringLiteral("boardProjectTabHeader"))) << "a page has no tab header";
+}
+
+// Scrolled sideways, a column that passes the board's start edge is cut there,
+// not drawn over what lies beside the board.
+TEST_P(BoardViewFlow, ColumnsScrolledSidewaysStayInsideTheBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    QQuickItem *lanes = shownItem(QStringLiteral("boardLanes"));
+    ASSERT_TRUE(lanes);
+    view->window()->resize(QSize(600, 560));
+    ASSERT_TRUE(waitUntil([&] { return lanes->property("contentWidth").toReal() > lanes->width() + 150; }))
+        << lanes->property("contentWidth").toReal() << " in " << lanes->width();
+    lanes->setProperty("contentX", 150);
+    QQuickItem *first = shownItem(QStringLiteral("boardCards_") + loaded().columns.at(0).name.value_or(QString()));
+    ASSERT_TRUE(first);
+    ASSERT_LT(first->mapToScene(QPointF(0, 0)).x(), lanes->mapToScene(QPointF(0, 0)).x()) << "the column passes the edge";
+    EXPECT_TRUE(lanes->clip());
 }
 
 TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
@@ -147,6 +165,32 @@ TEST_P(BoardViewFlow, ADragOntoATransitionTargetLightsItsColumnAndMovesTheCardOn
     EXPECT_EQ(keyAt(1, 0), key);
     EXPECT_EQ(site.seed()->issue(key)->at("fields").at("status").at("id"), "3");
     ASSERT_TRUE(waitUntil([&] { return card(key) != nullptr; })) << "shown in its new column";
+}
+
+// The site refuses the transition: the card shows in its own column again and
+// the site's message shows.
+TEST_P(BoardViewFlow, ARefusedDropPutsTheCardBackInItsColumnAndShowsTheSitesMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const QString key = keyAt(0, 0);
+    const QString column = loaded().columns.at(0).name.value_or(QString());
+    site.addFault("POST", QStringLiteral("/rest/api/{version}/issue/{key}/transitions"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(400, QStringLiteral("Transition is not valid"))));
+    ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
+    holdOn(card(key));
+    ASSERT_TRUE(waitUntil([&] { return target("Start progress") != nullptr; }));
+    glide(centre(target("Start progress")));
+    release();
+    ASSERT_TRUE(waitUntil([&] { return !loaded().isDragging && settled(); }));
+    EXPECT_EQ(keyAt(0, 0), key);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    EXPECT_EQ(scope->app->dialogs().message(), QStringLiteral("Transition is not valid"));
+    scope->app->dialogs().submit();
+    QQuickItem *own = shownItem(QStringLiteral("boardCards_") + column);
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(waitUntil([&] { return card(key) && own->isAncestorOf(card(key)); }))
+        << "shown in its own column";
+    EXPECT_FALSE(shownItem(QStringLiteral("boardDragFeedback")));
 }
 
 TEST_P(BoardViewFlow, ADragOntoARankSlotRanksTheCardAndOneOutsideCancelsOnce)

@@ -341,6 +341,29 @@ TEST_P(SprintFormTest, StartModeNeedsBothDatesInOrder)
     EXPECT_TRUE(sprintRequests().isEmpty());
 }
 
+// The start sends the form's values itself: the form saves nothing, so a
+// refused start leaves the sprint as it was.
+TEST_P(SprintFormTest, AStartFormSendsNothingAndClosesWithItsValues)
+{
+    EditSprintController &form = openEdit(38, true);
+    const boost::json::object before = *storedSprint(38);
+    navigator.pop();
+    auto result = navigator.pushForResult(QStringLiteral("editSprint"));
+    form.setGoal(QStringLiteral("Started goal"));
+    form.openStartPicker();
+    pick(form, QDate(2024, 3, 5), 9, 0);
+    form.openEndPicker();
+    pick(form, QDate(2024, 3, 19), 9, 0);
+    form.save();
+    const auto closed = await(std::move(result));
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->toMap().value("goal"), QStringLiteral("Started goal"));
+    EXPECT_EQ(closed->toMap().value("startDate"), form.startDate());
+    EXPECT_EQ(closed->toMap().value("endDate"), form.endDate());
+    EXPECT_TRUE(sprintRequests().isEmpty());
+    EXPECT_EQ(*storedSprint(38), before);
+}
+
 TEST_P(SprintFormTest, AFormClosedWhileItsRequestIsHeldTouchesNothingWhenTheAnswerComes)
 {
     for (const bool creating : {true, false}) {

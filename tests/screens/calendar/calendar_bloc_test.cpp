@@ -342,6 +342,40 @@ TEST_P(CalendarBlocCloud, AMonthChangeMidLoadWinsAndTheOvertakenSearchEmitsNothi
     EXPECT_EQ(loaded().month, QDate(2024, 5, 1));
     const auto [shown, unscheduled] = expectedKeys(calendar_month::shownWeeksOf(QDate(2024, 5, 1)));
     EXPECT_EQ(keysOf(loaded().issues.issues), shown);
+    // The overtaken load's unscheduled issues are asked by the search that won.
+    ASSERT_FALSE(unscheduled.isEmpty());
+    EXPECT_EQ(keysOf(loaded().unscheduledIssues), unscheduled);
+}
+
+// A month change while the option lists and the calendar's fields load: the
+// lists are kept, and the month is asked again once the fields are known.
+TEST_P(CalendarBlocCloud, AMonthChangeBeforeTheOptionsCameKeepsThemAndAsksAgain)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("*", QStringLiteral("/rest/api/{version}/priority"), fake_jira::Fault::normal().heldBy(hold));
+    bloc->add(GetIssues{business(), std::nullopt});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    // The month's search runs, and ends, while the load still waits.
+    bloc->add(ShowMonth{QDate(2024, 4, 2)});
+    ASSERT_TRUE(waitUntil([&] { return loaded().month == QDate(2024, 4, 1); }));
+    const std::size_t before = recorder->states().size();
+    hold->release();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitUntil([&] { return bloc->runningCount() == 0; }));
+    // Asked again, through the loading view.
+    ASSERT_GT(recorder->states().size(), before + 1);
+    EXPECT_TRUE(std::holds_alternative<CalendarInitial>(recorder->states().at(before)));
+    const CalendarLoaded &state = loaded();
+    EXPECT_EQ(state.month, QDate(2024, 4, 1));
+    EXPECT_FALSE(state.priorities.isEmpty());
+    EXPECT_EQ(state.statuses.size(), jira->seed()->statuses.size());
+    ASSERT_FALSE(state.users.isEmpty());
+    EXPECT_EQ(state.users.first().displayName, QStringLiteral("Unassigned"));
+    EXPECT_FALSE(state.issueTypes.isEmpty());
+    const auto [shown, unscheduled] = expectedKeys(calendar_month::shownWeeksOf(QDate(2024, 4, 1)));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(keysOf(state.issues.issues), shown);
+    EXPECT_EQ(keysOf(state.unscheduledIssues), unscheduled);
 }
 
 TEST_P(CalendarBlocCloud, TextSearchNarrowsTheHeldIssuesByKeyOrSummary)

@@ -429,6 +429,34 @@ TEST_P(CloudIssueListAdapterTest, ASummaryEditSendsTheTextAndClosesTheSheetWitho
     EXPECT_EQ(jira->seed()->issue(key)->at("fields").at("summary"), json::value("Renamed in place"));
 }
 
+// The edit is written but the list read after it fails: the sheet closes, a
+// dialog says so, and its Retry reads the list again.
+TEST_P(CloudIssueListAdapterTest, AnEditWhoseRefreshFailsClosesTheSheetAndOffersRetry)
+{
+    const int row = rowWith(*adapter->rows(), "summary");
+    ASSERT_GE(row, 0);
+    adapter->tapCell(adapter->rows(), row, QStringLiteral("summary"));
+    QSignalSpy finished(adapter.operator->(), &CloudIssueListAdapter::editFinished);
+    jira->addFault("POST", QStringLiteral("/rest/gira/1/"), fake_jira::Fault::normal().times(2));
+    jira->addFault("POST", QStringLiteral("/rest/gira/1/"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, "down")).times(1));
+    adapter->editDone(QStringLiteral("Renamed in place"));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(adapter->editSheet().isEmpty());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("The list could not be loaded"));
+    ASSERT_TRUE(loaded().failure);
+    EXPECT_EQ(dialogs.message(), *loaded().failure);
+    EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("retry"));
+    jira->clearRequests();
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return !gateway("JWMListViewItems").isEmpty(); }));
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(loaded().failure);
+    EXPECT_FALSE(dialogs.isOpen());
+}
+
 TEST_P(CloudIssueListAdapterTest, TheAssigneeSheetChoosesUnassignedForAnUnassignedIssueAndSendsAtOnce)
 {
     int row = -1;

@@ -436,6 +436,64 @@ TEST_P(CloudIssueListBlocTest, AFailedFirstLoadIsAFailureNotAnEmptyList)
     EXPECT_EQ(load().issues.edges.size(), rows);
 }
 
+// The gateway answers the filter values, the fields and `pages` list pages,
+// then fails once.
+void failListAfter(fake_jira::FakeJira &site, int pages)
+{
+    site.addFault("POST", QStringLiteral("/rest/gira/1/"), fake_jira::Fault::normal().times(2 + pages));
+    site.addFault("POST", QStringLiteral("/rest/gira/1/"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, "down")).times(1));
+}
+
+// A list request that fails after pages were shown: the pages are not the
+// list. Without a list before, the load failed; with one, that list stays and
+// the state says what failed; a refresh says no "done".
+TEST_P(CloudIssueListBlocTest, AListThatFailsPartWayIsNeverShownAsComplete)
+{
+    failListAfter(*jira, 1);
+    load();
+    const auto *failed = std::get_if<CloudIssueListProjectViewModeFailed>(&bloc->state());
+    ASSERT_NE(failed, nullptr) << "a first page was shown, the second failed";
+    const QString message = failed->message;
+    EXPECT_FALSE(message.isEmpty());
+    ASSERT_EQ(gateway("JWMListViewItems").size(), 2);
+
+    const qsizetype rows = load().issues.edges.size();
+    ASSERT_GT(rows, CloudIssueListProjectModeApiCalls::kRowsPerPage);
+    EXPECT_FALSE(loaded().failure);
+    struct Case {
+        const char *name;
+        GetIssueList event;
+    };
+    for (const Case &c : {Case{"reload", {}}, Case{"refresh", {.isRefresh = true}},
+                          Case{"shown reload", {.showCurrentData = true}}}) {
+        failListAfter(*jira, 1);
+        load(c.event);
+        EXPECT_EQ(loaded().issues.edges.size(), rows) << c.name;
+        EXPECT_EQ(loaded().failure, std::optional(message)) << c.name;
+        EXPECT_FALSE(loaded().message) << c.name;
+    }
+    // The next load that ends well clears it.
+    EXPECT_FALSE(load({.isRefresh = true}).failure);
+}
+
+TEST_P(CloudIssueListBlocTest, AnEditWhoseRefreshFailsSaysSoNotDone)
+{
+    load();
+    const qsizetype rows = loaded().issues.edges.size();
+    const JiraIssue first = loaded().issues.edges.first();
+    const JiraField *summary = list_view_rules::fieldOf(first, "summary");
+    ASSERT_TRUE(summary);
+    failListAfter(*jira, 0);
+    send(EditIssue{first, *summary, QStringLiteral("Renamed in the list"), std::nullopt});
+    EXPECT_EQ(jira->seed()->issue(list_view_rules::issueKey(first))->at("fields").at("summary"), json::value("Renamed in the list"));
+    EXPECT_FALSE(loaded().isLoading);
+    ASSERT_TRUE(loaded().failure);
+    EXPECT_FALSE(loaded().failure->isEmpty());
+    EXPECT_FALSE(loaded().message);
+    EXPECT_EQ(loaded().issues.edges.size(), rows);
+}
+
 TEST_P(CloudIssueListBlocTest, AnEditWritesTheFieldAndRefreshesWithDone)
 {
     load();

@@ -366,6 +366,44 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)
 
 }
 
+// A date typed into the filters sheet: one that reads is the filter's; one that
+// does not is said so and the field shows the filter's date again; an emptied
+// field holds no date.
+TEST_F(CloudIssueListFlowTest, ATypedFilterDateIsTheFiltersOrIsSaidToBeNone)
+{
+    ASSERT_NO_FATAL_FAILURE(openList());
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QLatin1String("Loaded") && !adapter()->busy(); }));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListFilters"));
+    QObject *sheet = shownItem(QStringLiteral("cloudIssueList"))->findChild<QObject *>(QStringLiteral("cloudIssueListFiltersSheet"));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    const QString field = QStringLiteral("filterDate_createdFrom");
+    ASSERT_TRUE(waitForItem(field));
+    const auto typeAndFinish = [&](const QString &text) {
+        QQuickItem *input = shownItem(field);
+        ASSERT_TRUE(input);
+        input->forceActiveFocus();
+        QTest::keyClick(view->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view->window(), Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+        QTest::keyClick(view->window(), Qt::Key_Return);
+    };
+    ASSERT_NO_FATAL_FAILURE(typeAndFinish(QStringLiteral("2024-03-01")));
+    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("createdFrom").toString() == QStringLiteral("2024-03-01"); }));
+    EXPECT_TRUE(scope->app->toasts().text().isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(typeAndFinish(QStringLiteral("31/02/2024")));
+    ASSERT_TRUE(waitUntil([&] { return !scope->app->toasts().text().isEmpty(); }));
+    EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("\"31/02/2024\" is not a date: type it as yyyy-MM-dd"));
+    EXPECT_EQ(adapter()->filters().value("createdFrom").toString(), QStringLiteral("2024-03-01"));
+    EXPECT_TRUE(waitUntil([&] { return shownText(field) == QStringLiteral("2024-03-01"); })) << shownText(field).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(typeAndFinish(QString()));
+    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("createdFrom").toString().isEmpty(); }));
+    EXPECT_EQ(shownText(field), QString());
+}
+
 TEST_F(CloudIssueListFlowTest, ACardsSummaryAndSelectAreEditedInPlace)
 {
     ASSERT_NO_FATAL_FAILURE(openWithEditableColumns());

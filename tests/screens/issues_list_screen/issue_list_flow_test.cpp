@@ -6,6 +6,7 @@
 #include "network/extensions/jql.h"
 
 #include "qml/app_flow_test.h"
+#include "../project_mode_view_screen/project_app_flow_test.h"
 #include "support/await.h"
 #include "support/qml_warnings.h"
 #include "support/fake_jira/foreign_host.h"
@@ -516,6 +517,49 @@ TEST_F(IssueListFlowTest, ChosenFieldsShowOnTheCardsInTheirCardForm)
 }
 
 // On a wide window the Issues page is the list beside the selected issue's details.
+// A site that pages by fewer issues than the screen holds: the first page's
+// cards do not fill the view, and nothing can be scrolled.
+class ShortPageIssueListFlowTest : public testing_support::WithoutQmlWarnings<ProjectAppFlowTest>,
+                                   public testing::WithParamInterface<bool>
+{
+protected:
+    ShortPageIssueListFlowTest()
+    {
+        windowSize = QSize(400, 800);
+        if (GetParam())
+            useCloud();
+        site.setPageCap(2);
+    }
+
+    qsizetype searchCount() const
+    {
+        return site.requestsTo(QStringLiteral("/rest/api/2/search")).size()
+               + site.requestsTo(QStringLiteral("/rest/api/3/search/jql")).size();
+    }
+};
+
+TEST_P(ShortPageIssueListFlowTest, RowsThatDoNotFillTheViewAskForTheNextPage)
+{
+    if (GetParam())
+        ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingSkip")));
+    else
+        ASSERT_NO_FATAL_FAILURE(signIn());
+    QQuickItem *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (list = shownItem(QStringLiteral("issueListView"))) != nullptr; }));
+    // Page after page comes without a scroll until the cards fill the view.
+    ASSERT_TRUE(waitUntil([&] { return searchCount() >= 2 && list->property("contentHeight").toReal() > list->height(); }))
+        << "rows: " << list->property("count").toInt() << ", searches: " << searchCount();
+    EXPECT_EQ(list->property("contentY").toReal(), list->property("originY").toReal()) << "nothing was scrolled";
+    // Filled, the list asks no more until it is scrolled.
+    const qsizetype asked = searchCount();
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_LE(searchCount(), asked + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deployments, ShortPageIssueListFlowTest, ::testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Cloud" : "DataCenter"; });
+
 class WideIssueListFlowTest : public testing_support::WithoutQmlWarnings<AppFlowTest>
 {
 protected:

@@ -658,7 +658,8 @@ TEST(IssueListScrolling, AsksForTheNextPageOnlyTowardsTheEnd)
     const Case cases[] = {
         {{0, 1000, 1000}, true, true},   // at the bottom edge
         {{0, 1000, 1000}, false, false}, // no more pages
-        {{0, 0, 0}, true, false},        // a list that fits: the top edge
+        {{0, 0, 0}, true, true},         // rows that do not fill the view
+        {{0, 0, 0}, false, false},       // ... and are the whole list
         {{850, 900, 1000}, true, true},  // towards the end, within 100 of it
         {{800, 899, 1000}, true, false}, // towards the end, further than 100
         {{950, 920, 1000}, true, false}, // back up, inside the zone

@@ -200,6 +200,19 @@ TEST_P(ProjectBlocTest, FailedRequestsFallBackToTheOpeningRecordNoBoardsAndTheBo
     EXPECT_EQ(load(opening("10001", "OPS", "Operations", "software")).boards.size(), loaded.boards.size());
 }
 
+// A board without an id has no sprints to ask for: it keeps its type.
+TEST_P(ProjectBlocTest, ABoardWithoutAnIdIsNotCheckedForSprints)
+{
+    jira->addFault("GET", QStringLiteral("/rest/agile/1.0/board"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"startAt":0,"maxResults":50,"total":3,"isLast":true,
+                       "values":[{"name":"No id, simple","type":"simple"},{"name":"No id, scrum","type":"scrum"},
+                                 {"id":1,"name":"TRL board","type":"scrum"}]})")));
+    const ProjectLoaded loaded = loadTrl();
+    EXPECT_EQ(boardsOf(loaded), (QStringList{"-1:simple*", "-1:scrum", "1:scrum"}));
+    EXPECT_TRUE(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/-1/sprint")).isEmpty());
+    EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/1/sprint")).size(), 1);
+}
+
 TEST_P(ProjectBlocTest, AFailedBoardListOnTheFirstLoadShowsNoBoards)
 {
     jira->addFault("GET", QStringLiteral("/rest/agile/1.0/board"),

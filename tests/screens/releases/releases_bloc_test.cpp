@@ -194,16 +194,33 @@ TEST_P(ReleasesBlocTest, CreateChangeAndDeleteEachEndWithTheirMessage)
     EXPECT_EQ(loaded().actionVersionName, QStringLiteral("2.0"));
 }
 
+// A refused create keeps the list shown and carries the site's message; the
+// next state clears it.
 TEST_P(ReleasesBlocTest, TheSiteRefusesADuplicateNameAndAReleaseBeforeTheStart)
 {
     settle(LoadReleases{QStringLiteral("TRL")});
-    settle(CreateVersion{QStringLiteral("10000"), QStringLiteral("1.1"), {}, {}, {}});
-    ASSERT_TRUE(std::holds_alternative<ReleasesError>(bloc->state()));
-    settle(CreateVersion{QStringLiteral("10000"), QStringLiteral("3.0"), {}, QDate(2026, 5, 2), QDate(2026, 5, 1)});
-    ASSERT_TRUE(std::holds_alternative<ReleasesError>(bloc->state()));
+    struct Case {
+        const char *name;
+        CreateVersion create;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"duplicate", {QStringLiteral("10000"), QStringLiteral("1.1"), {}, {}, {}},
+         "A version with this name already exists in this project."},
+        {"release before start", {QStringLiteral("10000"), QStringLiteral("3.0"), {}, QDate(2026, 5, 2), QDate(2026, 5, 1)},
+         "The release date must be on or after the start date."},
+    };
+    for (const Case &c : cases) {
+        const std::size_t before = recorder->states().size();
+        settle(c.create);
+        EXPECT_EQ(kinds().mid(qsizetype(before)), (QList<std::size_t>{kCreating, kLoaded})) << c.name;
+        EXPECT_EQ(names(loaded().versions), (QStringList{"1.0", "1.1"})) << c.name;
+        EXPECT_EQ(loaded().createError, std::optional<QString>(QString::fromLatin1(c.message))) << c.name;
+        EXPECT_FALSE(loaded().actionMessageKey) << c.name;
+    }
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/3/version")).size(), 2);
-    // The versions held stay: a search shows them.
     settle(SearchReleases{QString()});
+    EXPECT_FALSE(loaded().createError);
     EXPECT_EQ(names(loaded().versions), (QStringList{"1.0", "1.1"}));
 }
 

@@ -1,6 +1,7 @@
 // The releases tab's rules: which versions show, the message of a change, the
 // chip's label, the texts of a card and the JQL of a version's issues.
 #include "screens/releases/bloc/releases_bloc.h"
+#include "screens/releases/bottom_sheets/version_sheet.h"
 #include "screens/releases/helpers/releases_filter.h"
 #include "screens/releases/view/version_texts.h"
 
@@ -217,6 +218,41 @@ TEST(VersionTexts, ActionRowsFollowTheFlags)
               (QStringList{"edit", "unrelease", "archive", "delete"}));
     EXPECT_EQ(version_texts::actions(version("v", true, true)), (QStringList{"edit", "unarchive", "delete"}));
     EXPECT_EQ(version_texts::actions(version("v", false, true)), (QStringList{"edit", "unarchive", "delete"}));
+}
+
+// The create sheet stays open while its create runs: a refusal keeps it open
+// with the message and lets it send again; the answer that made the version
+// closes it once, and nothing after that sends or closes again.
+TEST(VersionSheetCreate, StaysOpenUntilTheSiteMadeTheVersion)
+{
+    int sent = 0;
+    int closed = 0;
+    VersionSheet sheet({VersionSheet::Kind::Create, QStringLiteral("10000"), {}, QDate(2026, 1, 1),
+                        [&sent](ReleasesEvent) { ++sent; }, [&closed] { ++closed; }});
+    sheet.refused(QStringLiteral("early"));
+    EXPECT_TRUE(sheet.error().isEmpty()) << "nothing was sent";
+    sheet.created();
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(sheet.submit(QStringLiteral("1.1")));
+    EXPECT_TRUE(sheet.sending());
+    EXPECT_FALSE(sheet.submit(QStringLiteral("1.1"))) << "one create at a time";
+    sheet.refused(QStringLiteral("A version with this name already exists in this project."));
+    EXPECT_FALSE(sheet.sending());
+    EXPECT_EQ(sheet.error(), QStringLiteral("A version with this name already exists in this project."));
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(sheet.submit(QStringLiteral("1.2")));
+    EXPECT_TRUE(sheet.error().isEmpty());
+    sheet.created();
+    EXPECT_FALSE(sheet.sending());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(sent, 2);
+    sheet.created();
+    sheet.refused(QStringLiteral("late"));
+    sheet.cancel();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(sheet.error().isEmpty());
+    EXPECT_FALSE(sheet.submit(QStringLiteral("1.3")));
+    EXPECT_EQ(sent, 2);
 }
 
 } // namespace

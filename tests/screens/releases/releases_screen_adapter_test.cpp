@@ -306,14 +306,40 @@ TEST_P(ReleasesScreenAdapterTest, CreateSendsOnceWithTheTrimmedFieldsAndShowsThe
     create->pick(2026, 9, 1);
     EXPECT_EQ(create->releaseDate(), QDate(2026, 9, 1));
     EXPECT_TRUE(create->submit(QStringLiteral(" 2.0 "), QStringLiteral("   ")));
+    EXPECT_TRUE(create->sending());
     EXPECT_FALSE(create->submit(QStringLiteral("2.0"), QString())) << "a second tap sends nothing";
-    EXPECT_EQ(navigator.depth(), depth - 1);
+    // The sheet closes once the site made the version.
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth - 1; }));
     ASSERT_TRUE(waitUntil([&] { return cardNames().size() == 3 && adapter->bloc()->runningCount() == 0; }));
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/3/version")).size(), 1);
     EXPECT_EQ(lastBody(QStringLiteral("/rest/api/3/version")),
               QStringLiteral(R"({"projectId":"10000","name":"2.0","releaseDate":"2026-09-01"})"));
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(adapter->messageText(), QStringLiteral("Version 2.0 created"));
+}
+
+// A refused create: the list stays as it was, the sheet stays open with the
+// site's message and sends again.
+TEST_P(ReleasesScreenAdapterTest, ARefusedCreateSaysWhyInTheFormAndKeepsTheList)
+{
+    open();
+    const QStringList before = cardNames();
+    ASSERT_FALSE(before.isEmpty());
+    adapter->openCreate();
+    VersionSheet *create = sheet();
+    ASSERT_TRUE(create);
+    const int depth = navigator.depth();
+    ASSERT_TRUE(create->submit(before.first(), QString()));
+    ASSERT_TRUE(waitUntil([&] { return !create->sending(); }));
+    EXPECT_EQ(create->error(), QStringLiteral("A version with this name already exists in this project."));
+    EXPECT_EQ(navigator.depth(), depth) << "the sheet stays";
+    EXPECT_EQ(adapter->kind(), QStringLiteral("ReleasesLoaded"));
+    EXPECT_EQ(cardNames(), before);
+
+    ASSERT_TRUE(create->submit(QStringLiteral("9.9"), QString()));
+    EXPECT_TRUE(create->error().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth - 1; }));
+    ASSERT_TRUE(waitUntil([&] { return cardNames().size() == before.size() + 1; }));
 }
 
 TEST_P(ReleasesScreenAdapterTest, TheDatePickerSpansFiveYearsAroundTodayInTheAccountsZone)

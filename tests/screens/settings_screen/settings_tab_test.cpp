@@ -121,7 +121,11 @@ protected:
                                  [this](QObject *context, std::function<void()> changed) {
                                      QObject::connect(scope.services.get<UpdateManager>().get(),
                                                       &UpdateManager::releaseNotesChanged, context, std::move(changed));
+                                 },
+                                 [this](const QString &endpoint, const QString &message) {
+                                     logged << endpoint + QStringLiteral(": ") + message;
                                  }};
+    QStringList logged;
 };
 
 TEST_F(SettingsTabTest, TheRowsFollowTheReleaseNotesAndTheBrand)
@@ -341,6 +345,8 @@ TEST_F(SettingsTabTest, TheUpdateAndStoreRowsRunTheirActions)
     SettingsAdapter adapter(services);
     tapRow(adapter, QStringLiteral("checkForUpdates"));
     ASSERT_TRUE(waitUntil([&] { return updateChecks == 1; }));
+    // The check is written to the application log before it runs.
+    EXPECT_EQ(logged, QStringList{"Check for updates: Starting check for updates on clicks"});
     tapRow(adapter, QStringLiteral("rateUs"));
     EXPECT_EQ(storePages, 1);
     EXPECT_EQ(updateChecks, 1);

@@ -126,6 +126,8 @@ public:
     /// (deploymentServes) and the seed's rendering follow, the routes stay as installed.
     /// For tests that ask one set of routes as each deployment would answer them.
     void setDeployment(Deployment deployment);
+    /// Sets `Options::pageCap` for the searches from here on.
+    void setPageCap(int cap) { m_options.pageCap = cap; }
 
     /// Adds a route; later routes take precedence over earlier ones.
     void route(const QByteArray &method, const QString &pattern, Handler handler,

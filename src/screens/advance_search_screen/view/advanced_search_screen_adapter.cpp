@@ -268,27 +268,19 @@ bool AdvancedSearchScreenAdapter::addFieldTapped()
     ArraySearchBottomSheetParams params;
     params.hintText = m_services->translate(QStringLiteral("selectAField"), QStringLiteral("Select a field"));
     params.isLocalSearch = true;
-    for (qsizetype at = 0; at < fields.size(); ++at) {
-        boost::json::object item = fields.at(at).toJson();
-        item["name"] = fields.at(at).displayName.value_or(QString()).toStdString();
-        item["candidate"] = at;
+    for (const auto &field : fields) {
+        boost::json::object item = field.toJson();
+        item["name"] = field.displayName.value_or(QString()).toStdString();
         params.searchArray.emplace_back(std::move(item));
     }
-    params.onClick = [this](const boost::json::value &item) {
-        // Every offered item carries its place in the offer.
-        if (const boost::json::value *candidate = item.as_object().if_contains("candidate"))
-            pickField(candidate->to_number<int>());
-    };
+    // The pick is the field the item holds: the offer may change while the sheet is open.
+    params.onClick = [this](const boost::json::value &item) { addField(model::advanced_search::VisibleFieldNames::fromJson(item)); };
     openSheet(std::move(params));
     return true;
 }
 
-void AdvancedSearchScreenAdapter::pickField(int candidate)
+void AdvancedSearchScreenAdapter::addField(const model::advanced_search::VisibleFieldNames &field)
 {
-    const QList<model::advanced_search::VisibleFieldNames> fields = offered();
-    if (candidate < 0 || candidate >= fields.size())
-        return;
-    const auto &field = fields.at(candidate);
     const QList<QString> types = field.types.value_or(QList<QString>());
     m_bloc->add(AddNewField{field.displayName, field.autoComplete, field.cfid, field.value,
                             types.isEmpty() ? std::nullopt : std::optional<QString>(types.front())});

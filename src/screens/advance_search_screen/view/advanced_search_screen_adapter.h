@@ -78,8 +78,6 @@ public:
     /// "Add another field": logs, and opens the sheet of the fields offered
     /// when there is one (it tells whether it opened).
     Q_INVOKABLE bool addFieldTapped();
-    /// The offered field at this index is added (the sheet's pick; the sheet closes itself).
-    Q_INVOKABLE void pickField(int candidate);
     /// Closes the open sheet without a pick.
     Q_INVOKABLE void closeSheet();
 
@@ -95,6 +93,7 @@ Q_SIGNALS:
 private:
     StateView viewOf(const AdvanceSearchState &state);
     QList<model::advanced_search::VisibleFieldNames> offered() const;
+    void addField(const model::advanced_search::VisibleFieldNames &field);
     void showForm(const AdvancedSearchData &data);
     void setJqlText(const QString &text);
     void openSheet(ArraySearchBottomSheetParams params);

@@ -163,10 +163,12 @@ void BoardFrameAdapter::showSections()
         const Layout layout = board_list_rules::sectionLayout(section, m_isDragging, draggedIssue(), loading);
         BoardListsModel::Row row;
         row.name = section.name.value_or(QString());
-        row.count = QString::number(section.totalIssueCount.value_or(0));
+        row.failure = loaded->failedLists.value(section.id.value_or(model::Sprint::kBacklogId));
+        // A list that could not be read has no count to show.
+        row.count = row.failure.isEmpty() ? QString::number(section.totalIssueCount.value_or(0)) : QString();
         row.layout = layoutName(layout);
         row.showsMenu = section.id != model::Sprint::kBacklogId;
-        row.dates = board_list_rules::activeDates(section);
+        row.dates = board_list_rules::activeDates(section, m_services->zone ? m_services->zone() : QTimeZone::systemTimeZone());
         row.cards = cardRows(section.issues.value_or(QList<model::IssuePtr>{}), layout == Layout::Ranking);
         rows << row;
     }
@@ -281,6 +283,12 @@ void BoardFrameAdapter::dropOnSlot(int list, int card)
         m_services->backlog.add(ApplyBacklogRanking{dragged, above});
     else
         m_services->board.add(board::ApplyRanking{above, dragged});
+}
+
+void BoardFrameAdapter::retryBacklog()
+{
+    if (m_backlogMode)
+        m_services->backlog.add(GetBacklogBoardData{board()});
 }
 
 void BoardFrameAdapter::enterTarget(int list)

@@ -74,6 +74,8 @@ public:
     /// The three-dots button or a secondary tap.
     Q_INVOKABLE void openActions(int list, int card);
     Q_INVOKABLE void openSprintActions(int list);
+    /// Retry on a sprint section whose issues could not be read: the backlog is read again.
+    Q_INVOKABLE void retryBacklog();
 
     /// The text of `key` in the app's language.
     Q_INVOKABLE QString text(const QString &key, const QString &english) const;

@@ -1,5 +1,7 @@
 #include "screens/board_screen/common/board_list_rules.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 namespace board_list_rules {
@@ -10,9 +12,15 @@ constexpr qreal kEdge = 100;
 constexpr qreal kSidewaysStep = 7;
 constexpr int kVerticalStep = 20;
 
-QString datePart(const OptString &text)
+// The day of a site's timestamp in the account's zone; a bare day as it is.
+QString dayIn(const OptString &text, const QTimeZone &zone)
 {
-    return text ? text->section(QLatin1Char('T'), 0, 0) : QString();
+    if (!text)
+        return QString();
+    const QDateTime moment = QDateTime::fromString(*text, Qt::ISODateWithMs);
+    if (!moment.isValid() || !text->contains(QLatin1Char('T')))
+        return text->section(QLatin1Char('T'), 0, 0);
+    return moment.toTimeZone(zone).date().toString(Qt::ISODate);
 }
 
 } // namespace
@@ -50,11 +58,11 @@ bool hasDropSlots(const QList<model::IssuePtr> &issues, const model::IssuePtr &d
     return !issues.isEmpty() && !(issues.last() && dragged && *issues.last() == *dragged);
 }
 
-QString activeDates(const model::Sprint &section)
+QString activeDates(const model::Sprint &section, const QTimeZone &zone)
 {
     if (section.state != QStringLiteral("active"))
         return QString();
-    return datePart(section.startDate) + QStringLiteral(" - ") + datePart(section.endDate);
+    return dayIn(section.startDate, zone) + QStringLiteral(" - ") + dayIn(section.endDate, zone);
 }
 
 qreal sidewaysOffset(qreal x, qreal left, qreal width, qreal offset, bool rightToLeft)

@@ -4,6 +4,7 @@
 #include "model/boards/sprint.h"
 
 #include <QString>
+#include <QTimeZone>
 
 /// What a column of the board or a section of the backlog shows, and how the frame and the
 /// lists scroll while a card is dragged.
@@ -31,8 +32,9 @@ Layout sectionLayout(const model::Sprint &section, bool isDragging, const model:
 /// Whether the ranking list has drop slots: not when the dragged card is its last one.
 bool hasDropSlots(const QList<model::IssuePtr> &issues, const model::IssuePtr &dragged);
 
-/// A running sprint's "start - end" line (each the date part of its text); empty for any other.
-QString activeDates(const model::Sprint &section);
+/// A running sprint's "start - end" line (each the day of its timestamp in the account's `zone`);
+/// empty for any other.
+QString activeDates(const model::Sprint &section, const QTimeZone &zone);
 
 /// The frame's scroll offset from its start edge after a pointer move at `x` over a list whose
 /// left edge is `left` and width `width`: 7 towards the start near the start edge (never below

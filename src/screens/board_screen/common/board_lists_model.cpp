@@ -83,6 +83,8 @@ QVariant BoardListsModel::data(const QModelIndex &index, int role) const
         return held.entered ? enteredBorder : idleBorder;
     case FillRole:
         return held.entered ? enteredFill : idleFill;
+    case FailureRole:
+        return held.row.failure;
     default:
         return {};
     }
@@ -92,5 +94,5 @@ QHash<int, QByteArray> BoardListsModel::roleNames() const
 {
     return {{NameRole, "name"},       {CountRole, "count"}, {LayoutRole, "listLayout"},     {TargetsRole, "targets"},
             {CardsRole, "cards"},     {MenuRole, "showsMenu"}, {DatesRole, "dates"},        {BorderRole, "targetBorderColor"},
-            {FillRole, "targetFillColor"}};
+            {FillRole, "targetFillColor"}, {FailureRole, "failure"}};
 }

@@ -26,6 +26,7 @@ public:
         DatesRole,
         BorderRole,
         FillRole,
+        FailureRole,
     };
 
     struct Row
@@ -40,6 +41,8 @@ public:
         bool showsMenu = false;
         /// A running sprint's dates.
         QString dates;
+        /// The site's message when the list's issues could not be read; empty otherwise.
+        QString failure;
         QList<BoardCardsModel::Row> cards;
     };
 

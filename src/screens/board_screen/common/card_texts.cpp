@@ -51,7 +51,8 @@ QStringList extraFieldLines(const model::Issue &issue)
         return lines;
     for (const model::ExtraFields &field : *issue.extraFields) {
         if (field.text) {
-            lines << *field.text;
+            // The site escapes the text as it does the html.
+            lines << HtmlText::decodeReferences(*field.text);
             continue;
         }
         const QString html = QString(field.html.value_or(QStringLiteral("null"))).remove(noBreakEntity);

@@ -131,7 +131,14 @@ CalendarLoaded CalendarBloc::copy(bool isLoading, std::optional<QString> message
 QCoro::Task<> CalendarBloc::getIssues(GetIssues event)
 {
     const quint64 mine = ++m_searches;
+    const quint64 load = ++m_loads;
+    // A month or filter search may overtake this load: the option lists and the
+    // calendar's fields it asks for are kept all the same (unless a newer load
+    // asks for them too), and the unscheduled issues are asked by whichever
+    // search wins.
+    const auto overtaken = [this, load] { return load != m_loads || isClosed(); };
     const auto superseded = [this, mine] { return mine != m_searches || isClosed(); };
+    m_unscheduledStale = true;
     if (!std::holds_alternative<CalendarInitial>(state()))
         emit(CalendarInitial{});
     if (!m_project)
@@ -139,6 +146,8 @@ QCoro::Task<> CalendarBloc::getIssues(GetIssues event)
     if (!m_month.isValid())
         m_month = calendar_month::monthOf(today()).first;
     const QString key = projectKey();
+    if (m_filter.isEmpty())
+        m_filter = JqlBuilder::buildJql({}, {}, {}, key, {});
 
     auto project = m_projects.getProjectUsingNewApiService(key);
     auto statuses = m_statusCalls.getProjectIssueTypesAndStatuses(*m_project);
@@ -150,7 +159,7 @@ QCoro::Task<> CalendarBloc::getIssues(GetIssues event)
     Result<QList<Priority>> priorityAnswer = co_await std::move(priorities);
     Result<QList<JiraUser>> userAnswer = co_await std::move(users);
     Result<CloudTenantInfo> tenantAnswer = co_await std::move(tenant);
-    if (superseded())
+    if (overtaken())
         co_return;
 
     if (projectAnswer.hasValue())
@@ -171,11 +180,20 @@ QCoro::Task<> CalendarBloc::getIssues(GetIssues event)
 
     const QString cloudId = m_tenant ? m_tenant->cloudId.value_or(QString()) : QString();
     Result<CloudProjectCalendarDates> dates = co_await m_projects.getProjectStartEndDate(cloudId, key);
-    if (superseded())
+    if (overtaken())
         co_return;
     if (dates.hasValue())
         m_dates = dates.value();
 
+    if (superseded()) {
+        // The search that won ran before the calendar's fields were known: ask again,
+        // for its month and filter.
+        ++m_searches;
+        emit(CalendarInitial{});
+        if (co_await search(m_filter, true))
+            emit(copy());
+        co_return;
+    }
     // A load searches the project alone, whatever is chosen.
     m_filter = JqlBuilder::buildJql({}, {}, {}, key, {});
     if (!co_await search(m_filter, true))
@@ -231,7 +249,7 @@ QCoro::Task<bool> CalendarBloc::search(QString filter, bool withUnscheduled)
     const QString unscheduledJql = empty.isEmpty() ? filter : filter + QStringLiteral(" AND ") + empty;
     const QString monthJql = filter + QStringLiteral(" AND ") + window;
     std::optional<Pages> unscheduledPages;
-    if (withUnscheduled)
+    if (withUnscheduled || m_unscheduledStale)
         unscheduledPages.emplace(allPages(unscheduledJql));
     std::optional<Pages> monthPages;
     if (!window.isEmpty())
@@ -245,6 +263,7 @@ QCoro::Task<bool> CalendarBloc::search(QString filter, bool withUnscheduled)
     if (superseded())
         co_return false;
     if (unscheduled) {
+        m_unscheduledStale = false;
         m_unscheduled.clear();
         for (const IssuePtr &issue : *unscheduled)
             if (calendar_issues::isUnscheduled(*issue))

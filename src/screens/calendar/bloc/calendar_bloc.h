@@ -98,6 +98,10 @@ private:
     QString m_filter;
     QString m_query;
     quint64 m_searches = 0;
+    /// Counts the loads of the option lists: of two, the later one alone keeps its answers.
+    quint64 m_loads = 0;
+    /// A load began whose unscheduled issues no search has brought yet.
+    bool m_unscheduledStale = false;
     quint64 m_revision = 0;
     bool m_scheduling = false;
 };

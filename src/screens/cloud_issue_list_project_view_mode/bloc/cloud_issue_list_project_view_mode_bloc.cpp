@@ -188,6 +188,7 @@ QCoro::Task<> CloudIssueListProjectViewModeBloc::getIssueList(GetIssueList event
     // A load that passed through the loading view shows each page as it comes;
     // a refresh keeps the held rows on screen until the whole list is in.
     const bool progressive = !event.isRefresh && !event.showCurrentData;
+    const std::optional<JiraIssueList> held = m_issues;
     QList<JiraIssue> rows;
     QSet<QString> ids;
     auto onPage = [&, this](const JiraIssueList &page) {
@@ -205,15 +206,22 @@ QCoro::Task<> CloudIssueListProjectViewModeBloc::getIssueList(GetIssueList event
     auto answer = co_await m_calls.getCloudIssueList(cloudId, m_visibleFieldIds, jql, shown, onPage);
     if (superseded())
         co_return;
+    std::optional<QString> failure;
     if (answer.hasValue()) {
         m_issues = JiraIssueList{rows};
-    } else if (!m_issues) {
-        emit(CloudIssueListProjectViewModeFailed{answer.error().message});
-        co_return;
+    } else {
+        // The pages shown so far are not the list: the list held before stays,
+        // and without one the load has failed.
+        m_issues = held;
+        if (!m_issues) {
+            emit(CloudIssueListProjectViewModeFailed{answer.error().message});
+            co_return;
+        }
+        failure = answer.error().message;
     }
 
     std::optional<QString> message = event.message;
-    if (!message && event.isRefresh)
+    if (!message && event.isRefresh && !failure)
         message = refreshedMessage;
     if (m_groupByField) {
         emitLoaded(current(true));
@@ -221,6 +229,7 @@ QCoro::Task<> CloudIssueListProjectViewModeBloc::getIssueList(GetIssueList event
     }
     auto loaded = current(false);
     loaded.message = message;
+    loaded.failure = failure;
     emitLoaded(std::move(loaded));
 }
 

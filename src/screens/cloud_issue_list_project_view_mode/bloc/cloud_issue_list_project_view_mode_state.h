@@ -31,6 +31,9 @@ struct CloudIssueListProjectViewModeLoaded
     std::optional<model::JiraProjectField> groupByField;
     std::optional<GroupedIssues> groupedIssues;
     std::optional<QString> message;
+    /// The list request of a reload failed with this message: the rows are
+    /// the list held before it, and the screen offers to load again.
+    std::optional<QString> failure;
     /// Counts the component's emissions. The records compare by id only and the
     /// filter not at all, so two states are told apart by this: a reload whose
     /// flags match the state before still reaches the screen.

@@ -166,15 +166,28 @@ void CloudIssueListAdapter::react()
 
     // Each state that carries a message shows it once; the reload that ends an
     // edit made in a sheet closes that sheet instead.
-    if (!state->message || state->revision == m_seenRevision)
+    if ((!state->message && !state->failure) || state->revision == m_seenRevision)
         return;
     m_seenRevision = state->revision;
-    if (m_edit && *state->message == CloudIssueListProjectViewModeBloc::refreshedMessage && !state->isLoading) {
+    const bool editEnded = m_edit && !state->isLoading;
+    if (editEnded && (state->failure || *state->message == CloudIssueListProjectViewModeBloc::refreshedMessage)) {
         m_edit.reset();
         showEditSheet();
         Q_EMIT editFinished();
+    }
+    if (state->failure) {
+        // The rows are those held before the reload: say so, and offer it again.
+        const QString text = state->message ? *state->message + QLatin1Char('\n') + *state->failure : *state->failure;
+        run(m_services->dialogs.alertDialog(QStringLiteral("The list could not be loaded"), text,
+                                            DialogButtons{QStringLiteral("cancel"), QStringLiteral("retry")}),
+            [this](Dialogs::Answer answer) {
+                if (answer == Dialogs::Answer::Submitted)
+                    refresh();
+            });
         return;
     }
+    if (editEnded && *state->message == CloudIssueListProjectViewModeBloc::refreshedMessage)
+        return;
     const QString title = *state->message == CloudIssueListProjectViewModeBloc::createdMessage ? QStringLiteral("Success")
                                                                                                  : QString();
     run(m_services->dialogs.alertDialog(title, *state->message, DialogButtons{QString(), QStringLiteral("Okay")}),
@@ -471,9 +484,18 @@ void CloudIssueListAdapter::toggleFilterFlag(const QString &flag)
 
 void CloudIssueListAdapter::setFilterDate(const QString &date, const QString &day)
 {
-    const auto picked = dayOf(day);
-    if (!picked)
+    if (day.trimmed().isEmpty()) {
+        // An emptied field holds no date.
+        clearFilterDate(date);
         return;
+    }
+    const auto picked = dayOf(day.trimmed());
+    if (!picked) {
+        // The field shows the date the filter holds again, and the person hears why.
+        m_services->showErrorToast(QStringLiteral("\"%1\" is not a date: type it as yyyy-MM-dd").arg(day));
+        Q_EMIT filtersChanged();
+        return;
+    }
     UpdateFilterData change;
     auto &c = change.changes;
     if (date == u"dateRangeStart")

@@ -277,6 +277,15 @@ void IssueListScreenAdapter::scrolled(qreal position, qreal largest)
         m_bloc->add(GetMoreIssues{});
 }
 
+void IssueListScreenAdapter::resized(qreal largest)
+{
+    m_scroll.largest = largest;
+    // The view lays out its first rows before the component is there.
+    const IssuesLoaded *list = m_bloc ? listOf(m_bloc->state()) : nullptr;
+    if (list && list_position::asksNextPage({m_scroll.position, m_scroll.position, largest}, list->hasMore))
+        m_bloc->add(GetMoreIssues{});
+}
+
 void IssueListScreenAdapter::lastVisibleChanged(int index)
 {
     m_lastVisible = index;

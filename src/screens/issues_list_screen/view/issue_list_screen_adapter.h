@@ -97,6 +97,9 @@ public:
     Q_INVOKABLE void refresh();
     /// A scroll update of the list: its content position and largest position.
     Q_INVOKABLE void scrolled(qreal position, qreal largest);
+    /// The list's rows or its height changed: its largest position now. Rows that no longer
+    /// reach the view's end ask for the next page; the header stays as it is.
+    Q_INVOKABLE void resized(qreal largest);
     /// The largest index of the items whose leading edge is inside the view.
     Q_INVOKABLE void lastVisibleChanged(int index);
     /// A tap on a card: selects the issue and, outside the list-and-details screen, opens its details.

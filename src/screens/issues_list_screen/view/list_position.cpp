@@ -8,6 +8,9 @@ bool asksNextPage(const ScrollUpdate &update, bool hasMore)
 {
     if (!hasMore)
         return false;
+    // Rows that do not fill the view cannot be scrolled to their end.
+    if (update.largest <= 0)
+        return true;
     if (update.position >= update.largest)
         return update.position > 0;
     if (update.position <= 0)

@@ -23,8 +23,8 @@ struct ScrollUpdate
 };
 
 /// Whether the update asks for the next page (only while the list has more):
-/// standing at the bottom edge, or scrolling towards the end within
-/// kNearEnd of it. Scrolling back never does.
+/// rows that do not fill the view, standing at the bottom edge, or scrolling
+/// towards the end within kNearEnd of it. Scrolling back never does.
 bool asksNextPage(const ScrollUpdate &update, bool hasMore);
 
 /// Whether the host's header is hidden after the update: scrolling on past the

@@ -110,8 +110,9 @@ QCoro::Task<QList<model::Board>> ProjectBloc::withScrumChecked(QList<model::Boar
     std::vector<std::pair<qsizetype, QCoro::Task<Result<model::SprintsResponse>>>> checks;
     for (qsizetype i = 0; i < boards.size(); ++i) {
         const model::Board &board = boards.at(i);
-        if (board.type == QLatin1String("simple") || board.type == QLatin1String("scrum"))
-            checks.emplace_back(i, m_boardCalls.checkIfBoardIsScrum(board.id.value_or(-1)));
+        // A board without an id has no sprints to ask for.
+        if (board.id && (board.type == QLatin1String("simple") || board.type == QLatin1String("scrum")))
+            checks.emplace_back(i, m_boardCalls.checkIfBoardIsScrum(*board.id));
     }
     for (auto &[index, check] : checks) {
         const Result<model::SprintsResponse> answer = co_await std::move(check);

@@ -119,11 +119,20 @@ QCoro::Task<> ReleasesBloc::load(LoadReleases event)
 
 QCoro::Task<> ReleasesBloc::create(CreateVersion event)
 {
+    const bool listShown = std::holds_alternative<ReleasesLoaded>(state());
     emit(ReleasesCreating{m_query});
     Result<model::VersionModel> answer = co_await m_calls.createVersion(
         baseUrl(), event.description, event.name, event.projectId, event.releaseDate, event.startDate);
     if (answer.isError()) {
-        emit(ReleasesError{m_query, answer.error().message});
+        if (!listShown) {
+            // No list to keep: the tab still says why it has none.
+            emit(ReleasesError{m_query, answer.error().message});
+            co_return;
+        }
+        // The list stays; the form says what the site refused.
+        ReleasesLoaded kept = freshLoaded();
+        kept.createError = answer.error().message;
+        emit(std::move(kept));
         co_return;
     }
     const model::VersionModel created = answer.value();

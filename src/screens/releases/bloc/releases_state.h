@@ -37,7 +37,8 @@ struct ReleasesUpdating
 };
 
 /// The list is ready. A message key is set only by the state that ends a
-/// successful create, change or delete.
+/// successful create, change or delete; a create error only by the one that
+/// ends a failed create.
 struct ReleasesLoaded
 {
     QString searchQuery;
@@ -48,6 +49,8 @@ struct ReleasesLoaded
     std::optional<QString> updatingVersionId;
     std::optional<QString> actionMessageKey;
     std::optional<QString> actionVersionName;
+    /// The site's message when a create failed; the list is the one before it.
+    std::optional<QString> createError;
 
     /// Every field that is given replaces the old one; the message is cleared
     /// unless it is given.
@@ -60,6 +63,7 @@ struct ReleasesLoaded
         std::optional<std::optional<QString>> updatingVersionId = std::nullopt;
         std::optional<QString> actionMessageKey = std::nullopt;
         std::optional<QString> actionVersionName = std::nullopt;
+        std::optional<QString> createError = std::nullopt;
     };
     ReleasesLoaded copyWith(Changes changes) const
     {
@@ -76,13 +80,14 @@ struct ReleasesLoaded
             copy.updatingVersionId = *changes.updatingVersionId;
         copy.actionMessageKey = changes.actionMessageKey;
         copy.actionVersionName = changes.actionVersionName;
+        copy.createError = changes.createError;
         return copy;
     }
 
     bool operator==(const ReleasesLoaded &) const = default;
 };
 
-/// The last load, create or delete failed.
+/// The last load or delete failed, or a create while no list was shown.
 struct ReleasesError
 {
     QString searchQuery;

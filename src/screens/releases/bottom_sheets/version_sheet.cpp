@@ -87,7 +87,7 @@ void VersionSheet::dismissPicker()
 
 bool VersionSheet::submit(const QString &name, const QString &description)
 {
-    if (m_done)
+    if (m_done || m_sending)
         return false;
     const QString trimmedName = name.trimmed();
     const QString trimmedDescription = description.trimmed();
@@ -97,8 +97,12 @@ bool VersionSheet::submit(const QString &name, const QString &description)
     case Kind::Create:
         if (trimmedName.isEmpty())
             return false;
+        m_sending = true;
+        m_error.clear();
+        Q_EMIT answered();
         m_inputs.send(CreateVersion{m_inputs.projectId, trimmedName, given, m_startDate, m_releaseDate});
-        break;
+        // Open until the site answers.
+        return true;
     case Kind::Edit:
         if (trimmedName.isEmpty())
             return false;
@@ -111,6 +115,24 @@ bool VersionSheet::submit(const QString &name, const QString &description)
     m_done = true;
     m_inputs.close();
     return true;
+}
+
+void VersionSheet::created()
+{
+    if (!m_sending || m_done)
+        return;
+    m_sending = false;
+    m_done = true;
+    m_inputs.close();
+}
+
+void VersionSheet::refused(const QString &message)
+{
+    if (!m_sending || m_done)
+        return;
+    m_sending = false;
+    m_error = message;
+    Q_EMIT answered();
 }
 
 void VersionSheet::cancel()

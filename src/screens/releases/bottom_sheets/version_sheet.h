@@ -14,7 +14,9 @@
 
 /// One opening of the create, edit or release sheet: its chosen dates, the
 /// date picker's range and the one submit it sends. A second submit of the
-/// same sheet sends nothing (two quick taps make one version).
+/// same sheet sends nothing (two quick taps make one version). The create
+/// sheet stays open until the site has answered: a refused create shows the
+/// site's message in the form and may be sent again.
 class VersionSheet : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,10 @@ class VersionSheet : public QObject
     Q_PROPERTY(QString picking READ picking NOTIFY pickingChanged)
     /// The day the open picker starts on, as year, month (1-12) and day.
     Q_PROPERTY(QVariantList pickerInitial READ pickerInitial NOTIFY pickingChanged)
+    /// The site's message for a refused create; empty otherwise.
+    Q_PROPERTY(QString error READ error NOTIFY answered)
+    /// A create was sent and has no answer yet.
+    Q_PROPERTY(bool sending READ sending NOTIFY answered)
 public:
     enum class Kind { Create, Edit, Release };
 
@@ -63,6 +69,12 @@ public:
     QVariantList pickerInitial() const;
     std::optional<QDate> startDate() const { return m_startDate; }
     std::optional<QDate> releaseDate() const { return m_releaseDate; }
+    QString error() const { return m_error; }
+    bool sending() const { return m_sending; }
+    /// The create sent was made: the sheet closes.
+    void created();
+    /// The create sent was refused with this message: the sheet stays open with it.
+    void refused(const QString &message);
 
     /// A tap on a date field: "start" or "release".
     Q_INVOKABLE void openPicker(const QString &which);
@@ -77,6 +89,7 @@ public:
 Q_SIGNALS:
     void datesChanged();
     void pickingChanged();
+    void answered();
 
 private:
     QDate firstDay() const { return QDate(firstYear(), 1, 1); }
@@ -88,4 +101,6 @@ private:
     QString m_picking;
     /// Sent or cancelled: the sheet is closing.
     bool m_done = false;
+    bool m_sending = false;
+    QString m_error;
 };

@@ -7,7 +7,8 @@ import Trelliq.Localization
 import Trelliq.Releases
 
 // The create sheet: name, description, start and release dates; Create sends
-// the version once (a blank name sends nothing and the sheet stays).
+// the version once (a blank name sends nothing and the sheet stays), and the
+// sheet closes once the site made it, or shows why it did not.
 ColumnLayout {
     id: root
 
@@ -84,8 +85,19 @@ ColumnLayout {
         day: root.sheet.releaseDate
         onClicked: root.sheet.openPicker("release")
     }
+    // The site's message when it refused the create; the form keeps what was typed.
+    Label {
+        objectName: "createVersionError"
+        Layout.fillWidth: true
+        visible: root.sheet.error !== ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: root.sheet.error
+        color: Theme.legibleOn(Theme.colors.ErrorText, Theme.colors.BottomSheetBackground)
+    }
     SheetButtons {
         Layout.fillWidth: true
+        enabled: !root.sheet.sending
         prefix: "createVersion"
         submitText: Texts.text("create", "Create")
         onCancelled: root.sheet.cancel()

@@ -116,13 +116,16 @@ StateView ReleasesScreenAdapter::viewOf(const ReleasesState &state)
         m_cards->setVersions(loaded->filteredVersions,
                              loaded->isUpdating ? loaded->updatingVersionId : std::optional<QString>());
     } else if (const auto *error = std::get_if<ReleasesError>(&state)) {
-        // A failure without a message of the site's own still says that something failed.
-        data.insert(QStringLiteral("message"),
-                    error->message.isEmpty() ? m_services->translate(QStringLiteral("errorPleaseTryAgain"),
-                                                                     QStringLiteral("An error has occured"))
-                                             : error->message);
+        data.insert(QStringLiteral("message"), failureText(error->message));
     }
     return {QString::fromLatin1(kinds[state.index()]), data};
+}
+
+QString ReleasesScreenAdapter::failureText(const QString &message) const
+{
+    // A failure without a message of the site's own still says that something failed.
+    return message.isEmpty() ? m_services->translate(QStringLiteral("errorPleaseTryAgain"), QStringLiteral("An error has occured"))
+                             : message;
 }
 
 std::optional<model::VersionModel> ReleasesScreenAdapter::shownAt(int row) const
@@ -137,6 +140,15 @@ std::optional<model::VersionModel> ReleasesScreenAdapter::shownAt(int row) const
 void ReleasesScreenAdapter::react()
 {
     const auto *loaded = std::get_if<ReleasesLoaded>(&m_bloc->state());
+    if (m_createSheet) {
+        // The open create sheet hears how its create ended.
+        if (const auto *failed = std::get_if<ReleasesError>(&m_bloc->state()))
+            m_createSheet->refused(failureText(failed->message));
+        else if (loaded && loaded->createError)
+            m_createSheet->refused(failureText(*loaded->createError));
+        else if (loaded && loaded->actionMessageKey == u"release_created_success")
+            m_createSheet->created();
+    }
     if (!loaded || !loaded->actionMessageKey)
         return;
     m_messageText = version_texts::actionMessage(*loaded->actionMessageKey, loaded->actionVersionName,
@@ -325,6 +337,8 @@ void ReleasesScreenAdapter::openVersionSheet(const QString &screen, int kind, co
                                     [this](ReleasesEvent event) { m_bloc->add(std::move(event)); },
                                     [&navigator] { navigator.pop(); }},
                                    this);
+    if (kind == int(VersionSheet::Kind::Create))
+        m_createSheet = sheet;
     SheetOptions options;
     options.showTitleBar = false;
     options.showDragHandle = kind != int(VersionSheet::Kind::Edit);

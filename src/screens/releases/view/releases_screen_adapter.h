@@ -6,6 +6,7 @@
 #include "screens/releases/helpers/releases_filter.h"
 #include "screens/releases/view/version_cards_model.h"
 
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariantList>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class ReleasesBloc;
+class VersionSheet;
 struct ReleasesServices;
 
 /// The releases tab over a ReleasesBloc of its own, made with the tab and
@@ -108,6 +110,7 @@ private:
     /// The version of a tapped card; none while the cards are not shown.
     std::optional<model::VersionModel> shownAt(int row) const;
     void react();
+    QString failureText(const QString &message) const;
     QVariantMap analyticsBase() const;
     QString projectValue(const char *key) const;
     void openVersionSheet(const QString &screen, int kind, const model::VersionModel &version);
@@ -122,5 +125,7 @@ private:
     VersionCardsModel *m_cards;
     std::optional<model::VersionModel> m_selected;
     QString m_messageText;
+    /// The open create sheet, told how its create ended.
+    QPointer<VersionSheet> m_createSheet;
     qreal m_paneWidth = 0;
 };

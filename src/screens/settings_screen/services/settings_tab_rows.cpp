@@ -155,7 +155,8 @@ QCoro::Task<> SettingsTabRows::deleteCachedImages(SettingsTabServices &services)
 
 QCoro::Task<> SettingsTabRows::checkForUpdates(SettingsTabServices &services)
 {
-    qCInfo(lcSettingsTab) << "Starting check for updates on clicks";
+    if (services.logInfo)
+        services.logInfo(QStringLiteral("Check for updates"), QStringLiteral("Starting check for updates on clicks"));
     if (services.checkForUpdates)
         co_await services.checkForUpdates();
 }

@@ -39,4 +39,7 @@ struct SettingsTabServices
     /// Calls the function, while `context` lives, whenever the update manager's
     /// release notes change (the what's-new row follows them).
     std::function<void(QObject *context, std::function<void()>)> onReleaseNotesChanged;
+    /// Writes an information record of the settings to the application log: its
+    /// endpoint text and message.
+    std::function<void(const QString &endpoint, const QString &message)> logInfo;
 };

@@ -120,7 +120,8 @@ QCoro::Task<> BoardScreenBloc::load(Board opening)
     m_board = opening;
     const qint64 id = opening.id.value_or(-1);
     Board board = opening;
-    if (board.type == QStringLiteral("simple")) {
+    // A board without an id has no sprints to ask for.
+    if (board.type == QStringLiteral("simple") && opening.id) {
         const auto check = co_await m_agile.checkIfBoardIsScrum(id);
         if (!check.isError())
             board = board.copyWith(QStringLiteral("scrum"));
@@ -370,7 +371,12 @@ QCoro::Task<> BoardScreenBloc::applyTransition(board::ApplyTransition event)
     if (!event.transition.hasTransitionView.value_or(false)) {
         const Issue issue = *event.issue;
         const auto applied = co_await m_transitions.applyTransition(issue, event.transition.id);
-        if (!applied.isError() && generation == m_issuesGeneration)
+        if (applied.isError()) {
+            // The card stays where the site has it, and the site says why.
+            emitLoaded({.draggedIssue = m_draggedIssue, .message = applied.error().message});
+            co_return;
+        }
+        if (generation == m_issuesGeneration)
             moveCard(event.issue, event.column, event.transition);
     } else {
         m_pendingTransition = event.transition;

@@ -111,6 +111,7 @@ void BacklogBoardBloc::emitLoaded(BacklogShown shown, QList<Sprint> lists)
     loaded.secondPaneIssue = shown.withSecondPaneIssue ? m_secondPaneIssue : nullptr;
     loaded.isLoadingSprints = shown.isLoadingSprints;
     loaded.boardId = boardId();
+    loaded.failedLists = m_failedLists;
     emit(std::move(loaded));
 }
 
@@ -157,6 +158,7 @@ QCoro::Task<> BacklogBoardBloc::load(Board board)
             co_return;
     }
     m_sprints = sprints.isError() ? QList<Sprint>() : sprints.value().values;
+    m_failedLists.clear();
     if (!backlog.isError()) {
         m_issuesById = byId(backlog.value().issues);
         showBacklog(backlog.value());
@@ -200,8 +202,14 @@ QCoro::Task<bool> BacklogBoardBloc::showSprintIssues(QString query, quint64 gene
         m_backlogData ? m_backlogData->issues.value_or(QList<board_data::Issue>()) : QList<board_data::Issue>();
     for (qsizetype i = 0; i < ids.size(); ++i) {
         const qsizetype index = m_sprints.indexOf(Sprint{.id = ids.at(i)});
-        if (index < 0 || answers.at(i).isError())
+        if (index < 0)
             continue;
+        // A sprint whose issues could not be read is no empty sprint: its section says so.
+        if (answers.at(i).isError()) {
+            m_failedLists.insert(ids.at(i), answers.at(i).error().message);
+            continue;
+        }
+        m_failedLists.remove(ids.at(i));
         const IssueList &page = answers.at(i).value();
         for (const IssuePtr &issue : page.issues) {
             if (addToIssuesById) {

@@ -48,6 +48,9 @@ public:
 
     explicit BacklogBoardBloc(Services services);
 
+    /// The board of the last load; none before the first.
+    const std::optional<model::Board> &shownBoard() const { return m_board; }
+
 protected:
     ~BacklogBoardBloc() override = default;
 
@@ -89,6 +92,7 @@ private:
     std::optional<model::Board> m_board;
     QList<model::Sprint> m_sprints;
     QList<model::BoardQuickFilter> m_quickFilters;
+    QHash<qint64, QString> m_failedLists;
     QHash<qint64, model::IssuePtr> m_issuesById;
     std::optional<model::BacklogDataResponse> m_backlogData;
     model::IssuePtr m_draggedIssue;

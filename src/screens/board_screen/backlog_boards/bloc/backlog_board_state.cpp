@@ -18,6 +18,6 @@ bool BacklogBoardLoaded::operator==(const BacklogBoardLoaded &other) const
            && secondPaneIssueKey == other.secondPaneIssueKey && isLoading == other.isLoading
            && draggedIssue == other.draggedIssue && message == other.message
            && secondPaneIssue == other.secondPaneIssue && isLoadingSprints == other.isLoadingSprints
-           && boardId == other.boardId
+           && boardId == other.boardId && failedLists == other.failedLists
            && std::equal(sprints.begin(), sprints.end(), other.sprints.begin(), other.sprints.end(), sameList);
 }

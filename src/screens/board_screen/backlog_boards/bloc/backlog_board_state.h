@@ -3,6 +3,7 @@
 #include "model/boards/board_quick_filter.h"
 #include "model/boards/sprint.h"
 
+#include <QHash>
 #include <QList>
 
 #include <optional>
@@ -39,6 +40,8 @@ struct BacklogBoardLoaded
     /// The board whose backlog the lists are (-1 before any): a screen of another board waits
     /// for its own.
     qint64 boardId = -1;
+    /// The sprints whose issues could not be read, by id, with the site's message.
+    QHash<qint64, QString> failedLists;
 
     /// Sees each list's issues and count, not only its id: a change of one list's cards is a
     /// new state.

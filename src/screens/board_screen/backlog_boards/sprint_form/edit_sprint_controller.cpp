@@ -75,6 +75,11 @@ void EditSprintController::send()
         alert(sprint_form::refusalMessage(refusal, m_services->translate));
         return;
     }
+    if (m_isStartSprint) {
+        // The start sends the name, goal and dates itself: a refused start keeps none of them.
+        finish(Outcome::saved);
+        return;
+    }
     m_saving = true;
     Q_EMIT changed();
     m_tasks.run(updateOnServer(*m_services, {m_sprintId, m_name, m_goal, m_startDate, m_endDate}),

@@ -65,7 +65,22 @@ void BacklogScreenAdapter::start(BacklogScreenServices &services)
 
 void BacklogScreenAdapter::load()
 {
+    m_loadAsked = true;
     m_services->backlog.add(GetBacklogBoardData{board()});
+}
+
+void BacklogScreenAdapter::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    Q_EMIT inputsChanged();
+    // Another screen loaded another board into the app-wide component meanwhile.
+    if (m_shown && m_loadAsked) {
+        const std::optional<model::Board> &held = m_services->backlog.shownBoard();
+        if (!held || held->id != m_boardId)
+            load();
+    }
 }
 
 model::Board BacklogScreenAdapter::board() const

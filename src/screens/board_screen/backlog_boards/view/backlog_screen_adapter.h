@@ -29,8 +29,9 @@ class BacklogScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString name MEMBER m_name NOTIFY inputsChanged)
     Q_PROPERTY(bool isFromLink MEMBER m_isFromLink NOTIFY inputsChanged)
     Q_PROPERTY(bool isProjectTab MEMBER m_isProjectTab NOTIFY inputsChanged)
-    /// Whether the screen is the one on show; an alert waits for nobody else.
-    Q_PROPERTY(bool shown MEMBER m_shown NOTIFY inputsChanged)
+    /// Whether the screen is the one on show; an alert waits for nobody else. Shown again
+    /// while the component holds another board, it loads its own.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY inputsChanged)
     /// The app runs right to left: the first pane starts narrower.
     Q_PROPERTY(bool rightToLeft MEMBER m_rightToLeft NOTIFY inputsChanged)
     Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY viewChanged)
@@ -62,6 +63,8 @@ public:
     Q_INVOKABLE void load();
 
     model::Board board() const;
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
     bool searchOpen() const { return m_searchOpen; }
     qreal paneProportion() const { return m_paneProportion; }
     bool showsAppBar() const { return !m_isProjectTab; }
@@ -110,6 +113,8 @@ private:
     bool m_isFromLink = false;
     bool m_isProjectTab = false;
     bool m_shown = true;
+    /// The screen asked for its board once: its first frame has passed.
+    bool m_loadAsked = false;
     bool m_searchOpen = false;
     qreal m_paneProportion = 0.6;
     QList<model::Sprint> m_sprints;

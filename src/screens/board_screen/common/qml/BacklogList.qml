@@ -20,6 +20,7 @@ Pane {
     required property string listLayout
     required property bool showsMenu
     required property string dates
+    required property string failure
     required property var cards
     required property color targetBorderColor
     required property color targetFillColor
@@ -96,7 +97,7 @@ Pane {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        visible: root.listLayout === "normal" || root.listLayout === "ranking"
+        visible: (root.listLayout === "normal" || root.listLayout === "ranking") && root.failure === ""
         boundsBehavior: Flickable.StopAtBounds
         interactive: !root.frame.held
         model: root.cards
@@ -114,6 +115,29 @@ Pane {
             width: 300
             name: root.name
             count: root.count
+        }
+    }
+
+    // The sprint's issues could not be read: the site's message and a way to read them again.
+    Column {
+        objectName: "backlogListFailure"
+        visible: root.listLayout === "normal" && root.failure !== ""
+        anchors.top: top.bottom
+        x: 12
+        width: parent.width - 24
+        topPadding: 12
+        spacing: 8
+        Label {
+            width: parent.width
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: root.failure
+            color: Theme.legibleOn(Theme.colors.ErrorText, Theme.colors.Background)
+        }
+        Button {
+            objectName: "backlogListRetry"
+            text: root.frame.text("retry", "Retry")
+            onClicked: root.frame.retryBacklog()
         }
     }
 

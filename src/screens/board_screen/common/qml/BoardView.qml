@@ -41,6 +41,8 @@ Item {
 
         objectName: "boardLanes"
         anchors.fill: parent
+        // Scrolled sideways, the columns stay inside the board, off the navigation rail.
+        clip: true
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         interactive: !frameAdapter.held

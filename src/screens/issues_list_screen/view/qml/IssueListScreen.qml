@@ -348,14 +348,24 @@ Page {
                 const at = indexAt(width / 2, contentY + height - 1);
                 return at >= 0 ? at : count - 1;
             }
+            function largestPosition(): real {
+                return Math.max(0, contentHeight + bottomMargin - height);
+            }
+            function reportSize(): void {
+                // Rows not laid out yet have no height to tell.
+                if (contentHeight > 0)
+                    adapter.resized(largestPosition());
+                adapter.lastVisibleChanged(lastVisible());
+            }
             onContentYChanged: {
-                adapter.scrolled(contentY - originY, Math.max(0, contentHeight + bottomMargin - height));
+                adapter.scrolled(contentY - originY, largestPosition());
                 adapter.lastVisibleChanged(lastVisible());
             }
             onCountChanged: adapter.lastVisibleChanged(lastVisible())
-            // Cards laid out anew (another layout, a new page's rows) move what the view shows.
-            onContentHeightChanged: adapter.lastVisibleChanged(lastVisible())
-            onHeightChanged: adapter.lastVisibleChanged(lastVisible())
+            // Cards laid out anew (another layout, a new page's rows) move what the view shows,
+            // and rows that no longer fill it ask for the next page.
+            onContentHeightChanged: reportSize()
+            onHeightChanged: reportSize()
             onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
 
             NumberAnimation {
