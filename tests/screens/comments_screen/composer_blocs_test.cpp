@@ -290,6 +290,8 @@ TEST(MentionAdapterTest, ThePanelShowsTheSearchItsFailureOrAtMostFourUsers)
         SCOPED_TRACE(c.name);
         const StateView view = MentionAdapter::viewOf(c.state);
         EXPECT_EQ(view.kind, c.kind);
+        // The panel reads its own kind: none before any search.
+        EXPECT_EQ(view.data.value(QStringLiteral("kind")).toString(), c.kind == u"Initial" ? QString() : c.kind);
         const QVariantList users = view.data.value(QStringLiteral("users")).toList();
         EXPECT_EQ(users.size(), c.users);
         if (!users.isEmpty())

@@ -431,7 +431,7 @@ TEST_F(CreateFlowTest, ALinkedIssuesFormOnTabsShowsAnUnlistedLinkFieldOnceOnTheF
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitForItem(QStringLiteral("barItem2")));
-    // The link field's row on each page of the form on top.
+    // The link field's row on each page of the form on top, once it shows the order's two tabs.
     const auto linkRows = [&](QList<int> &perPage) {
         perPage.clear();
         QQuickItem *top = nullptr;
@@ -439,6 +439,10 @@ TEST_F(CreateFlowTest, ALinkedIssuesFormOnTabsShowsAnUnlistedLinkFieldOnceOnTheF
             top = page->isVisible() ? page : top;
         auto *adapter = top ? top->findChild<CreateScreenAdapter *>() : nullptr;
         if (!adapter || adapter->property("kind").toString() != QLatin1String("CreateScreenLoaded"))
+            return false;
+        const QVariantList tabs = adapter->tabs();
+        if (tabs.size() != 2 || tabs.at(0).toMap().value(QStringLiteral("label")) != QStringLiteral("Field Tab")
+            || tabs.at(1).toMap().value(QStringLiteral("label")) != QStringLiteral("More"))
             return false;
         for (const QVariant &entry : adapter->pages()) {
             int count = 0;
