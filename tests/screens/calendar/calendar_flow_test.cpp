@@ -62,12 +62,12 @@ protected:
         ASSERT_TRUE(waitForItem(QStringLiteral("projectCalendar")));
     }
 
-    /// A BP issue of the store due on a March day other than today, with its day.
-    std::pair<QString, QString> dueInMarch()
+    /// A BP issue of the store ending (on this field) on a March day other than today, with its day.
+    std::pair<QString, QString> dueInMarch(const char *endField = "duedate")
     {
         for (const json::value &issue : site.seed()->issues) {
             const json::object &fields = issue.at("fields").as_object();
-            const QString due = textOf(fields.if_contains("duedate")).left(10);
+            const QString due = textOf(fields.if_contains(endField)).left(10);
             if (textOf(fields.at("project").as_object().if_contains("key")) == u"BP" && due.startsWith(u"2024-03")
                 && due != u"2024-03-11")
                 return {textOf(issue.as_object().if_contains("key")), due};
@@ -107,6 +107,22 @@ TEST_F(CalendarFlowTest, ADaysIssueOpensItsDetailsAndAFilterSearchesAgain)
     const json::value parsed = json::parse(std::string_view(body.constData(), size_t(body.size())));
     EXPECT_TRUE(textOf(parsed.as_object().if_contains("jql")).contains(QStringLiteral("status in (")));
     ASSERT_TRUE(waitForItem(QStringLiteral("calendarDays")));
+}
+
+TEST_F(CalendarFlowTest, ASiteWhoseCalendarEndsOnACustomFieldShowsItsDaysByThatField)
+{
+    fake_jira::CalendarRoutes::endOnCustomField(site);
+    ASSERT_NO_FATAL_FAILURE(openCalendar());
+    ASSERT_TRUE(waitForItem(QStringLiteral("calendarDays")));
+    const auto [key, day] = dueInMarch("customfield_10017");
+    ASSERT_FALSE(key.isEmpty());
+    tap(QStringLiteral("calendarDay_") + day);
+    ASSERT_TRUE(waitForItem(QStringLiteral("calendarIssue_") + key));
+    QStringList jql;
+    for (const auto &search : site.requestsTo(QStringLiteral("/rest/api/3/search/jql")))
+        jql << textOf(json::parse(std::string_view(search.body.constData(), size_t(search.body.size()))).as_object().if_contains("jql"));
+    EXPECT_TRUE(jql.contains(QStringLiteral(R"(project = "BP" AND (cf[10015] is EMPTY AND cf[10017] is EMPTY))")))
+        << jql.join(u'\n').toStdString();
 }
 
 TEST_F(CalendarFlowTest, ScheduleFromTheUnscheduledSheetDatesTheChosenIssue)
