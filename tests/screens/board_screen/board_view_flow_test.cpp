@@ -12,7 +12,10 @@
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 
+#include <QColor>
 #include <QQuickItem>
+
+#include <boost/json.hpp>
 
 using testing_support::waitUntil;
 
@@ -60,6 +63,22 @@ TEST_P(BoardViewFlow, ColumnsScrolledSidewaysStayInsideTheBoard)
     ASSERT_TRUE(first);
     ASSERT_LT(first->mapToScene(QPointF(0, 0)).x(), lanes->mapToScene(QPointF(0, 0)).x()) << "the column passes the edge";
     EXPECT_TRUE(lanes->clip());
+}
+
+TEST_P(BoardViewFlow, AFlaggedCardIsTintedAndAnotherIsNot)
+{
+    for (boost::json::value &issue : site.seed()->issues)
+        if (issue.at("key") == "TRL-9")
+            issue.at("fields").as_object()["flagged"] = true;
+    ASSERT_NO_FATAL_FAILURE(openBoard(1, "TRL board", "scrum"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardCard_TRL-9")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardCard_TRL-23")));
+    const auto boxOf = [&](const char *key) {
+        return findItem(shownItem(QString::fromLatin1(key)), QStringLiteral("boardCardBox"));
+    };
+    ASSERT_TRUE(boxOf("boardCard_TRL-9") && boxOf("boardCard_TRL-23"));
+    EXPECT_EQ(boxOf("boardCard_TRL-9")->property("color").value<QColor>(), QColor::fromRgba(0x47F08686));
+    EXPECT_EQ(boxOf("boardCard_TRL-23")->property("color").value<QColor>(), scope->theme().colors().Background);
 }
 
 TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)

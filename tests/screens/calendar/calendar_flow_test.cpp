@@ -10,6 +10,8 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 using testing_support::waitUntil;
 namespace json = boost::json;
 
@@ -60,12 +62,12 @@ protected:
         ASSERT_TRUE(waitForItem(QStringLiteral("projectCalendar")));
     }
 
-    /// A BP issue of the store due on a March day other than today, with its day.
-    std::pair<QString, QString> dueInMarch()
+    /// A BP issue of the store ending (on this field) on a March day other than today, with its day.
+    std::pair<QString, QString> dueInMarch(const char *endField = "duedate")
     {
         for (const json::value &issue : site.seed()->issues) {
             const json::object &fields = issue.at("fields").as_object();
-            const QString due = textOf(fields.if_contains("duedate")).left(10);
+            const QString due = textOf(fields.if_contains(endField)).left(10);
             if (textOf(fields.at("project").as_object().if_contains("key")) == u"BP" && due.startsWith(u"2024-03")
                 && due != u"2024-03-11")
                 return {textOf(issue.as_object().if_contains("key")), due};
@@ -107,6 +109,22 @@ TEST_F(CalendarFlowTest, ADaysIssueOpensItsDetailsAndAFilterSearchesAgain)
     ASSERT_TRUE(waitForItem(QStringLiteral("calendarDays")));
 }
 
+TEST_F(CalendarFlowTest, ASiteWhoseCalendarEndsOnACustomFieldShowsItsDaysByThatField)
+{
+    fake_jira::CalendarRoutes::endOnCustomField(site);
+    ASSERT_NO_FATAL_FAILURE(openCalendar());
+    ASSERT_TRUE(waitForItem(QStringLiteral("calendarDays")));
+    const auto [key, day] = dueInMarch("customfield_10017");
+    ASSERT_FALSE(key.isEmpty());
+    tap(QStringLiteral("calendarDay_") + day);
+    ASSERT_TRUE(waitForItem(QStringLiteral("calendarIssue_") + key));
+    QStringList jql;
+    for (const auto &search : site.requestsTo(QStringLiteral("/rest/api/3/search/jql")))
+        jql << textOf(json::parse(std::string_view(search.body.constData(), size_t(search.body.size()))).as_object().if_contains("jql"));
+    EXPECT_TRUE(jql.contains(QStringLiteral(R"(project = "BP" AND (cf[10015] is EMPTY AND cf[10017] is EMPTY))")))
+        << jql.join(u'\n').toStdString();
+}
+
 TEST_F(CalendarFlowTest, ScheduleFromTheUnscheduledSheetDatesTheChosenIssue)
 {
     ASSERT_NO_FATAL_FAILURE(openCalendar());
@@ -138,6 +156,44 @@ TEST_F(CalendarFlowTest, ScheduleFromTheUnscheduledSheetDatesTheChosenIssue)
         if (textOf(issue.as_object().if_contains("key")) == key)
             EXPECT_EQ(textOf(issue.at("fields").as_object().if_contains("duedate")), QStringLiteral("2024-03-20"));
     scope->app->dialogs().dismiss();
+}
+
+TEST_F(CalendarFlowTest, TheUnscheduledButtonGoesWithTheLastUndatedIssue)
+{
+    // Every BP issue dated but one.
+    json::object *undated = nullptr;
+    for (json::value &issue : site.seed()->issues) {
+        json::object &fields = issue.at("fields").as_object();
+        if (textOf(fields.at("project").as_object().if_contains("key")) != u"BP" || !textOf(fields.if_contains("duedate")).isEmpty())
+            continue;
+        if (undated)
+            fields["duedate"] = "2024-03-20";
+        else
+            undated = &fields;
+    }
+    ASSERT_TRUE(undated);
+    ASSERT_NO_FATAL_FAILURE(openCalendar());
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *button = shownItem(QStringLiteral("calendarUnscheduledButton"));
+        const auto labels = button ? button->findChildren<QQuickItem *>() : QList<QQuickItem *>();
+        return std::any_of(labels.begin(), labels.end(), [](const QQuickItem *label) {
+            return label->property("text").toString() == u"1 Unscheduled";
+        });
+    }));
+
+    (*undated)["duedate"] = "2024-03-21";
+    QQuickItem *screen = shownItem(QStringLiteral("projectCalendar"));
+    const auto children = screen->findChildren<QObject *>();
+    const auto adapter = std::find_if(children.begin(), children.end(),
+                                      [](const QObject *child) { return child->inherits("CalendarAdapter"); });
+    ASSERT_NE(adapter, children.end());
+    ASSERT_TRUE(QMetaObject::invokeMethod(*adapter, "refresh"));
+    // The month hides while it loads again: the button is looked at once it shows.
+    ASSERT_TRUE(waitUntil([&] {
+        return (*adapter)->property("kind").toString() == u"Loaded" && (*adapter)->property("unscheduledCount").toInt() == 0;
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("calendarBody")));
+    EXPECT_FALSE(shownItem(QStringLiteral("calendarUnscheduledButton")));
 }
 
 TEST_F(CalendarFlowTest, ClosingTheTabWithAnAnswerHeldEndsCleanly)

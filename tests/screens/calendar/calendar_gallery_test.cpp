@@ -123,6 +123,14 @@ TEST_P(CalendarGallery, LoadingMonthSheetsAndPages)
             QQuickItem *day = shownItem(QStringLiteral("calendarDay_2024-03-13"));
             return day != nullptr;
         }));
+    } else {
+        // A day with issues chosen on a tablet too: they show in the month's bars, with no list under it.
+        const auto children = shownItem(QStringLiteral("projectCalendar"))->findChildren<QObject *>();
+        const auto adapter = std::find_if(children.begin(), children.end(),
+                                          [](const QObject *child) { return child->inherits("CalendarAdapter"); });
+        ASSERT_NE(adapter, children.end());
+        ASSERT_TRUE(QMetaObject::invokeMethod(*adapter, "selectDay", Q_ARG(QString, QStringLiteral("2024-03-13"))));
+        ASSERT_FALSE((*adapter)->property("dayIssues").toList().isEmpty());
     }
     ASSERT_NO_FATAL_FAILURE(shoot("month"));
 

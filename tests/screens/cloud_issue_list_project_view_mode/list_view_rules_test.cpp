@@ -223,6 +223,8 @@ TEST(ListViewRules, EachEditWritesItsValue)
         {"date", field("duedate", "duedate"), QStringLiteral("2026-03-01"), std::nullopt, R"("2026-03-01")"},
         {"select", field("customfield_10020", "com.atlassian.jira.plugin.system.customfieldtypes:select"),
          fieldOption("10040", "Design"), std::nullopt, R"({"value":"Design","id":"10040"})"},
+        {"select emptied", field("customfield_10020", "com.atlassian.jira.plugin.system.customfieldtypes:select"),
+         QString(), std::nullopt, "null"},
         {"check boxes", field("customfield_10030", "com.atlassian.jira.plugin.system.customfieldtypes:multicheckboxes"),
          QList{fieldOption("1", "A"), fieldOption("2", "B")}, std::nullopt,
          R"([{"value":"A","id":"1"},{"value":"B","id":"2"}])"},

@@ -9,9 +9,12 @@
 #include "qml/app_gallery.h"
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/seed_data.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,11 @@ protected:
         : AppGallery(QStringLiteral("components"))
     {
         useCloud();
+        // Beside a component with a lead and one without, an archived one that no issue carries:
+        // its count shows as 0.
+        site.seed()->tools->components.push_back(boost::json::object{
+            {"self", "{baseUrl}/rest/api/3/component/10102"}, {"id", "10102"}, {"name", "Design"}, {"archived", true},
+            {"assigneeType", "PROJECT_DEFAULT"}, {"isAssigneeTypeValid", false}, {"project", "TRL"}, {"projectId", 10000}});
     }
 
     bool wide() const { return GetParam().size.width() >= 900; }
@@ -52,7 +60,8 @@ TEST_P(ComponentsGallery, EveryStateSheetAndDialog)
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
     ASSERT_TRUE(waitForItem(QStringLiteral("componentCard_1")));
-    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("componentCount_1")) != nullptr; }));
+    for (const char *count : {"componentCount_0", "componentCount_1", "componentCount_2"})
+        ASSERT_TRUE(waitUntil([&] { return shownItem(QString::fromLatin1(count)) != nullptr; })) << count;
     if (wide()) {
         ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10100")));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));

@@ -25,6 +25,8 @@
 
 #include <QSignalSpy>
 
+#include <stdexcept>
+
 #include <boost/json/parse.hpp>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,9 @@ protected:
                                  [this] { ++storePages; },
                                  [this]() -> QCoro::Task<int> {
                                      ++cacheClears;
+                                     // Below zero: the cleaner itself fails.
+                                     if (cacheFailures < 0)
+                                         throw std::runtime_error("the cache folder cannot be read");
                                      co_return cacheFailures;
                                  },
                                  [this](QObject *context, std::function<void()> changed) {
@@ -331,12 +336,18 @@ TEST_F(SettingsTabTest, TheCacheRowAsksThenSaysHowItWent)
     EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Cached files deleted"));
     EXPECT_EQ(scope.app->toasts().gravity(), Toasts::Gravity::Center);
 
-    cacheFailures = 2;
-    tapRow(adapter, QStringLiteral("deleteCachedImageSettings"));
-    answer(true);
-    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text() == QStringLiteral("Some cached files could not be deleted"); }));
-    EXPECT_EQ(scope.app->toasts().kind(), Toasts::Kind::Error);
-    EXPECT_FALSE(scope.app->dialogs().isOpen());
+    // A cleaner that fails, and one that leaves files behind, each say so.
+    for (const int failures : {-1, 2}) {
+        SCOPED_TRACE(failures);
+        scope.app->toasts().hide();
+        cacheFailures = failures;
+        tapRow(adapter, QStringLiteral("deleteCachedImageSettings"));
+        answer(true);
+        ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().isVisible(); }));
+        EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Some cached files could not be deleted"));
+        EXPECT_EQ(scope.app->toasts().kind(), Toasts::Kind::Error);
+        EXPECT_FALSE(scope.app->dialogs().isOpen());
+    }
 }
 
 TEST_F(SettingsTabTest, TheUpdateAndStoreRowsRunTheirActions)

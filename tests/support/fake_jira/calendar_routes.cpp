@@ -20,6 +20,7 @@ namespace json = boost::json;
 namespace calendar_detail {
 
 const char *const startFieldId = "customfield_10015";
+const char *const customEndFieldId = "customfield_10017";
 
 QString textOf(const json::value *value)
 {
@@ -42,12 +43,33 @@ json::object *issueNamed(SeedData &seed, const QString &key)
     return nullptr;
 }
 
-bool hasStartField(const SeedData &seed)
+bool hasField(const SeedData &seed, const char *id)
 {
     for (const json::value &field : seed.fields)
-        if (textOf(field.as_object().if_contains("id")) == QLatin1String(startFieldId))
+        if (textOf(field.as_object().if_contains("id")) == QLatin1String(id))
             return true;
     return false;
+}
+
+bool hasStartField(const SeedData &seed)
+{
+    return hasField(seed, startFieldId);
+}
+
+json::object dateField(const char *id, const char *name, int number)
+{
+    const std::string clause = "cf[" + std::to_string(number) + "]";
+    return json::object{{"id", id},
+                        {"key", id},
+                        {"name", name},
+                        {"custom", true},
+                        {"orderable", true},
+                        {"navigable", true},
+                        {"searchable", true},
+                        {"clauseNames", json::array{json::value(clause), json::value(name)}},
+                        {"schema", json::object{{"type", "date"},
+                                                {"custom", "com.atlassian.jira.plugin.system.customfieldtypes:datepicker"},
+                                                {"customId", number}}}};
 }
 
 json::value graphqlError(const char *message)
@@ -102,8 +124,10 @@ FakeResponse calendarQuery(FakeJira &jira, const RecordedRequest &request, const
     const bool start = jira.seed() && hasStartField(*jira.seed());
     json::value startField = start ? json::value(json::object{{"fieldId", startFieldId}, {"name", "Start date"}})
                                    : json::value(nullptr);
-    json::object calendar{{"startDateField", std::move(startField)},
-                          {"endDateField", json::object{{"fieldId", "duedate"}, {"name", "Due date"}}}};
+    const bool customEnd = jira.seed() && hasField(*jira.seed(), customEndFieldId);
+    json::object endField = customEnd ? json::object{{"fieldId", customEndFieldId}, {"name", "Target end"}}
+                                      : json::object{{"fieldId", "duedate"}, {"name", "Due date"}};
+    json::object calendar{{"startDateField", std::move(startField)}, {"endDateField", std::move(endField)}};
     return RouteHelpers::answer(
         jira, json::object{{"data", json::object{{"jira", json::object{{"jiraCalendar", std::move(calendar)}}}}}});
 }
@@ -189,15 +213,8 @@ void CalendarRoutes::seedIssues(FakeJira &jira, int count)
     SeedData *seed = jira.seed();
     if (!seed || count <= 0)
         return;
-    if (!hasStartField(*seed)) {
-        seed->fields.push_back(json::object{
-            {"id", startFieldId}, {"key", startFieldId}, {"name", "Start date"}, {"custom", true},
-            {"orderable", true}, {"navigable", true}, {"searchable", true},
-            {"clauseNames", json::array{"cf[10015]", "Start date"}},
-            {"schema", json::object{{"type", "date"},
-                                    {"custom", "com.atlassian.jira.plugin.system.customfieldtypes:datepicker"},
-                                    {"customId", 10015}}}});
-    }
+    if (!hasStartField(*seed))
+        seed->fields.push_back(dateField(startFieldId, "Start date", 10015));
     const json::object *pattern = nullptr;
     int last = 0;
     for (const json::value &issue : seed->issues) {
@@ -228,6 +245,21 @@ void CalendarRoutes::seedIssues(FakeJira &jira, int count)
         fields["duedate"] = kind == 0 || kind == 2 ? json::value(start.addDays(n % 5).toString(Qt::ISODate).toStdString())
                                                    : json::value(nullptr);
         seed->issues.push_back(std::move(issue));
+    }
+}
+
+void CalendarRoutes::endOnCustomField(FakeJira &jira)
+{
+    SeedData *seed = jira.seed();
+    if (!seed || calendar_detail::hasField(*seed, customEndFieldId))
+        return;
+    seed->fields.push_back(calendar_detail::dateField(customEndFieldId, "Target end", 10017));
+    for (json::value &issue : seed->issues) {
+        json::object &fields = issue.at("fields").as_object();
+        if (calendar_detail::textOf(fields.at("project").as_object().if_contains("key")) != u"BP")
+            continue;
+        fields[customEndFieldId] = fields.contains("duedate") ? fields.at("duedate") : json::value(nullptr);
+        fields["duedate"] = nullptr;
     }
 }
 

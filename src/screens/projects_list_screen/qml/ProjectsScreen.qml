@@ -102,6 +102,8 @@ Page {
                 id: searchField
 
                 objectName: "projectsSearch"
+                // At most 300 wide on a tablet or desktop, the row's rest on a phone.
+                property bool sceneGeometry: true
                 width: Nav.Navigator.isDesktopOrTablet ? Math.min(300, parent.width - filterChip.width - 8)
                                                    : parent.width - filterChip.width - 8
                 height: 40

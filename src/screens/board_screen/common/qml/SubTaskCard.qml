@@ -29,6 +29,7 @@ Item {
         border.color: Qt.rgba(0.62, 0.62, 0.62, 0.2)
 
         Rectangle {
+            objectName: "subTaskStripe"
             visible: (root.card.stripe ?? "") !== ""
             width: 3
             height: parent.height
