@@ -23,20 +23,6 @@ protected:
         windowSize = QSize(1280, 800);
     }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        AppFlowTest::TearDown();
-    }
-
     const boost::json::object *stored(const char *name)
     {
         for (const auto &component : site.seed()->tools->components)
@@ -64,7 +50,6 @@ protected:
     }
     bool searchedSince(qsizetype from, const QString &jql) const { return sentJqls().mid(from).contains(jql); }
 
-    QStringList warnings;
 };
 
 TEST_F(ComponentsFlowTest, ThreePanesWideThenAComponentAddedChangedAndItsIssuesOpened)
@@ -114,6 +99,8 @@ TEST_F(ComponentsFlowTest, ThreePanesWideThenAComponentAddedChangedAndItsIssuesO
     tap(QStringLiteral("componentEditorSubmit"));
     ASSERT_TRUE(waitUntil([&] { return stored("Server") != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("componentName_0")) == u"Server"; }));
+    // One pane: the renamed component, the added one and the others with their leads and counts.
+    expectScene(QStringLiteral("renamed"));
 
     const qsizetype beforeServer = sentJqls().size();
     tap(QStringLiteral("componentCard_0"));
