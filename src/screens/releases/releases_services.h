@@ -18,7 +18,7 @@ struct ReleasesServices
     Navigator &navigator;
     Dialogs &dialogs;
     AnalyticsManager &analytics;
-    const Clock &clock;
+    Clock &clock;
     /// The account's zone, in which "today" is told.
     std::function<QTimeZone()> timeZone;
     std::function<QString(const QString &key, const QString &english)> translate;

@@ -316,6 +316,13 @@ TEST_P(ReleasesScreenAdapterTest, CreateSendsOnceWithTheTrimmedFieldsAndShowsThe
               QStringLiteral(R"({"projectId":"10000","name":"2.0","releaseDate":"2026-09-01"})"));
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(adapter->messageText(), QStringLiteral("Version 2.0 created"));
+    // The bar shows for four seconds of the app's clock, then goes.
+    EXPECT_TRUE(adapter->messageVisible());
+    clock.advanceMs(ReleasesScreenAdapter::kMessageShownMs - 1);
+    EXPECT_TRUE(adapter->messageVisible());
+    clock.advanceMs(1);
+    EXPECT_FALSE(adapter->messageVisible());
+    EXPECT_EQ(messages.size(), 2);
 }
 
 // A refused create: the list stays as it was, the sheet stays open with the

@@ -1,18 +1,13 @@
 import QtQuick
 import Trelliq.Theme
 
-// The floating bar that reports a finished action; a new one replaces the one showing.
+// The floating bar that reports a finished action; the screen's adapter says what and for how long.
 Rectangle {
     id: bar
 
-    function show(text: string) {
-        label.text = text;
-        bar.visible = true;
-        hide.restart();
-    }
+    required property string text
 
     objectName: "releasesMessageBar"
-    visible: false
     height: label.implicitHeight + 24
     radius: 8
     color: Theme.colors.TextFieldBackground
@@ -22,6 +17,7 @@ Rectangle {
     Text {
         id: label
 
+        text: bar.text
         textFormat: Text.PlainText
         objectName: "releasesMessageText"
         anchors.fill: parent
@@ -30,11 +26,5 @@ Rectangle {
         wrapMode: Text.WordWrap
         font.weight: Font.Medium
         color: Theme.colors.DashboardTitle
-    }
-    Timer {
-        id: hide
-
-        interval: 4000
-        onTriggered: bar.visible = false
     }
 }

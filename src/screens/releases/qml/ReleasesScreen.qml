@@ -23,7 +23,6 @@ Item {
 
         project: screen.project
         paneWidth: pane.width
-        onMessageShown: messageBar.show(releases.messageText)
     }
 
     Rectangle {
@@ -142,8 +141,8 @@ Item {
     }
 
     ReleasesMessageBar {
-        id: messageBar
-
+        text: releases.messageText
+        visible: releases.messageVisible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 72

@@ -153,6 +153,12 @@ void ReleasesScreenAdapter::react()
         return;
     m_messageText = version_texts::actionMessage(*loaded->actionMessageKey, loaded->actionVersionName,
                                                  m_services->translate);
+    // A new message replaces the one showing and shows for the whole time again.
+    m_messageVisible = true;
+    m_hideMessage = m_services->clock.schedule(kMessageShownMs, this, [this] {
+        m_messageVisible = false;
+        Q_EMIT messageShown();
+    });
     Q_EMIT messageShown();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "core/bloc_adapter/bloc_adapter.h"
+#include "core/clock/clock.h"
 #include "screens/releases/bloc/releases_state.h"
 #include "screens/releases/helpers/releases_filter.h"
 #include "screens/releases/view/version_cards_model.h"
@@ -51,6 +52,8 @@ class ReleasesScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QVariantMap paneProperties READ paneProperties NOTIFY selectionChanged)
     /// The text of the last message bar.
     Q_PROPERTY(QString messageText READ messageText NOTIFY messageShown)
+    /// The message bar shows for four seconds after each message, on the app's clock.
+    Q_PROPERTY(bool messageVisible READ messageVisible NOTIFY messageShown)
 public:
     explicit ReleasesScreenAdapter(QObject *parent = nullptr);
     /// For tests: the services given, the inputs set before `start`.
@@ -76,6 +79,8 @@ public:
     static constexpr qreal kSplitPaneWidth = 800;
     QVariantMap paneProperties() const;
     QString messageText() const { return m_messageText; }
+    bool messageVisible() const { return m_messageVisible; }
+    static constexpr qint64 kMessageShownMs = 4000;
     const ReleasesStatusSet &statusFilters() const { return m_statusFilters; }
 
     /// Every change of the search field's text.
@@ -125,6 +130,9 @@ private:
     VersionCardsModel *m_cards;
     std::optional<model::VersionModel> m_selected;
     QString m_messageText;
+    bool m_messageVisible = false;
+    /// Hides the message bar.
+    ScheduledCall m_hideMessage;
     /// The open create sheet, told how its create ended.
     QPointer<VersionSheet> m_createSheet;
     qreal m_paneWidth = 0;
