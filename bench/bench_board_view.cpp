@@ -112,7 +112,7 @@ int main(int argc, char **argv)
         parses.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("board screen, %d issues in %d columns, start to the first frame of its columns: %.1f ms; "
-                "bare parse of the same answers: %.2f ms; %.1fx (medians of %d)\n",
+                "bare parse of the same answers: %.2f ms; %.1fx (medians of %d; target: at most 15)\n",
                 bench::kBoardIssues, bench::kBoardColumns, median(loads), median(parses), median(loads) / median(parses),
                 kRounds);
 

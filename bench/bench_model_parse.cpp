@@ -166,11 +166,11 @@ int main(int argc, char **argv)
     const double counted = reporter.times["BM_CountedPoolIssueList"];
     if (bare > 0 && records > 0)
         std::printf("bare parse %.2f ms (default allocator %.2f ms), records (parse + IssueList) %.2f ms, "
-                    "records / bare-parse %.2fx (target 2x)\n",
+                    "records / bare-parse %.2fx (target 1.3x)\n",
                     bare, plain, records, records / bare);
     if (records > 0) {
         if (const auto node = nodeParseMs(searchAnswer())) {
-            std::printf("records / Node %.2f (target 0.5)\n", records / *node);
+            std::printf("records / Node %.2f (target 0.4)\n", records / *node);
             if (counted > 0)
                 std::printf("records from a counted pool / Node %.2f\n", counted / *node);
         } else {

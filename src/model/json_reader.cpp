@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace model {
@@ -79,8 +80,9 @@ bool sameReaderKey(boost::json::string_view member, std::string_view key)
 }
 
 /// The texts shared by the outermost SharedTexts of a thread: an open-addressed table of ASCII
-/// texts by their bytes' hash. Its slots are eight bytes (hash and index), so that a probe mostly
-/// stays in the cache; the texts themselves are only read when the hash matches.
+/// texts by their bytes' hash. Its slots are eight bytes (hash, length and index), so that a probe
+/// mostly stays in the cache; a slot whose hash and length match is checked against a copy of the
+/// text's bytes, which compares faster than the made QString's UTF-16.
 class TextTable
 {
 public:
@@ -97,21 +99,22 @@ public:
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             const Slot slot = m_slots[at];
-            if (slot.index == kFree) {
+            if (slot.size == kFree) {
                 out = QString::fromLatin1(data, size);
                 // A full table stops sharing; it never grows past its bound.
                 if (m_texts.size() >= kMaxTexts)
                     return true;
-                m_slots[at] = Slot{hash, std::uint32_t(m_texts.size())};
-                m_texts.push_back(out);
+                m_slots[at] = Slot{hash, std::uint16_t(size), std::uint16_t(m_texts.size())};
+                m_texts.push_back(Text{out, std::uint32_t(m_bytes.size())});
+                m_bytes.append(data, std::size_t(size));
                 if (m_texts.size() * 2 > m_slots.size())
                     grow();
                 return true;
             }
-            if (slot.hash == hash) {
-                const QString &known = m_texts[slot.index];
-                if (known.size() == size && known == QLatin1StringView(data, size)) {
-                    out = known;
+            if (slot.hash == hash && slot.size == size) {
+                const Text &known = m_texts[slot.index];
+                if (std::memcmp(m_bytes.data() + known.offset, data, std::size_t(size)) == 0) {
+                    out = known.text;
                     return true;
                 }
             }
@@ -119,12 +122,21 @@ public:
     }
 
 private:
+    /// A free slot has no length: shared texts have one to kMaxShared bytes.
+    static constexpr std::uint16_t kFree = 0;
     struct Slot
     {
-        std::uint32_t hash;
-        std::uint32_t index;
+        std::uint32_t hash = 0;
+        std::uint16_t size = kFree;
+        std::uint16_t index = 0;
     };
-    static constexpr std::uint32_t kFree = ~std::uint32_t(0);
+    struct Text
+    {
+        QString text;
+        /// Where its bytes start in m_bytes.
+        std::uint32_t offset;
+    };
+    // Indices are 16 bits wide.
     static constexpr std::size_t kMaxTexts = std::size_t(1) << 16;
 
     /// The hash of the bytes, read eight at a time, and whether they are all ASCII.
@@ -164,21 +176,22 @@ private:
 
     void grow()
     {
-        std::vector<Slot> old(m_slots.size() * 2, Slot{0, kFree});
+        std::vector<Slot> old(m_slots.size() * 2);
         old.swap(m_slots);
         const std::size_t mask = m_slots.size() - 1;
         for (const Slot &slot : old) {
-            if (slot.index == kFree)
+            if (slot.size == kFree)
                 continue;
             std::size_t at = slot.hash & mask;
-            while (m_slots[at].index != kFree)
+            while (m_slots[at].size != kFree)
                 at = (at + 1) & mask;
             m_slots[at] = slot;
         }
     }
 
-    std::vector<Slot> m_slots = std::vector<Slot>(512, Slot{0, kFree});
-    std::vector<QString> m_texts;
+    std::vector<Slot> m_slots = std::vector<Slot>(512);
+    std::vector<Text> m_texts;
+    std::string m_bytes;
 };
 
 thread_local TextTable *t_sharedTexts = nullptr;

@@ -31,6 +31,14 @@ protected:
         windowSize = QSize(1000, 560);
     }
 
+    /// Whether a pane's background draws through a layer (the raised pane's shadow).
+    static bool shadowed(QQuickItem *pane)
+    {
+        auto *background = pane->property("background").value<QQuickItem *>();
+        QObject *layer = background ? background->property("layer").value<QObject *>() : nullptr;
+        return layer && layer->property("enabled").toBool();
+    }
+
     QQuickItem *target(const char *name) const { return shownItem(QStringLiteral("transitionTarget_") + QLatin1String(name)); }
 };
 
@@ -119,6 +127,12 @@ TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
     EXPECT_FALSE(shownItem(QStringLiteral("boardDragFeedback")));
     cards->setProperty("contentY", before);
 
+    // No card's copy has its shadow layer before the card is held.
+    const QList<QQuickItem *> copies = findItems(view->window()->contentItem(), QStringLiteral("boardDragFeedback"));
+    ASSERT_FALSE(copies.isEmpty());
+    for (QQuickItem *unheld : copies)
+        EXPECT_FALSE(shadowed(unheld));
+
     // Held for 500 ms: the drag starts, the copy follows the pointer.
     ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); }));
     holdOn(card(key));
@@ -126,6 +140,7 @@ TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
     ASSERT_TRUE(settled());
     QQuickItem *copy = shownItem(QStringLiteral("boardDragFeedback"));
     ASSERT_TRUE(copy);
+    EXPECT_TRUE(shadowed(copy)) << "the held copy is raised";
     const QPointF copyAt = copy->position();
     glide(last + QPoint(30, 40), 4);
     // Offscreen, a finger's first small moves after the hold stay below the touch drag distance.

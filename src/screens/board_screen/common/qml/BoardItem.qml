@@ -168,7 +168,8 @@ Item {
         visible: root.held
         z: 1000
         padding: 0
-        Material.elevation: 6
+        // Raised only while shown: an elevated pane's shadow layer is costly to make for each card.
+        Material.elevation: root.held ? 6 : 0
         Drag.active: root.held
         Drag.source: root
         Drag.hotSpot: d.grab
