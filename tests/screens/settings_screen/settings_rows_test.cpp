@@ -3,6 +3,7 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app_util/support_mail.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
@@ -101,16 +102,18 @@ protected:
     std::unique_ptr<NotificationsApiCalls> notifications;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     RecordingMailComposer composer;
     int siteAsked = 0;
     SupportMail mail{clock,
                      composer,
                      navigator,
                      toasts,
+                     dialogs,
                      [](const QString &, const QString &fallback) { return fallback; },
                      {QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("desktop")},
                      {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
-                      [] { return QStringLiteral("/data/Trelliq_logs.txt"); }},
+                      [] { return QStringLiteral("/data/Trelliq_logs.txt"); }, {}},
                      {[this] { return user.has_value(); },
                       [this]() -> QCoro::Task<QList<qint64>> {
                           ++siteAsked;
