@@ -152,6 +152,11 @@ void MainApp::onPhoneShake()
     [[maybe_unused]] auto flow = m_feedback->onPhoneShake();
 }
 
+bool MainApp::canShake() const
+{
+    return m_accelerometer && m_accelerometer->isActive();
+}
+
 FirstScreen MainApp::rootScreen(AppStateKind state)
 {
     return AppHome::build(m_services.deviceFlags(), state, m_services.session.brandKey(), shortestSide());
