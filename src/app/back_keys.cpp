@@ -75,8 +75,8 @@ bool BackKeys::offerBack(QQuickItem *screen)
 {
     if (!screen)
         return false;
+    // An item without a handler for the key leaves the event ignored.
     QKeyEvent back(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
-    back.ignore();
     QCoreApplication::sendEvent(screen, &back);
     return back.isAccepted();
 }

@@ -257,12 +257,15 @@ QCoro::Task<> IssuesBloc::getIssues(GetIssues event)
     auto pageRequest = firstPage();
     const quint64 generation = m_generation;
     std::optional<QCoro::Task<Result<model::Project>>> projectRequest;
-    if (!event.isRefresh && !projectKey.isEmpty() && !isClosed())
+    const bool typeKnown = event.projectTypeKey.has_value();
+    if (!event.isRefresh && !projectKey.isEmpty() && !isClosed() && !typeKnown)
         projectRequest.emplace(m_projects.getProjectUsingNewApiService(projectKey));
     const auto result = co_await std::move(pageRequest);
     std::optional<Result<model::Project>> project;
     if (projectRequest)
         project.emplace(co_await std::move(*projectRequest));
+    else if (!event.isRefresh && !projectKey.isEmpty() && typeKnown)
+        project.emplace(model::Project{.key = projectKey, .projectTypeKey = event.projectTypeKey});
     if (!result)
         co_return;
     if (result->isError()) {
