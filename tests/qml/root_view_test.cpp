@@ -379,6 +379,15 @@ TEST_F(RootView, AScreensOwnBackRunsBeforeThePop)
     ASSERT_TRUE(url);
     EXPECT_FALSE(BackKeys::offerBack(url)) << "the address screen has no back of its own";
     EXPECT_FALSE(BackKeys::offerBack(nullptr));
+
+    // Escape on the pushed home screen goes to its own back, which keeps it on the stack.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        QQuickItem *focused = view->window()->activeFocusItem();
+        return focused && item(QStringLiteral("page:home"))->isAncestorOf(focused);
+    }));
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
 } // namespace

@@ -53,13 +53,7 @@ Item {
                     if (event.key === Qt.Key_Back || !App.BackKeys.offerBack(pageLoader.item as Item))
                         Nav.Navigator.pop();
                 }
-                Component.onCompleted: {
-                    if (!entry.isPage)
-                        return;
-                    setSource(entry.screenSource, entry.screenProperties);
-                    if (entry.topmost)
-                        forceActiveFocus();
-                }
+                Component.onCompleted: if (entry.isPage) setSource(entry.screenSource, entry.screenProperties)
             }
 
             Loader {
