@@ -551,6 +551,24 @@ TEST_P(IssuesBlocTest, ServiceDeskListsShowTheirQueuesWithCounts)
     }
 }
 
+// An opener that has read the project hands its type on: the list shows a service desk's
+// queues without reading the project again, and reads it when no type comes.
+TEST_P(IssuesBlocTest, AProjectTypeFromTheOpenerSparesTheProjectsRead)
+{
+    const QString projectPath = QStringLiteral("/rest/api/2/project/SD");
+    GetIssues event;
+    event.jql = QStringLiteral("project = SD");
+    event.title = QStringLiteral("assignedToMe");
+    event.projectTypeKey = QStringLiteral("service_desk");
+    send(event, [](const IssuesState &state) { return std::holds_alternative<IssuesLoaded>(state); });
+    ASSERT_TRUE(shown());
+    EXPECT_FALSE(shown()->queueCategories.isEmpty());
+    EXPECT_TRUE(jira->requestsTo(projectPath).isEmpty());
+
+    open(QStringLiteral("project = SD"));
+    EXPECT_EQ(jira->requestsTo(projectPath).size(), 1);
+}
+
 TEST_P(IssuesBlocTest, APickedQueueIsRememberedForItsProject)
 {
     open(QStringLiteral("project = SD"), QStringLiteral("10002"));
