@@ -202,4 +202,36 @@ TEST_F(SupportMailTest, ComposerFailureShowsItsReasonOrTheFallbackAndOffersTheAd
     EXPECT_EQ(composer.drafts.size(), 2);
 }
 
+// The failure, the dialog and its answer speak the user's language: each text comes
+// from its own key.
+TEST_F(SupportMailTest, TheAddressOfferIsTranslated)
+{
+    SupportMail translated{clock,
+                           composer,
+                           navigator,
+                           toasts,
+                           dialogs,
+                           [](const QString &key, const QString &fallback) { return key + QLatin1Char(':') + fallback; },
+                           {QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("ThinkPad X1")},
+                           {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
+                            [this] { return logPath(); }, [this](const QString &text) { copied << text; }},
+                           {[] { return false; }, {}, {}}};
+    composer.outcome = {false, QString()};
+    auto contact = translated.contactSupportFunctionality(true);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(toasts.text(), QStringLiteral("noEmailAppFound:No email app found!"));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("contactSupportViaEmail:Contact support via email"));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("writeToSupportAt:Write to support@trelliq.invalid from any mail program."));
+    dialogs.submit();
+    ASSERT_TRUE(awaitDone(std::move(contact)));
+    EXPECT_EQ(toasts.text(), QStringLiteral("copiedToClipboard:Copied to clipboard"));
+
+    composer.available = false;
+    auto missing = translated.contactSupportFunctionality(true);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(toasts.text(), QStringLiteral("emailAppIsNotInstalled:Email app is not installed on the device."));
+    dialogs.cancel();
+    ASSERT_TRUE(awaitDone(std::move(missing)));
+}
+
 } // namespace
