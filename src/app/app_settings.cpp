@@ -2,6 +2,7 @@
 
 #include "app/app_accounts.h"
 #include "app/app_services.h"
+#include "app/device_feedback.h"
 #include "app/directories_manager/mobile_directories_type.h"
 #include "app/localization/app_texts.h"
 #include "app_util/common_functions.h"
@@ -125,6 +126,11 @@ void registerSettingsServices(GetIt &services, ComponentScope &components)
             [&texts](const QString &key, const QString &fallback) { return texts.text(key, fallback); },
             BrandSettings::value("BRANDED_APP_URL", "https://docs.trelliq.invalid/branded-app"),
             [&components](SettingsPane pane) { components.get<SettingsBloc>().add(settings::SetSecondPane{std::move(pane)}); },
+            [&services] { return !services.isRegistered<DeviceFeedback>() || services.get<DeviceFeedback>()->canShake(); },
+            [&services] {
+                if (services.isRegistered<DeviceFeedback>())
+                    services.get<DeviceFeedback>()->open();
+            },
         });
     });
     services.registerLazySingleton<SignOut>([&services] {

@@ -11,7 +11,8 @@
 #include "platform/xdg_mail_composer.h"
 #include "screens/login/common/login_support.h"
 
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 
@@ -37,14 +38,18 @@ void registerSupportMail(GetIt &services)
         auto parts = std::make_shared<SupportMailParts>(app.api());
         ServerInfoApiCalls *serverInfo = &parts->serverInfo;
         SupportMail::App running{brand.appName, QCoreApplication::applicationVersion(), brand.supportEmail,
-                                 [&app] { return app.api().logOutput().logFilePath(); }};
+                                 [&app] { return app.api().logOutput().logFilePath(); },
+                                 [](const QString &text) {
+                                     if (QClipboard *clipboard = QGuiApplication::clipboard())
+                                         clipboard->setText(text);
+                                 }};
         SupportMail::Site site{
             [&session] { return session.currentUser.has_value(); },
             [serverInfo] { return serverInfo->getJiraVersion(QStringLiteral("SupportMail")); },
             [serverInfo, servletPath = brand.addonServletPath] { return serverInfo->getAddonVersion(servletPath); },
         };
         parts->mail = std::make_unique<SupportMail>(
-            app.clock(), parts->composer, app.navigator(), app.toasts(),
+            app.clock(), parts->composer, app.navigator(), app.toasts(), app.dialogs(),
             [&texts](const QString &key, const QString &fallback) { return texts.text(key, fallback); },
             DeviceDescription::current(), std::move(running), std::move(site));
         return std::shared_ptr<SupportMail>(parts, parts->mail.get());

@@ -3,6 +3,7 @@
 #include "app/app_bloc.h"
 #include "app/app_home.h"
 #include "app/app_services.h"
+#include "app/back_keys.h"
 #include "app/keyboard_dismisser.h"
 #include "app/localization/app_texts.h"
 #include "app/localization/language_bloc.h"
@@ -91,6 +92,7 @@ void MainApp::attachWindow(QQuickWindow *window)
     connect(window, &QWindow::widthChanged, this, &MainApp::followWindow);
     connect(window, &QWindow::heightChanged, this, &MainApp::followWindow);
     new KeyboardDismisser(*window);
+    BackKeys::followMouseBack(*window);
     followWindow();
 }
 
@@ -148,6 +150,11 @@ void MainApp::showRootView()
 void MainApp::onPhoneShake()
 {
     [[maybe_unused]] auto flow = m_feedback->onPhoneShake();
+}
+
+bool MainApp::canShake() const
+{
+    return m_accelerometer && m_accelerometer->isActive();
 }
 
 FirstScreen MainApp::rootScreen(AppStateKind state)

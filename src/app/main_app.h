@@ -56,6 +56,8 @@ public:
 
     /// The feedback flow of a reported shake.
     void onPhoneShake();
+    /// Whether the device has an accelerometer that reports shakes (most desktops have none).
+    bool canShake() const;
 
     ShakeDetector &shakeDetector() { return *m_shakeDetector; }
     const ShakeFeedbackFlow &feedbackFlow() const { return *m_feedback; }

@@ -27,6 +27,7 @@
 #include "app/app_update_check.h"
 #include "app/localization/app_texts.h"
 #include "app/localization/language_bloc.h"
+#include "app/device_feedback.h"
 #include "app/main_app.h"
 #include "app/window_size.h"
 #include "network/app_service/api_service.h"
@@ -238,6 +239,8 @@ void showRootView(QQmlApplicationEngine &engine, GetIt &services, ComponentScope
     const auto followLanguage = [&engine, &app] { engine.setUiLanguage(app.texts().localeName()); };
     QObject::connect(&app.texts(), &AppTexts::languageChanged, &engine, followLanguage);
     registerCertificatesUi(services, app, [mainApp] { mainApp->showRootView(); });
+    services.registerSingleton<DeviceFeedback>(std::make_shared<DeviceFeedback>(
+        DeviceFeedback{[mainApp] { return mainApp->canShake(); }, [mainApp] { mainApp->onPhoneShake(); }}));
     // The satellite tiles need the owner's key; it is never built in.
     registerLocation(services, app, QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
                      TileTemplates::standard(BrandSettings::value("MAP_TILE_KEY", "")));

@@ -1,6 +1,7 @@
 #include "app_util/support_mail.h"
 
 #include "core/clock/clock.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "platform/mail_composer.h"
@@ -9,12 +10,13 @@
 
 #include <exception>
 
-SupportMail::SupportMail(Clock &clock, MailComposer &composer, Navigator &navigator, Toasts &toasts,
+SupportMail::SupportMail(Clock &clock, MailComposer &composer, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
                          Translate translate, DeviceDescription device, App app, Site site)
     : m_clock(clock)
     , m_composer(composer)
     , m_navigator(navigator)
     , m_toasts(toasts)
+    , m_dialogs(dialogs)
     , m_translate(std::move(translate))
     , m_device(std::move(device))
     , m_app(std::move(app))
@@ -73,8 +75,9 @@ QString SupportMail::subject(bool isLogin) const
 QCoro::Task<void> SupportMail::contactSupportFunctionality(bool isLogin, QString screenshot)
 {
     if (!m_composer.canSendMail()) {
-        m_toasts.show(m_translate(QStringLiteral("emailAppIsNotInstalled"),
-                                  QStringLiteral("Email app is not installed on the device.")));
+        co_await offerAddress(m_translate(QStringLiteral("emailAppIsNotInstalled"),
+                                          QStringLiteral("Email app is not installed on the device.")),
+                              Toasts::Kind::Info);
         co_return;
     }
     auto info = getAppInfo(isLogin);
@@ -99,8 +102,24 @@ QCoro::Task<void> SupportMail::contactSupportFunctionality(bool isLogin, QString
     auto composing = m_composer.compose(std::move(draft));
     const ComposeOutcome outcome = co_await composing;
     if (!outcome.handedOver)
-        m_toasts.show(outcome.error.isEmpty()
-                          ? m_translate(QStringLiteral("noEmailAppFound"), QStringLiteral("No email app found!"))
-                          : outcome.error,
-                      Toasts::Kind::Error);
+        co_await offerAddress(outcome.error.isEmpty()
+                                  ? m_translate(QStringLiteral("noEmailAppFound"), QStringLiteral("No email app found!"))
+                                  : outcome.error,
+                              Toasts::Kind::Error);
+}
+
+QCoro::Task<void> SupportMail::offerAddress(QString reason, Toasts::Kind kind)
+{
+    m_toasts.show(reason, kind);
+    const QString address = m_app.supportAddress;
+    if (address.isEmpty())
+        co_return;
+    auto asked = m_dialogs.alertDialog(
+        m_translate(QStringLiteral("contactSupportViaEmail"), QStringLiteral("Contact support via email")),
+        m_translate(QStringLiteral("writeToSupportAt"), QStringLiteral("Write to %1 from any mail program.")).arg(address),
+        DialogButtons{.cancelText = QStringLiteral("cancel"), .submitText = QStringLiteral("copy")});
+    if (co_await asked != Dialogs::Answer::Submitted || !m_app.copyText)
+        co_return;
+    m_app.copyText(address);
+    m_toasts.show(m_translate(QStringLiteral("copiedToClipboard"), QStringLiteral("Copied to clipboard")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/toasts.h"
 #include "platform/device_description.h"
 
 #include <QCoroTask>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class Clock;
+class Dialogs;
 class MailComposer;
 class Navigator;
 class Toasts;
@@ -30,6 +32,8 @@ public:
         QString supportAddress;
         /// The request log (its records are redacted as they are written).
         std::function<QString()> logFilePath;
+        /// Puts a text on the clipboard.
+        std::function<void(const QString &)> copyText;
     };
 
     /// What the mail asks of the signed-in site.
@@ -42,8 +46,8 @@ public:
         std::function<QCoro::Task<QString>()> addOnVersion;
     };
 
-    SupportMail(Clock &clock, MailComposer &composer, Navigator &navigator, Toasts &toasts, Translate translate,
-                DeviceDescription device, App app, Site site);
+    SupportMail(Clock &clock, MailComposer &composer, Navigator &navigator, Toasts &toasts, Dialogs &dialogs,
+                Translate translate, DeviceDescription device, App app, Site site);
 
     /// Five indented lines: system, version, model and the window's size.
     QString getDeviceSpecs() const;
@@ -53,17 +57,23 @@ public:
     QString getAppInfoForComment() const;
 
     /// Opens the desktop's composer with the mail (the log attached, then the
-    /// screenshot when there is one), or tells the user why it cannot.
+    /// screenshot when there is one), or tells the user why it cannot and
+    /// offers the support address to copy.
     QCoro::Task<void> contactSupportFunctionality(bool isLogin = false, QString screenshot = {});
 
     /// "<app>: Feedback-<ms>" (or "LOG" from a login screen).
     QString subject(bool isLogin) const;
 
 private:
+    /// The mail could not be handed over: the toast says why, then a dialog shows the
+    /// address with a button that copies it.
+    QCoro::Task<void> offerAddress(QString reason, Toasts::Kind kind);
+
     Clock &m_clock;
     MailComposer &m_composer;
     Navigator &m_navigator;
     Toasts &m_toasts;
+    Dialogs &m_dialogs;
     Translate m_translate;
     DeviceDescription m_device;
     App m_app;

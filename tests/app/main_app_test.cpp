@@ -217,6 +217,13 @@ TEST_F(MainAppTest, AShakeOpensTheFeedbackPageWithAScreenshotAndAFailureKeepsItW
 
     navigator.pop();
     EXPECT_TRUE(waitUntil([&] { return !app->feedbackFlow().isFeedbackOpen(); }));
+
+    // What the settings row starts where nothing shakes: the same flow, from the same screenshot.
+    EXPECT_FALSE(app->canShake()) << "the test machine has no accelerometer";
+    app->onPhoneShake();
+    ASSERT_TRUE(reaches(QStringLiteral("shakeFeedback")));
+    navigator.pop();
+    EXPECT_TRUE(waitUntil([&] { return !app->feedbackFlow().isFeedbackOpen(); }));
 }
 
 TEST_F(MainAppTest, ATapOutsideTheFocusedTextFieldClosesTheKeyboard)

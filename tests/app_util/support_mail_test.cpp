@@ -3,6 +3,7 @@
 #include "support/rest/api_test_fixture.h"
 #include "app_util/recording_mail_composer.h"
 
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "network/extensions/server_info/server_info_api_calls.h"
@@ -52,19 +53,48 @@ protected:
 
     QString logPath() const { return logDir.filePath(QStringLiteral("Trelliq_logs.txt")); }
 
+    // The mail that could not be handed over: the toast says why and the dialog offers
+    // the address; `copy` answers it with its copy button, else with cancel.
+    void expectAddressOffered(bool isLogin, const QString &reason, Toasts::Kind kind, bool copy)
+    {
+        copied.clear();
+        auto contact = mail.contactSupportFunctionality(isLogin);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+        EXPECT_EQ(toasts.text(), reason);
+        EXPECT_EQ(toasts.kind(), kind);
+        EXPECT_EQ(dialogs.title(), QStringLiteral("Contact support via email"));
+        EXPECT_EQ(dialogs.message(), QStringLiteral("Write to support@trelliq.invalid from any mail program."));
+        EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("copy"));
+        EXPECT_EQ(dialogs.cancelLabel(), QStringLiteral("cancel"));
+        if (copy)
+            dialogs.submit();
+        else
+            dialogs.cancel();
+        ASSERT_TRUE(awaitDone(std::move(contact)));
+        EXPECT_EQ(copied, copy ? QStringList{QStringLiteral("support@trelliq.invalid")} : QStringList());
+        if (copy)
+            EXPECT_EQ(toasts.text(), QStringLiteral("Copied to clipboard"));
+        else
+            EXPECT_EQ(toasts.text(), reason);
+    }
+
+    QStringList copied;
+
     ManualClock clock{kNow};
     ServerInfoApiCalls serverInfo{api};
     RecordingMailComposer composer;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     SupportMail mail{clock,
                      composer,
                      navigator,
                      toasts,
+                     dialogs,
                      [](const QString &, const QString &fallback) { return fallback; },
                      {QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("ThinkPad X1")},
                      {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
-                      [this] { return logPath(); }},
+                      [this] { return logPath(); }, [this](const QString &text) { copied << text; }},
                      {[this] { return account.has_value(); },
                       [this] { return serverInfo.getJiraVersion(QStringLiteral("SupportMail")); },
                       [this] { return serverInfo.getAddonVersion(QStringLiteral("/plugins/servlet/trelliq/")); }}};
@@ -143,30 +173,65 @@ TEST_F(SupportMailTest, FailedServerInformationOpensNoComposerAndSaysSo)
     EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
 }
 
-TEST_F(SupportMailTest, NoMailProgramShowsTheToastAndComposesNothing)
+TEST_F(SupportMailTest, NoMailProgramSaysSoOffersTheAddressAndComposesNothing)
 {
     composer.available = false;
-    ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(false)));
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy);
+        ASSERT_NO_FATAL_FAILURE(expectAddressOffered(false, QStringLiteral("Email app is not installed on the device."),
+                                                     Toasts::Kind::Info, copy));
+    }
     EXPECT_TRUE(composer.drafts.isEmpty());
-    EXPECT_EQ(toasts.text(), QStringLiteral("Email app is not installed on the device."));
     EXPECT_TRUE(serverInfoRequests().isEmpty());
 }
 
-TEST_F(SupportMailTest, ComposerFailureShowsItsReasonOrTheFallback)
+TEST_F(SupportMailTest, ComposerFailureShowsItsReasonOrTheFallbackAndOffersTheAddress)
 {
     struct Case
     {
         QString error;
         QString shown;
+        bool copy;
     };
-    for (const Case &c : {Case{QStringLiteral("no mailer configured"), QStringLiteral("no mailer configured")},
-                          Case{QString(), QStringLiteral("No email app found!")}}) {
+    for (const Case &c : {Case{QStringLiteral("no mailer configured"), QStringLiteral("no mailer configured"), true},
+                          Case{QString(), QStringLiteral("No email app found!"), false}}) {
+        SCOPED_TRACE(c.shown.toStdString());
         composer.outcome = {false, c.error};
-        ASSERT_TRUE(awaitDone(mail.contactSupportFunctionality(true)));
-        EXPECT_EQ(toasts.text(), c.shown);
-        EXPECT_EQ(toasts.kind(), Toasts::Kind::Error);
+        ASSERT_NO_FATAL_FAILURE(expectAddressOffered(true, c.shown, Toasts::Kind::Error, c.copy));
     }
     EXPECT_EQ(composer.drafts.size(), 2);
+}
+
+// The failure, the dialog and its answer speak the user's language: each text comes
+// from its own key.
+TEST_F(SupportMailTest, TheAddressOfferIsTranslated)
+{
+    SupportMail translated{clock,
+                           composer,
+                           navigator,
+                           toasts,
+                           dialogs,
+                           [](const QString &key, const QString &fallback) { return key + QLatin1Char(':') + fallback; },
+                           {QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("ThinkPad X1")},
+                           {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
+                            [this] { return logPath(); }, [this](const QString &text) { copied << text; }},
+                           {[] { return false; }, {}, {}}};
+    composer.outcome = {false, QString()};
+    auto contact = translated.contactSupportFunctionality(true);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(toasts.text(), QStringLiteral("noEmailAppFound:No email app found!"));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("contactSupportViaEmail:Contact support via email"));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("writeToSupportAt:Write to support@trelliq.invalid from any mail program."));
+    dialogs.submit();
+    ASSERT_TRUE(awaitDone(std::move(contact)));
+    EXPECT_EQ(toasts.text(), QStringLiteral("copiedToClipboard:Copied to clipboard"));
+
+    composer.available = false;
+    auto missing = translated.contactSupportFunctionality(true);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(toasts.text(), QStringLiteral("emailAppIsNotInstalled:Email app is not installed on the device."));
+    dialogs.cancel();
+    ASSERT_TRUE(awaitDone(std::move(missing)));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/back_keys.h"
 #include "app/certificate_prompt.h"
 #include "qml/app_scope.h"
 #include "core/navigation/dialogs.h"
@@ -303,6 +304,90 @@ TEST_F(RootView, TheArrowKeysTurnTheWelcomePages)
     EXPECT_EQ(carousel->property("currentIndex").toInt(), 2);
     QTest::keyClick(view->window(), Qt::Key_Left);
     EXPECT_EQ(carousel->property("currentIndex").toInt(), 1);
+}
+
+// On the desktop the keys that mean back, and the mouse's back button, take a
+// pushed page off; the first page stays, and a text field keeps its Backspace.
+TEST_F(RootView, TheDesktopBackKeysTakeThePushedPageOff)
+{
+    Navigator &navigator = scope.app->navigator();
+    view->window()->requestActivate();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return view->window()->isActive(); }));
+    const auto pushed = [&] {
+        navigator.reset(QStringLiteral("home"));
+        navigator.push(QStringLiteral("shakeFeedback"));
+        return testing_support::waitUntil([&] {
+            QQuickItem *focused = view->window()->activeFocusItem();
+            return shown(QStringLiteral("shakeScreen")) && focused && item(QStringLiteral("page:shakeFeedback"))->isAncestorOf(focused);
+        });
+    };
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int depthAfter;
+    };
+    for (const Case &keyCase : {Case{Qt::Key_Escape, Qt::NoModifier, 1}, Case{Qt::Key_Left, Qt::AltModifier, 1},
+                                Case{Qt::Key_Backspace, Qt::NoModifier, 1}, Case{Qt::Key_Back, Qt::NoModifier, 1},
+                                Case{Qt::Key_Left, Qt::NoModifier, 2}, Case{Qt::Key_Escape, Qt::ShiftModifier, 2},
+                                Case{Qt::Key_Backspace, Qt::ControlModifier, 2}}) {
+        SCOPED_TRACE(testing::Message() << "key " << keyCase.key << " modifiers " << int(keyCase.modifiers));
+        ASSERT_TRUE(pushed());
+        QTest::keyClick(view->window(), keyCase.key, keyCase.modifiers);
+        EXPECT_EQ(navigator.depth(), keyCase.depthAfter);
+        EXPECT_EQ(navigator.currentName(), keyCase.depthAfter == 1 ? QStringLiteral("home") : QStringLiteral("shakeFeedback"));
+    }
+
+    navigator.reset(QStringLiteral("home"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("page:home")); }));
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home")) << "the first page is no pushed one";
+
+    // Backspace in a text field edits it.
+    navigator.push(QStringLiteral("url"));
+    QQuickItem *input = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil([&] { return (input = item(QStringLiteral("urlFieldInput"))) && input->isVisible(); }));
+    input->setProperty("text", QStringLiteral("ab"));
+    input->forceActiveFocus();
+    ASSERT_TRUE(input->hasActiveFocus());
+    QTest::keyClick(view->window(), Qt::Key_End);
+    QTest::keyClick(view->window(), Qt::Key_Backspace);
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(input->property("text").toString(), QStringLiteral("a"));
+
+    BackKeys::followMouseBack(*view->window());
+    ASSERT_TRUE(pushed());
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(navigator.depth(), 2) << "only the back button goes back";
+    QTest::mouseClick(view->window(), Qt::BackButton, {}, QPoint(5, 5));
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+// A pushed screen with a back of its own is offered the key first.
+TEST_F(RootView, AScreensOwnBackRunsBeforeThePop)
+{
+    Navigator &navigator = scope.app->navigator();
+    view->window()->requestActivate();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return view->window()->isActive(); }));
+    navigator.reset(QStringLiteral("url"));
+    navigator.push(QStringLiteral("home"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return shown(QStringLiteral("page:home")); }));
+    auto *home = qobject_cast<QQuickItem *>(item(QStringLiteral("page:home"))->property("item").value<QObject *>());
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(BackKeys::offerBack(home)) << "the home screen takes the system back itself";
+    QQuickItem *url = qobject_cast<QQuickItem *>(item(QStringLiteral("page:url"))->property("item").value<QObject *>());
+    ASSERT_TRUE(url);
+    EXPECT_FALSE(BackKeys::offerBack(url)) << "the address screen has no back of its own";
+    EXPECT_FALSE(BackKeys::offerBack(nullptr));
+
+    // Escape on the pushed home screen goes to its own back, which keeps it on the stack.
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        QQuickItem *focused = view->window()->activeFocusItem();
+        return focused && item(QStringLiteral("page:home"))->isAncestorOf(focused);
+    }));
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
 }
 
 } // namespace

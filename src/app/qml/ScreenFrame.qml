@@ -30,15 +30,17 @@ FocusScope {
                                           ? frameView.frame.padding
                                           : 20 + Qt.inputMethod.keyboardRectangle.height
 
-    // Escape closes the frame as its close button, or a tap beside it, would.
+    // Escape or the system back closes the frame as its close button, or a tap beside it, would.
     // The frame takes the focus when it opens, so the key reaches it from any
     // field of its screen that leaves the key alone.
-    Keys.onEscapePressed: {
+    function close(): void {
         if (frameView.frame.closeButton === true)
             Nav.Navigator.pop();
         else
             Nav.Navigator.tapOutside();
     }
+    Keys.onEscapePressed: frameView.close()
+    Keys.onBackPressed: frameView.close()
     Component.onCompleted: forceActiveFocus()
 
     Rectangle {

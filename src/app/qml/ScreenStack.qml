@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Trelliq.App as App
 import Trelliq.Navigation as Nav
 
 // One entry per navigator row. Of the pages only the top one is shown, the
@@ -35,12 +36,23 @@ Item {
             // The keys (the system back among them) go to the topmost entry; the page
             // under a sheet or dialog gets them back when that closes.
             readonly property bool topmost: index === Nav.Navigator.depth - 1
+            // A page on top holds the keys, so that its back keys reach it without a click first.
+            onTopmostChanged: if (entry.topmost && entry.isPage) pageLoader.forceActiveFocus()
 
             Loader {
                 id: pageLoader
 
                 anchors.fill: parent
                 focus: entry.topmost && entry.isPage
+                // A back key the screen left alone takes a pushed page off: the screen is offered
+                // the system back first, so one with a back of its own keeps it.
+                Keys.onPressed: (event) => {
+                    if (entry.index === 0 || !App.BackKeys.isBack(event.key, event.modifiers, entry.Window.activeFocusItem))
+                        return;
+                    event.accepted = true;
+                    if (event.key === Qt.Key_Back || !App.BackKeys.offerBack(pageLoader.item as Item))
+                        Nav.Navigator.pop();
+                }
                 Component.onCompleted: if (entry.isPage) setSource(entry.screenSource, entry.screenProperties)
             }
 

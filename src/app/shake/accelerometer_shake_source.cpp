@@ -8,9 +8,18 @@ AccelerometerShakeSource::AccelerometerShakeSource(ShakeDetector &detector, QObj
     : QObject(parent)
     , m_detector(detector)
 {
-    if (QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty())
+    // The toolkit's dummy backend stands in where the device has no accelerometer: it reads
+    // no real motion, so it counts as none.
+    QByteArray backend;
+    for (const QByteArray &identifier : QSensor::sensorsForType(QAccelerometer::sensorType))
+        if (!identifier.startsWith("dummy.")) {
+            backend = identifier;
+            break;
+        }
+    if (backend.isEmpty())
         return;
     m_sensor = new QAccelerometer(this);
+    m_sensor->setIdentifier(backend);
     // The raw reading with gravity, as the shake threshold expects.
     m_sensor->setAccelerationMode(QAccelerometer::Combined);
     connect(m_sensor, &QAccelerometer::readingChanged, this, [this] {

@@ -251,6 +251,18 @@ TEST_F(AdvancedSearchFlowTest, TheScreenAddsAndRemovesExtraFields)
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added.front()->fieldId, QStringLiteral("due"));
     ASSERT_TRUE(waitForItem(QStringLiteral("field_due")));
+    // The section's link heads the added rows; the order, its direction and the add button
+    // follow the last row in the same scrolling list.
+    const auto top = [](QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); };
+    const auto bottom = [](QQuickItem *item) { return item->mapToScene(QPointF(0, item->height())).y(); };
+    ASSERT_TRUE(waitForItem(QStringLiteral("removeSavedFields")));
+    EXPECT_LE(bottom(shownItem(QStringLiteral("removeSavedFields"))), top(shownItem(QStringLiteral("field_due"))));
+    QQuickItem *formList = shownItem(QStringLiteral("fieldFormFlick"));
+    ASSERT_TRUE(formList);
+    QMetaObject::invokeMethod(formList, "positionViewAtEnd");
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("field_orderBy")) && shownItem(QStringLiteral("orderASC")); }));
+    EXPECT_LE(bottom(shownItem(QStringLiteral("field_orderBy"))), top(shownItem(QStringLiteral("orderASC"))));
+    EXPECT_LE(bottom(shownItem(QStringLiteral("orderASC"))), bottom(formList)) << "the direction scrolls into the list's view";
     const QString storeKey = site.baseUrl().toString() + QStringLiteral("_demo_saveFieldModel");
     EXPECT_TRUE(scope->app->keyValueStore()->value(storeKey).has_value());
 

@@ -133,8 +133,8 @@ TEST_P(SearchGallery, TheFormItsSheetsTabsAlertsAndResult)
     ASSERT_TRUE(waitForItem(QStringLiteral("field_otherField")));
     ASSERT_NO_FATAL_FAILURE(shoot("extra_fields"));
 
-    // The add-field list with the one field left.
-    ASSERT_TRUE(adapter()->addFieldTapped());
+    // The add-field list with the one field left, from the button.
+    ASSERT_FALSE(adapter()->sheet());
     QQuickItem *add = shownItem(QStringLiteral("addAnotherField"));
     ASSERT_TRUE(add);
     QMetaObject::invokeMethod(add, "clicked");

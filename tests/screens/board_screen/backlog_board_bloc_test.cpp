@@ -274,11 +274,12 @@ TEST_P(BacklogBoardBlocTest, WithoutBacklogDataARankSendsNoFieldAndEverySprintSt
     jira->addFault("GET", QStringLiteral("/rest/agile/1.0/board/1/backlog"),
                    fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))));
     const BacklogBoardLoaded loaded = load();
-    ASSERT_EQ(loaded.sprints.size(), 2) << "no Backlog entry";
-    EXPECT_EQ(loaded.sprints.at(0).id, 37);
-    EXPECT_EQ(keysOf(loaded.sprints.at(0)).size(), storeKeys(37).size());
-    ASSERT_GE(loaded.sprints.at(0).issues->size(), 2);
-    send(ApplyBacklogRanking{loaded.sprints.at(0).issues->at(0), nullptr, false, true});
+    ASSERT_EQ(loaded.sprints.size(), 3) << "the Backlog entry stays, marked failed";
+    EXPECT_EQ(loaded.failedLists.keys(), QList<qint64>{model::Sprint::kBacklogId});
+    EXPECT_EQ(loaded.sprints.at(1).id, 37);
+    EXPECT_EQ(keysOf(loaded.sprints.at(1)).size(), storeKeys(37).size());
+    ASSERT_GE(loaded.sprints.at(1).issues->size(), 2);
+    send(ApplyBacklogRanking{loaded.sprints.at(1).issues->at(0), nullptr, false, true});
     EXPECT_TRUE(bodyOf(jira->requestsTo(QStringLiteral("/rest/agile/1.0/issue/rank")).constLast()).at("rankCustomFieldId").is_null());
 }
 
@@ -304,6 +305,33 @@ TEST_P(BacklogBoardBlocTest, ASprintWhoseIssuesFailedIsNamedWithTheSitesMessage)
     const BacklogBoardLoaded again = load();
     EXPECT_TRUE(again.failedLists.isEmpty());
     EXPECT_EQ(keysOf(again.sprints.at(2)).size(), storeKeys(38).size());
+}
+
+// The backlog's own request failing leaves its entry first, empty and named with the
+// site's message, as a filter's read that fails does; the sprints are read all the same.
+TEST_P(BacklogBoardBlocTest, ABacklogWhoseIssuesFailedIsNamedAndTheSprintsStillRead)
+{
+    const QString path = QStringLiteral("/rest/agile/1.0/board/1/backlog");
+    const auto failOnce = [&] {
+        jira->addFault("GET", path, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    };
+    failOnce();
+    const BacklogBoardLoaded failed = load();
+    ASSERT_EQ(failed.sprints.size(), 3);
+    EXPECT_EQ(failed.sprints.at(0).id, model::Sprint::kBacklogId);
+    EXPECT_TRUE(failed.sprints.at(0).issues.value_or(QList<model::IssuePtr>()).isEmpty());
+    EXPECT_EQ(failed.failedLists.keys(), QList<qint64>{model::Sprint::kBacklogId});
+    EXPECT_FALSE(failed.failedLists.value(model::Sprint::kBacklogId).isEmpty());
+    EXPECT_EQ(keysOf(failed.sprints.at(1)).size(), storeKeys(37).size());
+
+    ASSERT_FALSE(failed.quickFilters.isEmpty());
+    const BacklogBoardLoaded filtered = send(backlog::SelectFilter{failed.quickFilters.at(0)});
+    EXPECT_TRUE(filtered.failedLists.isEmpty());
+    EXPECT_FALSE(keysOf(filtered.sprints.at(0)).isEmpty());
+    failOnce();
+    const BacklogBoardLoaded refused = send(backlog::SelectFilter{filtered.quickFilters.at(0)});
+    EXPECT_EQ(refused.failedLists.keys(), QList<qint64>{model::Sprint::kBacklogId});
+    EXPECT_TRUE(keysOf(refused.sprints.at(0)).isEmpty()) << "the rows of the query before are not this query's";
 }
 
 TEST_P(BacklogBoardBlocTest, AFilterIsStoredAtOnceAndNarrowsEveryListBracketed)

@@ -6,6 +6,7 @@
 
 #include "app_util/common_functions.h"
 #include "screens/board_screen/backlog_boards/backlog_layout.h"
+#include "screens/board_screen/board_screens.h"
 #include "screens/board_screen/backlog_boards/view/backlog_screen_adapter.h"
 #include "screens/board_screen/bottom_sheets/sprint_sheets.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
@@ -225,6 +226,7 @@ TEST_P(BacklogScreenTest, CreateSprintOpensTheFormForTheBoardAndReloadsWhenItClo
 
 TEST_P(BacklogScreenTest, TheMenuShowsTheBacklogsQrCodeOrTheQuickFilters)
 {
+    board_screens::registerScreens(navigator);
     BacklogScreenAdapter &screen = open(1, QStringLiteral("TRL\nboard"));
     screen.openMenu(QPointF(360, 40));
     ASSERT_EQ(navigator.currentName(), CommonFunctions::issueActionsSheet);
@@ -236,7 +238,9 @@ TEST_P(BacklogScreenTest, TheMenuShowsTheBacklogsQrCodeOrTheQuickFilters)
     navigator.pop();
     screen.openMenu(QPointF(360, 40));
     navigator.pop(QVariantMap{{"result", QStringLiteral("filter")}});
-    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == BacklogScreenAdapter::quickFilterSheet; }));
+    // The boards' own quick-filter sheet, the one with a view.
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == board_screens::filterSheet; }));
+    EXPECT_TRUE(navigator.hasScreen(navigator.currentName()));
     EXPECT_EQ(navigator.entries().constLast().arguments, (QVariantMap{{"isBacklog", true}}));
     navigator.pop();
     // Dismissed: nothing.

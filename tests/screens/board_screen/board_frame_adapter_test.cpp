@@ -333,24 +333,39 @@ TEST_P(BoardFrameAdapterTest, ATabletTapShowsTheSecondPaneAndTheActionsGoToTheCa
     EXPECT_TRUE(sprintActions.isEmpty()) << "a board column has no sprint menu";
 }
 
-// A sprint section whose issues could not be read shows the site's message
-// and no count; its Retry reads the backlog again.
-TEST_P(BoardFrameAdapterTest, ASprintThatCouldNotBeReadSaysSoAndRetries)
+// A section whose issues could not be read, the backlog's own or a sprint's, shows
+// the site's message and no count; its Retry reads the backlog again.
+TEST_P(BoardFrameAdapterTest, AListThatCouldNotBeReadSaysSoAndRetries)
 {
-    site.addFault("GET", QStringLiteral("/rest/agile/1.0/board/1/sprint/38/issue"),
-                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
-    ASSERT_NO_FATAL_FAILURE(open(true));
-    ASSERT_EQ(lists().rowCount(), 3);
-    EXPECT_FALSE(role(2, "failure").isEmpty());
-    EXPECT_EQ(role(2, "count"), QString());
-    EXPECT_EQ(role(1, "failure"), QString());
-    EXPECT_NE(role(1, "count"), QString());
-    site.clearRequests();
-    frame->retryBacklog();
-    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/agile/1.0/board/1/sprint/38/issue")).isEmpty(); }));
-    ASSERT_TRUE(settledBacklog());
-    ASSERT_TRUE(waitUntil([&] { return role(2, "failure").isEmpty() && !role(2, "count").isEmpty(); }));
-    EXPECT_GT(lists().cardsAt(2)->rowCount(), 0);
+    struct Case
+    {
+        const char *path;
+        int failedRow;
+        int readRow;
+    };
+    for (const Case &listCase : {Case{"/rest/agile/1.0/board/1/backlog", 0, 1}, Case{"/rest/agile/1.0/board/1/sprint/38/issue", 2, 1}}) {
+        SCOPED_TRACE(listCase.path);
+        const QString path = QString::fromLatin1(listCase.path);
+        site.addFault("GET", path, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+        site.clearRequests();
+        ASSERT_NO_FATAL_FAILURE(open(true));
+        // A second round starts from the last one's loaded lists: this load's answers are awaited.
+        ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(path).isEmpty(); }));
+        ASSERT_TRUE(settledBacklog());
+        ASSERT_TRUE(waitUntil([&] { return !role(listCase.failedRow, "failure").isEmpty(); }));
+        ASSERT_EQ(lists().rowCount(), 3);
+        EXPECT_EQ(role(0, "name"), QStringLiteral("Backlog"));
+        EXPECT_EQ(role(listCase.failedRow, "count"), QString());
+        EXPECT_EQ(lists().cardsAt(listCase.failedRow)->rowCount(), 0);
+        EXPECT_EQ(role(listCase.readRow, "failure"), QString());
+        EXPECT_NE(role(listCase.readRow, "count"), QString());
+        site.clearRequests();
+        frame->retryBacklog();
+        ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(path).isEmpty(); }));
+        ASSERT_TRUE(settledBacklog());
+        ASSERT_TRUE(waitUntil([&] { return role(listCase.failedRow, "failure").isEmpty() && !role(listCase.failedRow, "count").isEmpty(); }));
+        EXPECT_GT(lists().cardsAt(listCase.failedRow)->rowCount(), 0);
+    }
 }
 
 TEST_P(BoardFrameAdapterTest, BacklogSectionsDragIntoASprintAndRouteToTheBacklogComponent)

@@ -159,6 +159,36 @@ TEST_P(IssuesBlocTest, PagesTheListAndTellsWhetherMoreFollows)
     EXPECT_EQ(searches().size(), asked + 1) << "only the new first page was asked for";
 }
 
+// The account's "Show resolved issues" switch, off, narrows every page the list asks for;
+// the list's own query, shown and saved, stays as it was.
+TEST_P(IssuesBlocTest, HiddenResolvedIssuesNarrowEveryPageButNotTheListsQuery)
+{
+    // Enough issues that the unresolved ones fill more than a page.
+    reseedList(120);
+    ASSERT_TRUE(testing_support::awaitDone(preferences.setAccountForShowResolvedIssues(false)));
+    // The store takes the value after the call has handed it over.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return await(preferences.getAccountForShowResolvedIsses()) == false; }));
+    open(QStringLiteral("project = TRL ORDER BY key"));
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(lastSearchJql(), QStringLiteral("(project = TRL) AND resolution is EMPTY ORDER BY key"));
+    EXPECT_EQ(shown()->jql, QStringLiteral("project = TRL ORDER BY key"));
+    const std::optional<qint64> unresolved = shown()->total;
+    ASSERT_TRUE(shown()->hasMore);
+    const auto asked = searches().size();
+    list().add(GetMoreIssues{});
+    ASSERT_TRUE(testing_support::waitUntil([&] { return searches().size() > asked; }));
+    EXPECT_EQ(lastSearchJql(), QStringLiteral("(project = TRL) AND resolution is EMPTY ORDER BY key"));
+
+    ASSERT_TRUE(testing_support::awaitDone(preferences.setAccountForShowResolvedIssues(true)));
+    // The store takes the value after the call has handed it over.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return await(preferences.getAccountForShowResolvedIsses()) == true; }));
+    open(QStringLiteral("project = TRL ORDER BY key"));
+    EXPECT_EQ(lastSearchJql(), QStringLiteral("project = TRL ORDER BY key"));
+    // Data Center counts what a query matches: the resolved ones are listed again.
+    if (!cloud())
+        EXPECT_GT(shown()->total.value_or(0), unresolved.value_or(0));
+}
+
 TEST_P(IssuesBlocTest, PagesThroughASiteThatCapsItsPagesWithTheFirstPagesFields)
 {
     bloc.reset();
@@ -519,6 +549,24 @@ TEST_P(IssuesBlocTest, ServiceDeskListsShowTheirQueuesWithCounts)
         EXPECT_EQ(queues[1].count, unresolved);
         EXPECT_FALSE(queues[1].isSelected.value_or(false));
     }
+}
+
+// An opener that has read the project hands its type on: the list shows a service desk's
+// queues without reading the project again, and reads it when no type comes.
+TEST_P(IssuesBlocTest, AProjectTypeFromTheOpenerSparesTheProjectsRead)
+{
+    const QString projectPath = QStringLiteral("/rest/api/2/project/SD");
+    GetIssues event;
+    event.jql = QStringLiteral("project = SD");
+    event.title = QStringLiteral("assignedToMe");
+    event.projectTypeKey = QStringLiteral("service_desk");
+    send(event, [](const IssuesState &state) { return std::holds_alternative<IssuesLoaded>(state); });
+    ASSERT_TRUE(shown());
+    EXPECT_FALSE(shown()->queueCategories.isEmpty());
+    EXPECT_TRUE(jira->requestsTo(projectPath).isEmpty());
+
+    open(QStringLiteral("project = SD"));
+    EXPECT_EQ(jira->requestsTo(projectPath).size(), 1);
 }
 
 TEST_P(IssuesBlocTest, APickedQueueIsRememberedForItsProject)

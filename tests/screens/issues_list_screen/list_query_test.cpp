@@ -74,6 +74,26 @@ TEST(ListQueryTest, ComposesFilterSearchAndOrderBy)
         EXPECT_EQ(c.query.compose(), QString::fromUtf8(c.jql)) << c.jql;
 }
 
+// A list that hides resolved issues asks for its query's unresolved ones, in its order,
+// its own OR and search kept inside.
+TEST(ListQueryTest, TheUnresolvedOnlyQueryKeepsTheListsClausesAndOrder)
+{
+    struct Case
+    {
+        const char *jql;
+        const char *unresolved;
+    };
+    const Case cases[] = {
+        {"project = A ORDER BY key", "(project = A) AND resolution is EMPTY ORDER BY key"},
+        {"project = A OR project = B", "(project = A OR project = B) AND resolution is EMPTY"},
+        {R"((project = A) AND text ~ "x" order by created DESC)", R"(((project = A) AND text ~ "x") AND resolution is EMPTY order by created DESC)"},
+        {"ORDER BY key", "resolution is EMPTY ORDER BY key"},
+        {"", "resolution is EMPTY"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ListJql::unresolvedOnly(QString::fromUtf8(c.jql)), QString::fromUtf8(c.unresolved)) << c.jql;
+}
+
 TEST(ListQueryTest, ASearchReplacesTheLastOneAndKeepsTheUsersOwnKeyClause)
 {
     ListQuery query = ListQuery::fromJql(QStringLiteral("key = ABC-1 OR key = 'ABC-2' order by key"));

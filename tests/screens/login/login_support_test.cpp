@@ -1,5 +1,6 @@
 #include "app/analytics/analytics_manager.h"
 #include "app_util/support_mail.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/login/common/login_support.h"
@@ -23,15 +24,17 @@ protected:
     RecordingMailComposer composer;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     int siteAsked = 0;
     SupportMail mail{clock,
                      composer,
                      navigator,
                      toasts,
+                     dialogs,
                      [](const QString &, const QString &fallback) { return fallback; },
                      {QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("desktop")},
                      {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
-                      [] { return QStringLiteral("/data/Trelliq_logs.txt"); }},
+                      [] { return QStringLiteral("/data/Trelliq_logs.txt"); }, {}},
                      {[] { return true; },
                       [this]() -> QCoro::Task<QList<qint64>> {
                           ++siteAsked;
@@ -61,6 +64,7 @@ TEST_F(LoginSupportTest, WithoutAMailAppTheUserIsToldSo)
     support.notAbleToLogin();
     EXPECT_TRUE(testing_support::waitUntil([&] { return !toasts.text().isEmpty(); }));
     EXPECT_EQ(toasts.text(), QStringLiteral("Email app is not installed on the device."));
+    EXPECT_TRUE(dialogs.isOpen()) << "the support address is offered to copy";
     EXPECT_TRUE(composer.drafts.isEmpty());
 }
 

@@ -108,6 +108,7 @@ TEST_F(ProjectTabsFlowTest, FromTheProjectsPageTrelliqOpensOnItsBoardBacklogAndI
     ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
     ASSERT_TRUE(waitUntil([&] { return lastJql() == QStringLiteral(R"(project = "TRL")"); })) << lastJql().toStdString();
     EXPECT_FALSE(shownItem(QStringLiteral("boardView")));
+    EXPECT_EQ(site.requestsTo(QStringLiteral("/rest/api/2/project/TRL")).size(), 1) << "the project is read once, for its tabs";
 
     // The board again, and a second tap on it: the chooser; the kanban board has no backlog.
     tap(QStringLiteral("tab0"));

@@ -247,6 +247,7 @@ TEST(ProjectTabBodies, EachBodyGetsItsScreenArgumentsAndKey)
     EXPECT_EQ(issues.arguments.value("jql"), QStringLiteral(R"(project = "TRL")"));
     EXPECT_EQ(issues.arguments.value("isEmbedded"), true);
     EXPECT_EQ(issues.arguments.value("projectId"), QStringLiteral("10000"));
+    EXPECT_EQ(issues.arguments.value("projectTypeKey"), QStringLiteral("software")) << "the list reads the project no more";
     EXPECT_FALSE(issues.arguments.contains("appWideList")) << "the tab's list is its own";
     EXPECT_TRUE(issues.collapsesHeader);
     EXPECT_EQ(issues.arguments.value("title"), QStringLiteral("Trelliq"));

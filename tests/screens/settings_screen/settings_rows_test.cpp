@@ -3,6 +3,7 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app_util/support_mail.h"
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "network/extensions/notifications/notifications_api_calls.h"
@@ -63,6 +64,8 @@ protected:
             [](const QString &, const QString &fallback) { return fallback; },
             QStringLiteral("https://docs.example.com/branded-app"),
             [this](SettingsPane pane) { panes.push_back(std::move(pane)); },
+            [this] { return canShake; },
+            [this] { ++feedbackOpened; },
         });
     }
 
@@ -101,16 +104,20 @@ protected:
     std::unique_ptr<NotificationsApiCalls> notifications;
     Navigator navigator{nullptr};
     Toasts toasts{clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     RecordingMailComposer composer;
     int siteAsked = 0;
+    bool canShake = true;
+    int feedbackOpened = 0;
     SupportMail mail{clock,
                      composer,
                      navigator,
                      toasts,
+                     dialogs,
                      [](const QString &, const QString &fallback) { return fallback; },
                      {QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("desktop")},
                      {QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
-                      [] { return QStringLiteral("/data/Trelliq_logs.txt"); }},
+                      [] { return QStringLiteral("/data/Trelliq_logs.txt"); }, {}},
                      {[this] { return user.has_value(); },
                       [this]() -> QCoro::Task<QList<qint64>> {
                           ++siteAsked;
@@ -174,6 +181,23 @@ TEST_F(SettingsRowsTest, EachRowCarriesItsOwnControlAndTitle)
         EXPECT_FALSE(row.title.isEmpty());
         EXPECT_FALSE(row.titleColor.has_value());
     }
+}
+
+// A desktop without an accelerometer has no shake: the row opens the feedback page.
+TEST_F(SettingsRowsTest, WithoutAShakeTheFeedbackRowOpensTheFeedback)
+{
+    canShake = false;
+    const SingleSettingsRow row = CommonSettings::shakeFeedback(*services);
+    EXPECT_EQ(row.title, QStringLiteral("Send Feedback"));
+    EXPECT_FALSE(row.shakeSwitch);
+    ASSERT_TRUE(row.onTap);
+    row.onTap();
+    EXPECT_EQ(feedbackOpened, 1);
+    EXPECT_EQ(CommonSettings::shakeFeedback(*services).name, QStringLiteral("sendFeedback"));
+
+    canShake = true;
+    EXPECT_TRUE(CommonSettings::shakeFeedback(*services).shakeSwitch);
+    EXPECT_EQ(feedbackOpened, 1);
 }
 
 TEST_F(SettingsRowsTest, LanguageAndAboutOpenTheirScreensAsPages)

@@ -29,11 +29,11 @@ protected:
     {
         AppServices &app = *scope->app;
         mail = std::make_shared<SupportMail>(
-            app.clock(), composer, app.navigator(), app.toasts(),
+            app.clock(), composer, app.navigator(), app.toasts(), app.dialogs(),
             [](const QString &, const QString &fallback) { return fallback; },
             DeviceDescription{QStringLiteral("linux"), QStringLiteral("12"), QStringLiteral("desktop")},
             SupportMail::App{QStringLiteral("Trelliq"), QStringLiteral("2.4.0"), QStringLiteral("support@trelliq.invalid"),
-                             [] { return QStringLiteral("/data/Trelliq_logs.txt"); }},
+                             [] { return QStringLiteral("/data/Trelliq_logs.txt"); }, {}},
             SupportMail::Site{[] { return false; }, {}, {}});
         scope->services.unregister<SupportMail>();
         scope->services.registerSingleton<SupportMail>(mail);

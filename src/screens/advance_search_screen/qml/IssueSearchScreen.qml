@@ -34,27 +34,29 @@ Item {
         visible: tab.kind === "LoadAdvancedSearchData"
     }
 
-    ColumnLayout {
+    // The extra fields' section starts with its link; the order, its direction and the add
+    // button follow the last field, all in the form's one scrolling list.
+    Loader {
         anchors.fill: parent
         visible: tab.kind === "AdvancedSearchDataLoaded"
-        spacing: 4
-
-        Loader {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            active: tab.adapter.form !== null
-            sourceComponent: FieldForm {
-                objectName: "searchForm"
-                form: tab.adapter.form
-                refreshable: true
-                onRefreshRequested: tab.adapter.refresh()
-            }
+        active: tab.adapter.form !== null
+        sourceComponent: FieldForm {
+            objectName: "searchForm"
+            form: tab.adapter.form
+            refreshable: true
+            headedFieldId: tab.adapter.data.hasExtraFields === true ? tab.adapter.data.firstExtraField ?? "" : ""
+            fieldHeading: removeSavedLink
+            footer: formEnd
+            onRefreshRequested: tab.adapter.refresh()
         }
+    }
+
+    Component {
+        id: removeSavedLink
+
         Label {
             objectName: "removeSavedFields"
-            visible: tab.adapter.data.hasExtraFields === true
-            Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: 16
+            horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
             text: Texts.text("removeSavedField", "Remove saved fields")
             color: Theme.colors.AccentColor
@@ -63,35 +65,44 @@ Item {
                 onTapped: tab.adapter.removeSavedFields()
             }
         }
-        RowLayout {
-            Layout.leftMargin: 8
-            Repeater {
-                model: [{ order: "ASC", key: "asc" }, { order: "DESC", key: "desc" }]
-                delegate: RadioButton {
-                    required property var modelData
-                    objectName: "order" + modelData.order
-                    text: Texts.text(modelData.key, modelData.order)
-                    font.pixelSize: 14
-                    checked: tab.adapter.sortOrder === modelData.order
-                    onClicked: tab.adapter.chooseSortOrder(modelData.order)
+    }
+
+    Component {
+        id: formEnd
+
+        ColumnLayout {
+            spacing: 4
+
+            RowLayout {
+                Layout.leftMargin: 8
+                Repeater {
+                    model: [{ order: "ASC", key: "asc" }, { order: "DESC", key: "desc" }]
+                    delegate: RadioButton {
+                        required property var modelData
+                        objectName: "order" + modelData.order
+                        text: Texts.text(modelData.key, modelData.order)
+                        font.pixelSize: 14
+                        checked: tab.adapter.sortOrder === modelData.order
+                        onClicked: tab.adapter.chooseSortOrder(modelData.order)
+                    }
                 }
             }
-        }
-        Button {
-            objectName: "addAnotherField"
-            visible: tab.adapter.data.canAddField === true
-            Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: 8
-            flat: true
-            icon.source: "qrc:/Trelliq/AdvanceSearchScreen/assets/add_circle.svg"
-            icon.color: Theme.colors.AccentColor
-            palette.buttonText: Theme.colors.AccentColor
-            font.pixelSize: 16
-            text: Texts.text("addAnotherField", "Add another field")
-            onClicked: tab.adapter.addFieldTapped()
-        }
-        Item {
-            Layout.preferredHeight: 20
+            Button {
+                objectName: "addAnotherField"
+                visible: tab.adapter.data.canAddField === true
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 8
+                flat: true
+                icon.source: "qrc:/Trelliq/AdvanceSearchScreen/assets/add_circle.svg"
+                icon.color: Theme.colors.AccentColor
+                palette.buttonText: Theme.colors.AccentColor
+                font.pixelSize: 16
+                text: Texts.text("addAnotherField", "Add another field")
+                onClicked: tab.adapter.addFieldTapped()
+            }
+            Item {
+                Layout.preferredHeight: 20
+            }
         }
     }
 

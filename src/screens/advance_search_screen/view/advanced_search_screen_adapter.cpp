@@ -109,6 +109,9 @@ StateView AdvancedSearchScreenAdapter::viewOf(const AdvanceSearchState &state)
             missing << QStringLiteral("assignee");
         view.data.insert(QStringLiteral("missing"), missing);
         view.data.insert(QStringLiteral("hasExtraFields"), !data.otherFieldList.empty() && data.otherFields);
+        // The extra fields' section, and its link, start at this row.
+        view.data.insert(QStringLiteral("firstExtraField"),
+                         data.otherFieldList.empty() ? QString() : data.otherFieldList.front()->fieldId);
         view.data.insert(QStringLiteral("canAddField"), bool(data.autocompleteData));
         showForm(data);
         Q_EMIT candidatesChanged();

@@ -22,7 +22,8 @@ struct AdvanceSearchScreenServices;
 /// "ErrorLoadAdvancedSearchData", "LoadingSearchIssue"). Data: "searching";
 /// "result" (identity, source, properties of the result pane, empty for
 /// none); "missing" (the names of the builder's fields that failed to load,
-/// shown as "N/A" rows in their places); "hasExtraFields"; "canAddField" (the
+/// shown as "N/A" rows in their places); "hasExtraFields"; "firstExtraField" (the id
+/// of the extra fields' first row, where their link goes); "canAddField" (the
 /// site's fields are known).
 class AdvancedSearchScreenAdapter : public BlocAdapter, public QQmlParserStatus
 {

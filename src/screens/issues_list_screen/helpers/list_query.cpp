@@ -53,6 +53,13 @@ QString stripOrderBy(const QString &jql)
     return ListQuery::fromJql(jql).filter;
 }
 
+QString unresolvedOnly(const QString &jql)
+{
+    ListQuery query = ListQuery::fromJql(jql);
+    query.search = QStringLiteral("resolution is EMPTY");
+    return query.compose();
+}
+
 QString sortKey(const model::InstanceField &field)
 {
     static const QRegularExpression customClause(QStringLiteral(R"(^cf\[\d+\]$)"));

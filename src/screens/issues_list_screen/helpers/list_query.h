@@ -35,6 +35,8 @@ namespace ListJql {
 
 /// The JQL without its ORDER BY, trimmed.
 QString stripOrderBy(const QString &jql);
+/// The JQL narrowed to the issues without a resolution, its ORDER BY kept.
+QString unresolvedOnly(const QString &jql);
 /// The name a field is sorted by: its cf[N] clause name, else its first
 /// clause name, else its id (customfield_N as cf[N]), else its display name.
 QString sortKey(const model::InstanceField &field);

@@ -11,6 +11,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 QStringList idsOf(const QList<model::InstanceField> &fields)
@@ -127,6 +128,11 @@ QString IssuesBloc::currentJql() const
     return m_query ? m_query->compose() : QStringLiteral("assignee = currentUser()");
 }
 
+QString IssuesBloc::requestJql() const
+{
+    return m_showResolved ? currentJql() : ListJql::unresolvedOnly(currentJql());
+}
+
 IssuesLoaded IssuesBloc::loaded() const
 {
     IssuesLoaded state;
@@ -192,7 +198,7 @@ QCoro::Task<std::optional<Result<model::IssueList>>> IssuesBloc::firstPage(Issue
     page.startAt = 0;
     if (!page.fields)
         page.fields = m_pageFields;
-    const QString jql = currentJql();
+    const QString jql = requestJql();
     auto result = co_await m_remote.getIssues(jql, std::move(page));
     if (generation != m_generation)
         co_return std::nullopt;
@@ -241,16 +247,25 @@ QCoro::Task<> IssuesBloc::getIssues(GetIssues event)
 
     // Without the site's field list the cards still get the fields they draw.
     m_pageFields = m_instanceFields.isEmpty() ? std::nullopt : std::optional<QStringList>(idsOf(m_instanceFields));
+    // Without an account, or unreadable, the setting is its default: resolved issues show.
+    try {
+        m_showResolved = co_await m_services.preferences.getAccountForShowResolvedIsses();
+    } catch (const std::exception &) {
+        m_showResolved = true;
+    }
     // The first page and the project are asked for together; each is awaited before anything ends.
     auto pageRequest = firstPage();
     const quint64 generation = m_generation;
     std::optional<QCoro::Task<Result<model::Project>>> projectRequest;
-    if (!event.isRefresh && !projectKey.isEmpty() && !isClosed())
+    const bool typeKnown = event.projectTypeKey.has_value();
+    if (!event.isRefresh && !projectKey.isEmpty() && !isClosed() && !typeKnown)
         projectRequest.emplace(m_projects.getProjectUsingNewApiService(projectKey));
     const auto result = co_await std::move(pageRequest);
     std::optional<Result<model::Project>> project;
     if (projectRequest)
         project.emplace(co_await std::move(*projectRequest));
+    else if (!event.isRefresh && !projectKey.isEmpty() && typeKnown)
+        project.emplace(model::Project{.key = projectKey, .projectTypeKey = event.projectTypeKey});
     if (!result)
         co_return;
     if (result->isError()) {
@@ -391,7 +406,7 @@ QCoro::Task<> IssuesBloc::getMoreIssues()
     page.startAt = next;
     page.nextPageToken = m_nextPageToken;
     page.fields = m_pageFields;
-    const QString jql = currentJql();
+    const QString jql = requestJql();
     const auto result = co_await m_remote.getIssues(jql, page);
     if (m_pageRequestFor == generation)
         m_pageRequestFor.reset();

@@ -88,6 +88,9 @@ private:
     bool hasMoreAfter(const model::IssueList &page, qint64 offset) const;
     bool cloud() const;
     QString currentJql() const;
+    /// The JQL a page is asked with: the current one, narrowed to unresolved issues while the
+    /// account's settings hide resolved ones.
+    QString requestJql() const;
 
     IssuesLoaded loaded() const;
     /// The loaded state with the first issue shown as selected.
@@ -116,6 +119,8 @@ private:
     QList<model::QueueCategory> m_queueCategories;
     std::optional<model::Project> m_project;
     std::optional<ListQuery> m_query;
+    /// The account's "Show resolved issues" setting, read by each load.
+    bool m_showResolved = true;
     std::optional<QString> m_nextPageToken;
     QList<model::IssuePtr> m_issues;
     model::IssuePtr m_selectedIssue;

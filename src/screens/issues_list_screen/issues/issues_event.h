@@ -23,6 +23,8 @@ struct GetIssues
     bool isAdvancedSearch = false;
     bool isEmbedded = false;
     std::optional<QString> projectId;
+    /// The project's type when the opener has read the project already: the list reads it no more.
+    std::optional<QString> projectTypeKey;
     bool operator==(const GetIssues &) const = default;
 };
 

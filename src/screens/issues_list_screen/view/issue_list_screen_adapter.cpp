@@ -146,6 +146,8 @@ GetIssues IssueListScreenAdapter::firstLoad(bool isRefresh) const
     load.isEmbedded = m_isEmbedded;
     if (!m_projectId.isEmpty())
         load.projectId = m_projectId;
+    if (!m_projectTypeKey.isEmpty())
+        load.projectTypeKey = m_projectTypeKey;
     return load;
 }
 
@@ -344,6 +346,8 @@ void IssueListScreenAdapter::chooseQueue(const model::Queue &queue)
     load.isEmbedded = m_isEmbedded;
     if (!m_projectId.isEmpty())
         load.projectId = m_projectId;
+    if (!m_projectTypeKey.isEmpty())
+        load.projectTypeKey = m_projectTypeKey;
     m_bloc->add(std::move(load));
 }
 

@@ -38,6 +38,8 @@ class IssueListScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool isAdvancedSearch MEMBER m_isAdvancedSearch NOTIFY inputsChanged)
     Q_PROPERTY(bool isEmbedded MEMBER m_isEmbedded NOTIFY inputsChanged)
     Q_PROPERTY(QString projectId MEMBER m_projectId NOTIFY inputsChanged)
+    /// The project's type when the opener has read the project already; empty: the list reads it.
+    Q_PROPERTY(QString projectTypeKey MEMBER m_projectTypeKey NOTIFY inputsChanged)
     /// The list works on the app-wide component instead of one of its own.
     Q_PROPERTY(bool appWideList MEMBER m_appWideList NOTIFY inputsChanged)
     /// Files shared into the app: the issue opened from the list takes them.
@@ -168,6 +170,7 @@ private:
     bool m_isAdvancedSearch = false;
     bool m_isEmbedded = false;
     QString m_projectId;
+    QString m_projectTypeKey;
     bool m_appWideList = false;
     QStringList m_sharedFiles;
     IssueListAndDetailsAdapter *m_panes = nullptr;

@@ -65,6 +65,9 @@ TabDescriptor issuesTab(const Content &content)
                      {QStringLiteral("title"), content.twoPanes ? QString() : content.project.name.value_or(QString())},
                      {QStringLiteral("isEmbedded"), true},
                      {QStringLiteral("projectId"), projectId}};
+    // The project was read for the tabs: the list takes its type instead of reading it again.
+    if (const QString type = content.project.projectTypeKey.value_or(QString()); !type.isEmpty())
+        one.arguments.insert(QStringLiteral("projectTypeKey"), type);
     one.identity = QStringLiteral("issues-") + projectId;
     one.collapsesHeader = !content.twoPanes;
     return one;

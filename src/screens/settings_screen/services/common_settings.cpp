@@ -38,6 +38,16 @@ const QString CommonSettings::languagesScreen = QStringLiteral("languages");
 const QString CommonSettings::aboutScreen = QStringLiteral("about");
 SingleSettingsRow CommonSettings::shakeFeedback(SettingsServices &services)
 {
+    // Without a shake to start it, the row itself is the way to the feedback page.
+    if (services.canShake && !services.canShake()) {
+        SingleSettingsRow row = commonSettingsRow(services, QStringLiteral("sendFeedback"), QStringLiteral("Send Feedback"),
+                                                  SettingsIcons::phoneShaking());
+        row.onTap = [&services] {
+            if (services.sendFeedback)
+                services.sendFeedback();
+        };
+        return row;
+    }
     SingleSettingsRow row = commonSettingsRow(services, QStringLiteral("shakeToSendFeedback"),
                                               QStringLiteral("Shake to send feedback"), SettingsIcons::phoneShaking());
     row.shakeSwitch = true;

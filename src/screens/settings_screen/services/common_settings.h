@@ -18,7 +18,8 @@ public:
 
     CommonSettings() = delete;
 
-    /// "Shake to send feedback" with the shake switch.
+    /// "Shake to send feedback" with the shake switch; on a device that reports no shakes,
+    /// "Send Feedback", which opens the feedback page as a shake would.
     static SingleSettingsRow shakeFeedback(SettingsServices &services);
     /// "Dark Mode" with the animated light and dark toggle.
     static SingleSettingsRow buildThemeToggleItem(SettingsServices &services);

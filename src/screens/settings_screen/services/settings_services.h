@@ -37,4 +37,8 @@ struct SettingsServices
     QString brandedAppUrl;
     /// Shows a sub-screen in the settings tab's detail pane (its tablet layout).
     std::function<void(SettingsPane)> showInPane;
+    /// Whether the device reports shakes (it has an accelerometer); unset counts as yes.
+    std::function<bool()> canShake;
+    /// Opens the feedback page with a screenshot of the window, as a shake does.
+    std::function<void()> sendFeedback;
 };

@@ -18,7 +18,25 @@ Item {
     readonly property var multiSheet: root.form ? root.form.multiSheet : null
     readonly property bool wideLayout: root.form ? root.form.wideLayout : false
 
+    // What the owner shows above one field's row (the heading of a section that starts there)
+    // and after the last row, in the scrolling list; none unless given.
+    property string headedFieldId: ""
+    property Component fieldHeading: null
+    property Component footer: null
+
     signal refreshRequested()
+
+    // The form is built by loaders of other files, where Qt 6.4 cannot build bound components:
+    // the footer and the rows reach the form through their creation context.
+    // qmllint disable unqualified
+    Component {
+        id: footerBox
+
+        Loader {
+            width: flick.width
+            sourceComponent: root.footer
+        }
+    }
 
     // The views are made where the form scrolls (and a screen above and below it), not for
     // every field: a long form's rows keep their values in C++ while their views come and go.
@@ -37,12 +55,28 @@ Item {
         boundsBehavior: root.refreshable ? Flickable.DragOverBounds : Flickable.DragAndOvershootBounds
         onDragEnded: if (root.refreshable && verticalOvershoot < -60) root.refreshRequested()
         model: root.form ? root.form.fields : []
-        delegate: FieldView {
+        footer: root.footer ? footerBox : null
+        delegate: Column {
+            id: fieldRow
+
             required property FieldRow modelData
+
             x: 16
             width: ListView.view.width - 32
-            field: modelData
+            spacing: 16
+
+            Loader {
+                width: fieldRow.width
+                active: root.fieldHeading !== null && root.headedFieldId !== "" && fieldRow.modelData.fieldId === root.headedFieldId
+                visible: active
+                sourceComponent: root.fieldHeading
+            }
+            FieldView {
+                width: fieldRow.width
+                field: fieldRow.modelData
+            }
         }
+        // qmllint enable unqualified
     }
 
     Popup {

@@ -115,8 +115,14 @@ void BacklogBoardBloc::emitLoaded(BacklogShown shown, QList<Sprint> lists)
     emit(std::move(loaded));
 }
 
-void BacklogBoardBloc::showBacklog(const IssueList &page)
+void BacklogBoardBloc::showBacklog(const Result<IssueList> &answer)
 {
+    // A backlog that could not be read is no empty backlog: its section says so.
+    if (answer.isError())
+        m_failedLists.insert(kBacklogId, answer.error().message);
+    else
+        m_failedLists.remove(kBacklogId);
+    const IssueList page = answer.isError() ? IssueList{} : answer.value();
     Sprint entry{.id = kBacklogId, .name = QStringLiteral("Backlog")};
     entry = entry.copyWith(false, page.issues, page.total);
     if (!m_sprints.isEmpty() && m_sprints.constFirst().id == kBacklogId)
@@ -159,10 +165,9 @@ QCoro::Task<> BacklogBoardBloc::load(Board board)
     }
     m_sprints = sprints.isError() ? QList<Sprint>() : sprints.value().values;
     m_failedLists.clear();
-    if (!backlog.isError()) {
+    if (!backlog.isError())
         m_issuesById = byId(backlog.value().issues);
-        showBacklog(backlog.value());
-    }
+    showBacklog(backlog);
     if (!data.isError()) {
         m_backlogData = data.value();
         if (!backlog.isError()) {
@@ -248,9 +253,9 @@ QCoro::Task<> BacklogBoardBloc::selectFilter(BoardQuickFilter filter)
                 issue->color = known->color;
                 issue->extraFields = known->extraFields;
             }
-        showBacklog(backlog.value());
-        emitLoaded({.isLoadingSprints = true, .withSecondPaneIssue = true});
     }
+    showBacklog(backlog);
+    emitLoaded({.isLoadingSprints = true, .withSecondPaneIssue = true});
     if (co_await showSprintIssues(query, generation, false))
         emitLoaded({.withSecondPaneIssue = true});
 }

@@ -68,8 +68,9 @@ private:
     QCoro::Task<> watch(model::IssuePtr issue);
     QCoro::Task<> refresh(model::IssuePtr issue);
 
-    /// Puts the backlog page into the Backlog entry, first in the lists.
-    void showBacklog(const model::IssueList &page);
+    /// Puts the backlog page into the Backlog entry, first in the lists; a read that failed
+    /// leaves the entry empty and marked with the site's message.
+    void showBacklog(const Result<model::IssueList> &answer);
     /// Asks for every sprint's issues with the query, together, and shows each answer; false when
     /// a newer load or filter choice took over meanwhile.
     QCoro::Task<bool> showSprintIssues(QString query, quint64 generation, bool addToIssuesById);

@@ -13,6 +13,7 @@
 #include "screens/board_screen/backlog_boards/sprint_form/sprint_form_rules.h"
 #include "screens/board_screen/bottom_sheets/sprint_sheets.h"
 #include "screens/board_screen/common/details_pane.h"
+#include "screens/board_screen/dialogs/board_filter_sheet.h"
 
 #include <QQmlEngine>
 #include <QVariantList>
@@ -224,11 +225,7 @@ void BacklogScreenAdapter::openMenu(QPointF tap)
                                        {{QStringLiteral("link"), sprint_form::backlogLink(m_services->baseUrl(), m_boardId)},
                                         {QStringLiteral("name"), backlog_layout::tooltip(m_name)}});
         } else if (action == u"filter") {
-            SheetOptions options;
-            options.snaps = {0.3, 0.4};
-            run(m_services->navigator.showDialogOrBottomSheet(quickFilterSheet, {{QStringLiteral("isBacklog"), true}},
-                                                              options),
-                [](const QVariant &) {});
+            run(showFilterDialog(m_services->navigator, true), [](const QVariant &) {});
         }
     });
 }

@@ -50,9 +50,6 @@ class BacklogScreenAdapter : public BlocAdapter, public QQmlParserStatus
     /// properties }; empty while the pane does not show.
     Q_PROPERTY(QVariantMap secondPane READ secondPane NOTIFY changed)
 public:
-    /// The quick-filter sheet of the boards, opened for the backlog.
-    static inline const QString quickFilterSheet = QStringLiteral("boardQuickFilters");
-
     explicit BacklogScreenAdapter(QObject *parent = nullptr);
 
     void classBegin() override {}

@@ -17,6 +17,8 @@ Page {
     property bool isAdvancedSearch: false
     property bool isEmbedded: false
     property string projectId
+    // The project's type when the opener has read the project: the list reads it no more.
+    property string projectTypeKey
     // The home page's list is the app-wide one, which other screens update.
     property bool isHomePage: false
     // Files shared into the app: the issue tapped in the list takes them.
@@ -44,6 +46,7 @@ Page {
             isAdvancedSearch: screen.isAdvancedSearch
             isEmbedded: screen.isEmbedded
             projectId: screen.projectId
+            projectTypeKey: screen.projectTypeKey
         }
         endPane: Rectangle {
             objectName: "detailsPanel"
