@@ -895,6 +895,43 @@ TEST_P(DetailsScreenTest, AssignToMeTakesAnIssueFromItsAssignee)
     }));
 }
 
+// The assignee's chip opens the picker; the person picked is Jira's assignee and the field's
+// at once, without the issue being read again.
+TEST_P(DetailsScreenTest, TheAssigneesChipPicksAnotherAssignee)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    const auto assignee = [&] { return item(QStringLiteral("field:assignee")); };
+    const auto assigneeName = [&] {
+        QQuickItem *name = assignee() ? findItem(assignee(), QStringLiteral("userName")) : nullptr;
+        return name ? name->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return assigneeName() == QStringLiteral("Demo User"); }));
+    QMetaObject::invokeMethod(findItem(assignee(), QStringLiteral("userChip")), "clicked");
+
+    QQuickItem *picked = nullptr;
+    QString pickedName;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int row = 1; row < 8 && !picked; ++row) {
+            QQuickItem *candidate = shownItem(QStringLiteral("assignee_%1").arg(row));
+            QQuickItem *name = candidate ? findItem(candidate, QStringLiteral("assigneeName")) : nullptr;
+            if (name && name->property("text").toString() != QStringLiteral("Demo User")) {
+                picked = candidate;
+                pickedName = name->property("text").toString();
+            }
+        }
+        return picked != nullptr;
+    })) << "the picker offers someone else";
+    const QString issuePath = QStringLiteral("/rest/api/%1/issue/TRL-1").arg(cloud() ? 3 : 2);
+    const qsizetype reads = jira->requestsTo(issuePath).size();
+    tapOn(picked);
+
+    const QString path = issuePath + QStringLiteral("/assignee");
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(path).isEmpty(); }));
+    EXPECT_EQ(jira->requestsTo(path).constLast().method, "PUT");
+    EXPECT_TRUE(waitUntil([&] { return assigneeName() == pickedName; })) << assigneeName().toStdString();
+    EXPECT_EQ(jira->requestsTo(issuePath).size(), reads) << "the field took the pick itself";
+}
+
 TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
 {
     fake_jira::EpicSeed::add(*jira->seed(), 6);
