@@ -932,6 +932,46 @@ TEST_P(DetailsScreenTest, TheAssigneesChipPicksAnotherAssignee)
     EXPECT_EQ(jira->requestsTo(issuePath).size(), reads) << "the field took the pick itself";
 }
 
+// The watchers' action opens the watchers screen; who was added there is in the field once
+// the screen closes.
+TEST_P(DetailsScreenTest, TheWatchersActionAddsAWatcherTheFieldThenShows)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto watchers = [&] { return item(QStringLiteral("field:watches")); };
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *action = watchers() ? findItem(watchers(), QStringLiteral("fieldAction")) : nullptr;
+        return action && action->property("text") == QStringLiteral("Add Watchers");
+    }));
+    const auto chipLabels = [&] {
+        QStringList labels;
+        for (QQuickItem *chip : itemsNamed(watchers(), QStringLiteral("fieldChip")))
+            labels << chip->property("modelData").toMap().value(QStringLiteral("label")).toString();
+        return labels;
+    };
+    const QStringList before = chipLabels();
+    QMetaObject::invokeMethod(findItem(watchers(), QStringLiteral("fieldAction")), "clicked");
+
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("watchersScreen"); }));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("watcherRow_0")) != nullptr; }));
+    int last = 0;
+    while (shownItem(QStringLiteral("watcherRow_%1").arg(last + 1)))
+        ++last;
+    const QVariantMap user = shownItem(QStringLiteral("watcherRow_%1").arg(last))->property("modelData").toMap();
+    ASSERT_FALSE(user.value(QStringLiteral("watching")).toBool()) << "the last row does not watch yet";
+    const QString name = user.value(QStringLiteral("name")).toString();
+    ASSERT_FALSE(before.contains(name));
+    tapOn(shownItem(QStringLiteral("watcherEye_%1").arg(last)));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text().startsWith(QStringLiteral("Success, ") + name); }))
+        << "Jira took the watcher";
+    tapOn(shownItem(QStringLiteral("watchersBack")));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() != QStringLiteral("watchersScreen"); }));
+
+    EXPECT_TRUE(waitUntil([&] { return watchers() && chipLabels().contains(name); }))
+        << chipLabels().join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
 {
     fake_jira::EpicSeed::add(*jira->seed(), 6);
