@@ -140,4 +140,67 @@ TEST_F(ChatWithAiAdapterTest, AScreenClosedWhileJiraHoldsItsCommentTouchesNothin
     EXPECT_EQ(posted(), 1);
 }
 
+// A chip asks its own prompt, from the first chip on; once an answer is whole the send button
+// sends again, and an answer is asked for anew. Clear asks first and clears only on yes.
+TEST_F(ChatWithAiAdapterTest, ChipsRegenerateAndClearEachDoTheirPart)
+{
+    openWithAnAnswer();
+    const QString servlet = QStringLiteral("/plugins/servlet/lumeq/ai-response");
+    const auto rows = [&] { return adapter->bubbles()->rowCount(QModelIndex()); };
+    const auto answered = [&](qsizetype asked, int shown) {
+        return waitUntil([&] {
+            return site->requestsTo(servlet).size() == asked && adapter->kind() == u"Received" && rows() == shown;
+        });
+    };
+    const qsizetype asked = site->requestsTo(servlet).size();
+
+    adapter->tapChip(0);
+    ASSERT_TRUE(answered(asked + 1, 4)) << "the summary chip asked";
+    EXPECT_TRUE(site->requestsTo(servlet).constLast().body.contains("Summarize")) << "with the summary's prompt";
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("streaming")).toBool()) << "a whole answer streams no more";
+
+    ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("And then?")));
+    ASSERT_TRUE(answered(asked + 2, 6)) << "the send button sent, not stopped";
+
+    adapter->regenerate(5);
+    ASSERT_TRUE(answered(asked + 3, 6)) << "the last answer was asked for again";
+
+    adapter->tapChip(3);
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Clear Chat?"));
+    dialogs.cancel();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), 6) << "a cancelled clear keeps the chat";
+    adapter->tapChip(3);
+    ASSERT_TRUE(dialogs.isOpen());
+    dialogs.submit();
+    EXPECT_TRUE(waitUntil([&] { return rows() == 0; })) << "yes clears it";
+
+    adapter->tapChip(4);
+    adapter->tapChip(-1);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(site->requestsTo(servlet).size(), asked + 3) << "no chip past the four";
+}
+
+// The screen's texts are looked up by their keys; help opens the documentation page.
+TEST_F(ChatWithAiAdapterTest, TextsAreLookedUpAndHelpOpensTheDocumentation)
+{
+    ChatWithAiScreenServices keyed{chatServices(), {}, navigator, toasts, dialogs, urls,
+                                   [](const QString &key, const QString &) { return QLatin1Char('[') + key + QLatin1Char(']'); },
+                                   QStringLiteral("https://docs.example/chat")};
+    adapter = std::make_unique<ChatWithAiAdapter>(keyed, QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() != u"Initial"; }));
+    EXPECT_FALSE(adapter->tapInputIcon(QString()));
+    EXPECT_EQ(toasts.text(), QStringLiteral("[emptyMessage]"));
+
+    navigator.reset(QStringLiteral("home"));
+    adapter->needHelp();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
+    const QVariantMap arguments = navigator.entries().constLast().arguments;
+    EXPECT_EQ(arguments.value(QStringLiteral("url")), QStringLiteral("https://docs.example/chat"));
+    EXPECT_EQ(arguments.value(QStringLiteral("title")), QStringLiteral("[needHelp]"));
+}
+
 } // namespace
