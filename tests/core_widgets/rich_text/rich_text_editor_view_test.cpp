@@ -25,6 +25,8 @@
 #include <QQmlComponent>
 #include <QTemporaryDir>
 #include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -854,6 +856,9 @@ Rectangle {
         projectTypeKey: "%1"
         isTablet: %2
         fieldMode: %3
+        // The host's texts: German where it has them.
+        texts: ({link: "Verkn\u00fcpfung", cancel: "Abbrechen", insertTable: "Tabelle einf\u00fcgen",
+                 insertAssignee: "Bearbeiter einf\u00fcgen"})
         onSendData: (text, visibility, serviceDesk, reply) => sent = sent.concat([[text, visibility, serviceDesk, reply]])
     }
 }
@@ -974,6 +979,13 @@ TEST_P(EditorGallery, TheDialogsAndMenus)
 {
     showGalleryHost("business", true, false);
     writeSomething();
+    // The buttons' tips are the host's texts.
+    for (const auto &[name, tip] : {std::pair{"tableButton", QStringLiteral("Tabelle einf\u00fcgen")},
+                                    std::pair{"mentionButton", QStringLiteral("Bearbeiter einf\u00fcgen")}}) {
+        QQuickItem *button = editorItem(window.contentItem(), QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(QQmlProperty(button, QStringLiteral("ToolTip.text"), qmlContext(button)).read().toString(), tip) << name;
+    }
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("linkUrl")) != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(shoot("link_dialog", false));

@@ -20,6 +20,7 @@
 #include <boost/json.hpp>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -479,11 +480,12 @@ TEST_F(HomeShellFlowTest, FilesSharedIntoTheRunningAppGoToANewIssue)
     ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
     QTemporaryDir dir;
     QStringList files;
+    // Real pictures: their tiles show them.
     for (const QString &name : {QStringLiteral("first.png"), QStringLiteral("second.jpg")}) {
-        QFile picture(dir.filePath(name));
-        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.write("picture");
-        files << picture.fileName();
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(dir.filePath(name)));
+        files << dir.filePath(name);
     }
     ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
 

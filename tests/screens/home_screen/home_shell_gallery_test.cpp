@@ -115,12 +115,14 @@ TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
 
     QTemporaryDir dir;
     QStringList files;
-    for (const QString &name : {QStringLiteral("first.png"), QStringLiteral("notes.txt")}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("content");
-        files << file.fileName();
-    }
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("first.png"))));
+    files << dir.filePath(QStringLiteral("first.png"));
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("content");
+    files << notes.fileName();
     ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
     ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
     ASSERT_TRUE(waitForItem(QStringLiteral("shareTitle")));
