@@ -175,13 +175,39 @@ TEST_F(ChatWithAiAdapterTest, ChipsRegenerateAndClearEachDoTheirPart)
     adapter->tapChip(3);
     ASSERT_TRUE(dialogs.isOpen());
     dialogs.submit();
-    EXPECT_TRUE(waitUntil([&] { return rows() == 0; })) << "yes clears it";
+    ASSERT_TRUE(waitUntil([&] { return rows() == 0; })) << "yes clears it";
+    ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("Again?")));
+    ASSERT_TRUE(answered(asked + 4, 2)) << "a cleared chat sends, nothing streams";
 
     adapter->tapChip(4);
     adapter->tapChip(-1);
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(site->requestsTo(servlet).size(), asked + 3) << "no chip past the four";
+    EXPECT_EQ(site->requestsTo(servlet).size(), asked + 4) << "no chip past the four";
+}
+
+// An answer becomes the issue's description; an error's "How to fix" opens its help page.
+TEST_F(ChatWithAiAdapterTest, AnAnswerBecomesTheDescriptionAndAnErrorShowsHowToFixIt)
+{
+    openWithAnAnswer();
+    const QString issuePath = QStringLiteral("/rest/api/2/issue/TRL-1");
+    const auto edits = [&] {
+        qsizetype count = 0;
+        for (const auto &request : site->requestsTo(issuePath))
+            count += request.method == "PUT" ? 1 : 0;
+        return count;
+    };
+    adapter->editDescription(1, false);
+    ASSERT_TRUE(waitUntil([&] { return edits() == 1; })) << "the description was written";
+    EXPECT_TRUE(site->requestsTo(issuePath).constLast().body.contains("description"));
+
+    on(*site, QStringLiteral("/plugins/servlet/lumeq/ai-response"), Reply{500, R"({"errorMessages":["The AI add-on is off"]})"});
+    ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("Still there?")));
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"Error"; }));
+    navigator.reset(QStringLiteral("home"));
+    adapter->howToFix();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("title")), QStringLiteral("How to fix"));
 }
 
 // The screen's texts are looked up by their keys; help opens the documentation page.
