@@ -5,7 +5,6 @@ import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.FieldWidgets
 import Trelliq.RichTextEditor
-import Trelliq.Localization
 
 // The editor of a rich-text field: the writing page of the form's toolbar kind
 // (the description page or a comment composer), whose send saves the field; as
@@ -42,8 +41,6 @@ ColumnLayout {
     }
 
     WritingPage {
-        id: writing
-
         objectName: "fieldWritingPage"
         // A page of its own gives its editor the keyboard; one in the form waits for a tap.
         focus: !root.session.embedded
@@ -62,7 +59,6 @@ ColumnLayout {
         mentionResults: root.session.tools ? root.session.tools.mentionResults : ({})
         placeholderText: root.session.placeholderText
         normalLabel: root.session.normalLabel
-        texts: Texts.table(writing.textKeys)
         replyLabel: root.session.replyLabel
         internalLabel: root.session.internalLabel
         internalChoiceLabel: root.session.internalChoiceLabel
