@@ -739,6 +739,32 @@ Item {
     }
 }
 
+// The row's "@" starts a mention at the end of the text; a service desk's tablet row has its
+// own table button, which opens the table dialog, where a software one's has none.
+TEST_F(WritingPageView, TheRowsMentionAndTableButtonsDoTheirPart)
+{
+    showHost("software", false, false);
+    typeText(QStringLiteral("Ask "));
+    tapNamed(QStringLiteral("mentionButton"));
+    expectDocument(R"([{"insert":"Ask @\n"}])");
+    page.reset();
+
+    for (const char *kind : {"software", "service_desk"}) {
+        SCOPED_TRACE(kind);
+        showHost(kind, true, false);
+        QQuickItem *row = editorItem(window.contentItem(), QStringLiteral("rowFormattingBar"));
+        ASSERT_TRUE(row);
+        QQuickItem *table = editorItem(row, QStringLiteral("tableButton"));
+        const bool serviceDesk = std::string_view(kind) == "service_desk";
+        ASSERT_EQ(table && table->isVisible(), serviceDesk) << "the table button is in this row only for a service desk";
+        if (serviceDesk) {
+            QMetaObject::invokeMethod(table, "clicked");
+            EXPECT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("tableRows")) != nullptr; }));
+        }
+        page.reset();
+    }
+}
+
 TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
 {
     showHost("business", true, false);

@@ -67,6 +67,7 @@ protected:
 TEST_F(ChatWithAiAdapterTest, TheEmptyViewShowsOnlyWithNoMessagesAndNoError)
 {
     adapter = std::make_unique<ChatWithAiAdapter>(*screen, QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("streaming")).toBool()) << "nothing streams before the chat starts";
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() != u"Initial"; }));
     EXPECT_TRUE(adapter->data().value(QStringLiteral("isEmpty")).toBool()) << "a new chat is empty";
     EXPECT_FALSE(adapter->data().value(QStringLiteral("hasError")).toBool());

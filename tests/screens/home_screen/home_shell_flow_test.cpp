@@ -120,6 +120,29 @@ TEST_F(HomeShellFlowTest, ANotificationsSummaryTakesAtMostThreeFifthsOfAPhonesWi
     expectSummariesCutAt(view->window(), 0.6);
 }
 
+// On a tablet the rail's bell shows no badge while the count is read, then the count.
+class HomeShellTabletTest : public HomeShellFlowTest
+{
+protected:
+    HomeShellTabletTest() { windowSize = QSize(820, 1180); }
+};
+
+TEST_F(HomeShellTabletTest, TheRailsBellHasNoBadgeWhileTheCountIsRead)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                  fake_jira::Fault::normal().heldBy(hold).times(1));
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("railItem2")));
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_FALSE(shownItem(QStringLiteral("railItem2Badge"))) << "no badge while the count loads";
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(QStringLiteral("railItem2Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("3");
+    }));
+}
+
 // One pull, one reload: from the error of a failed first page and from the list.
 TEST_F(HomeShellFlowTest, APullReloadsTheNotificationsOnceFromTheErrorAndFromTheList)
 {
