@@ -163,9 +163,6 @@ TEST_F(ChatWithAiAdapterTest, ChipsRegenerateAndClearEachDoTheirPart)
     ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("And then?")));
     ASSERT_TRUE(answered(asked + 2, 6)) << "the send button sent, not stopped";
 
-    adapter->regenerate(5);
-    ASSERT_TRUE(answered(asked + 3, 6)) << "the last answer was asked for again";
-
     adapter->tapChip(3);
     ASSERT_TRUE(dialogs.isOpen());
     EXPECT_EQ(dialogs.title(), QStringLiteral("Clear Chat?"));
@@ -178,7 +175,10 @@ TEST_F(ChatWithAiAdapterTest, ChipsRegenerateAndClearEachDoTheirPart)
     dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return rows() == 0; })) << "yes clears it";
     ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("Again?")));
-    ASSERT_TRUE(answered(asked + 4, 2)) << "a cleared chat sends, nothing streams";
+    ASSERT_TRUE(answered(asked + 3, 2)) << "a cleared chat sends, nothing streams";
+    // Last: its answer comes back in its own time.
+    adapter->regenerate(1);
+    ASSERT_TRUE(answered(asked + 4, 2)) << "the last answer was asked for again";
 
     adapter->tapChip(4);
     adapter->tapChip(-1);
