@@ -182,6 +182,25 @@ TEST_P(NotificationsApiCallsTest, CountAsksTheServletForOneEntry)
     on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{500, "{}"});
     EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), 0);
     EXPECT_TRUE(backend->requests().isEmpty());
+
+    // The add-on writes its numbers as numbers or texts; an answer that cannot be read counts none.
+    const struct
+    {
+        const char *body;
+        qint64 count;
+    } answers[] = {
+        {R"({"status":"Success","data":{"total":"7","startAt":0,"maxResult":"1",)"
+         R"("values":[{"NotificationDateAsTimestamp":"1772442000000","Message":"m","Status":{"name":"Done"}}]}})", 7},
+        {R"({"status":"Success","data":{"values":[]}})", 0},
+        {R"({"status":"Success","data":{"total":7,"values":[{"Message":5}]}})", 0},
+        {R"({"status":"Success","data":{"total":7,"values":"none"}})", 0},
+        {R"({"status":"Success","data":{"total":{}}})", 0},
+    };
+    for (const auto &answer : answers) {
+        SCOPED_TRACE(answer.body);
+        on(*site, QStringLiteral("/plugins/servlet/trelliq/notificationlist"), Reply{200, answer.body});
+        EXPECT_EQ(await(calls().getNotificationCount(QStringLiteral("demo"))), answer.count);
+    }
 }
 
 TEST_P(NotificationsApiCallsTest, DeleteCarriesTheCredentialInItsOwnHeaders)
@@ -269,9 +288,8 @@ TEST_P(NotificationListsTest, TheHistoryComesInTheDeploymentsPages)
     for (const qint64 startAt : onCloud() ? QList<qint64>{0} : QList<qint64>{0, 20, 40}) {
         const auto page = history(notifications, startAt);
         ASSERT_TRUE(page.hasValue());
-        EXPECT_EQ(page.value().total, 45);
-        EXPECT_EQ(page.value().values.size(), onCloud() ? 45 : qMin<qint64>(20, 45 - startAt));
-        for (const auto &notification : page.value().values)
+        EXPECT_EQ(page.value().entries().size(), onCloud() ? 45 : qMin<qint64>(20, 45 - startAt));
+        for (const auto &notification : page.value().entries())
             seen.append(notification.id.value_or(QString()));
         ASSERT_FALSE(peer().requests().isEmpty());
         const auto request = peer().requests().last();
@@ -297,12 +315,13 @@ TEST_P(NotificationListsTest, TheHistoryComesInTheDeploymentsPages)
     // another issue, text and time.
     const auto first = history(notifications, 0);
     ASSERT_TRUE(first.hasValue());
-    const auto &entry = first.value().values.at(0);
+    const QList<model::SingleNotification> entries = first.value().entries();
+    const auto &entry = entries.at(0);
     EXPECT_EQ(entry.title, QStringLiteral("TRL-1 was updated"));
     EXPECT_EQ(entry.message, QStringLiteral("Demo changed the status to Done"));
     EXPECT_EQ(entry.issueKey, QStringLiteral("TRL-1"));
     EXPECT_EQ(entry.notificationDateAsTimestamp, 1772442000000);
-    const auto &second = first.value().values.at(1);
+    const auto &second = entries.at(1);
     EXPECT_EQ(second.issueKey, QStringLiteral("TRL-2"));
     EXPECT_EQ(second.title, QStringLiteral("TRL-2 has a new comment"));
     EXPECT_EQ(second.message, QStringLiteral("Alex Rivera commented: Looks good to me"));

@@ -83,7 +83,7 @@ Item {
             id: player
             source: frame.visible ? "file://" + root.file : ""
             videoOutput: frame
-            onSourceChanged: if (source != "") pause()
+            onSourceChanged: if (player.source != "") player.pause()
         }
         Image {
             anchors.fill: parent
@@ -134,7 +134,10 @@ Item {
                 anchors.leftMargin: 10
                 anchors.rightMargin: 20
                 anchors.bottomMargin: 7
+                // A long name is cut with an ellipsis on the tile.
                 Text {
+                    readonly property bool mayElide: true
+
                     textFormat: Text.PlainText
                     objectName: "captionName"
                     width: parent.width
@@ -160,6 +163,13 @@ Item {
             }
         }
 
+        // The play mark on a dark disc: it reads on a light frame and before one shows.
+        Rectangle {
+            anchors.centerIn: parent
+            visible: rules.showsPlay
+            width: 64; height: 64; radius: 32
+            color: Qt.rgba(0, 0, 0, 0.55)
+        }
         GlyphIcon {
             anchors.centerIn: parent
             visible: rules.showsPlay

@@ -18,6 +18,8 @@ Popup {
     property bool dialogOnTablet: true
     readonly property bool asDialog: dialogOnTablet && Navigator.isDesktopOrTablet
     property real fraction: snaps[0]
+    // A sheet of one size: this height (when set) in place of the snap points.
+    property real fixedHeight: 0
     default property alias content: body.data
 
     parent: Overlay.overlay
@@ -27,7 +29,8 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 0
     width: Math.min(640, parent ? parent.width - (asDialog ? 32 : 0) : 0)
-    height: parent ? (asDialog ? parent.height * 0.7 : parent.height * fraction) : 0
+    height: parent ? (asDialog ? parent.height * 0.7
+                               : fixedHeight > 0 ? Math.min(fixedHeight, parent.height) : parent.height * fraction) : 0
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (asDialog ? (parent.height - height) / 2 : parent.height - height) : 0
     onAboutToShow: fraction = snaps[0]

@@ -10,6 +10,7 @@ Item {
     property string url
     property string errorSvg
     property bool round: false
+    readonly property bool failed: image.status === NetworkImageItem.Error
 
     NetworkImageItem {
         id: image

@@ -1,40 +1,39 @@
 #include "model/notifications/notifications_response.h"
 
 #include "model/json_reader.h"
+#include "model/json_writer.h"
 
 namespace model {
 
 NotificationsResponse NotificationsResponse::fromJson(const boost::json::value &json)
 {
     const JsonReader r(json, "NotificationsResponse");
+    r.text("status");
     NotificationsResponse response;
-    response.status = r.text("status");
-    if (const boost::json::value *data = r.find("data")) {
-        const JsonReader d(*data, "NotificationsResponseData");
-        // An entry that cannot be read is left out, not the page.
-        if (const boost::json::value *values = d.find("values"); values && values->is_array()) {
-            for (const boost::json::value &entry : values->get_array()) {
-                try {
-                    response.values << SingleNotification::fromJson(entry);
-                } catch (const ReadError &) {
-                }
-            }
-        }
-        // The add-on sends its numbers as numbers or as texts.
-        const OptString total = d.asText("total");
-        bool ok = false;
-        const qint64 number = total ? total->toLongLong(&ok) : 0;
-        response.total = ok ? number : response.values.size();
-    }
+    response.data = r.record<NotificationsResponseData>("data");
     return response;
 }
 
-NotificationsResponse NotificationsResponse::cloudPage(QList<SingleNotification> values)
+NotificationsResponse NotificationsResponse::cloudFromJson(const boost::json::value &json)
 {
+    if (!json.is_array())
+        throw ReadError("NotificationsResponse: the history is not an array");
+    boost::json::object data;
+    data["total"] = json.get_array().size();
+    data["values"] = json;
     NotificationsResponse response;
-    response.values = std::move(values);
-    response.total = response.values.size();
+    response.data = NotificationsResponseData::fromJson(data);
     return response;
+}
+
+boost::json::object NotificationsResponse::toJson() const
+{
+    return JsonWriter(1).add("data", data).take();
+}
+
+QList<SingleNotification> NotificationsResponse::entries() const
+{
+    return data && data->values ? *data->values : QList<SingleNotification>();
 }
 
 } // namespace model

@@ -1,6 +1,8 @@
 #include "model/notifications/single_notification.h"
 
 #include "model/json_reader.h"
+#include "model/json_writer.h"
+#include "model/notifications/addon_number.h"
 
 namespace model {
 
@@ -19,25 +21,48 @@ SingleNotification SingleNotification::fromJson(const boost::json::value &json)
     const JsonReader r(json, "SingleNotification");
     SingleNotification notification;
     notification.id = r.asText("id");
-    notification.actionMaker = r.text("ActionMaker");
-    notification.avatar = r.text("Avatar");
-    notification.isCustomEvent = r.text("IsCustomEvent");
-    notification.issueKey = either(r, "IssueKey", "issueKey");
-    notification.message = either(r, "Message", "notificationMessage");
+    notification.notificationDateAsTimestamp = addonNumber(r, "NotificationDateAsTimestamp");
     notification.notificationDate = either(r, "NotificationDate", "notificationDate");
+    notification.message = either(r, "Message", "notificationMessage");
+    notification.actionMaker = r.text("ActionMaker");
     notification.title = either(r, "Title", "notificationTitle");
-    if (const boost::json::value *stamp = r.find("NotificationDateAsTimestamp")) {
-        if (const auto *text = stamp->if_string()) {
-            bool ok = false;
-            const qint64 number = JsonReader::toQString(*text).toLongLong(&ok);
-            if (!ok)
-                r.fail("NotificationDateAsTimestamp", "a number");
-            notification.notificationDateAsTimestamp = number;
-        } else {
-            notification.notificationDateAsTimestamp = r.integer("NotificationDateAsTimestamp");
-        }
-    }
+    notification.issueKey = either(r, "IssueKey", "issueKey");
+    notification.isCustomEvent = r.text("IsCustomEvent");
+    notification.avatar = r.text("Avatar");
     return notification;
+}
+
+boost::json::object SingleNotification::toJson() const
+{
+    return JsonWriter(9)
+        .add("id", id)
+        .add("NotificationDateAsTimestamp", notificationDateAsTimestamp)
+        .add("NotificationDate", notificationDate)
+        .add("Message", message)
+        .add("ActionMaker", actionMaker)
+        .add("Title", title)
+        .add("IssueKey", issueKey)
+        .add("IsCustomEvent", isCustomEvent)
+        .add("Avatar", avatar)
+        .take();
+}
+
+bool SingleNotification::isCustom() const
+{
+    return isCustomEvent.value_or(QString()).toLower() == QLatin1String("true");
+}
+
+bool SingleNotification::isEligible() const
+{
+    return issueKey.has_value() && !isCustom();
+}
+
+SingleNotification SingleNotification::decoratedWith(IssuePtr found) const
+{
+    SingleNotification copy(*this);
+    copy.id.reset();
+    copy.issue = found ? std::move(found) : std::make_shared<Issue>();
+    return copy;
 }
 
 } // namespace model

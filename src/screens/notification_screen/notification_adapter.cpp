@@ -22,10 +22,10 @@ QString notificationStateKind(const NotificationState &state)
     return QString::fromLatin1(names[state.index()]);
 }
 
-QList<NotificationEntry> listed(const QList<NotificationEntry> &entries)
+QList<model::SingleNotification> listed(const QList<model::SingleNotification> &entries)
 {
-    QList<NotificationEntry> shown;
-    for (const NotificationEntry &entry : entries)
+    QList<model::SingleNotification> shown;
+    for (const model::SingleNotification &entry : entries)
         if (NotificationRow::isListed(entry))
             shown << entry;
     return shown;
@@ -98,7 +98,7 @@ void NotificationAdapter::loadMoreNotifications()
     m_services->bloc.add(RequestMoreNotifications{});
 }
 
-const QList<NotificationEntry> *NotificationAdapter::section(const QString &name) const
+const QList<model::SingleNotification> *NotificationAdapter::section(const QString &name) const
 {
     const auto *loaded = std::get_if<NotificationLoaded>(&m_services->bloc.state());
     if (!loaded)
@@ -116,8 +116,8 @@ void NotificationAdapter::tapRow(const QString &sectionName, int row, bool wideR
 {
     if (!m_services)
         return;
-    const QList<NotificationEntry> *entries = section(sectionName);
-    const QList<NotificationEntry> shown = entries ? listed(*entries) : QList<NotificationEntry>();
+    const QList<model::SingleNotification> *entries = section(sectionName);
+    const QList<model::SingleNotification> shown = entries ? listed(*entries) : QList<model::SingleNotification>();
     if (row < 0 || row >= shown.size())
         return;
     const NotificationRow tapped = NotificationRow::from(shown.at(row));
@@ -139,21 +139,21 @@ std::pair<QString, int> NotificationAdapter::selectedRow(const NotificationLoade
 {
     if (!m_wide || loaded.selectedTimestamp == 0)
         return {QString(), -1};
-    const auto holdsSelection = [&loaded](const NotificationEntry &entry) {
+    const auto holdsSelection = [&loaded](const model::SingleNotification &entry) {
         const NotificationRow row = NotificationRow::from(entry);
         // The first page selects by the message, a tap by the row's text.
         return row.timestamp == loaded.selectedTimestamp
-            && (row.text == loaded.selectedText || entry.notification.message.value_or(QString()) == loaded.selectedText);
+            && (row.text == loaded.selectedText || entry.message.value_or(QString()) == loaded.selectedText);
     };
     if (m_tapped) {
-        const QList<NotificationEntry> *entries = section(m_tapped->first);
-        const QList<NotificationEntry> shown = entries ? listed(*entries) : QList<NotificationEntry>();
+        const QList<model::SingleNotification> *entries = section(m_tapped->first);
+        const QList<model::SingleNotification> shown = entries ? listed(*entries) : QList<model::SingleNotification>();
         if (m_tapped->second < shown.size() && holdsSelection(shown.at(m_tapped->second)))
             return *m_tapped;
     }
     for (const QString &name : {QStringLiteral("today"), QStringLiteral("yesterday"), QStringLiteral("earlier")}) {
-        const QList<NotificationEntry> *entries = section(name);
-        const QList<NotificationEntry> shown = entries ? listed(*entries) : QList<NotificationEntry>();
+        const QList<model::SingleNotification> *entries = section(name);
+        const QList<model::SingleNotification> shown = entries ? listed(*entries) : QList<model::SingleNotification>();
         for (int row = 0; row < shown.size(); ++row)
             if (holdsSelection(shown.at(row)))
                 return {name, row};
@@ -161,14 +161,14 @@ std::pair<QString, int> NotificationAdapter::selectedRow(const NotificationLoade
     return {QString(), -1};
 }
 
-QVariantList NotificationAdapter::rowsOf(const QList<NotificationEntry> &entries, int selectedRow) const
+QVariantList NotificationAdapter::rowsOf(const QList<model::SingleNotification> &entries, int selectedRow) const
 {
     QVariantList rows;
     const qint64 now = m_services->clock.nowMs();
     int index = 0;
-    for (const NotificationEntry &entry : listed(entries)) {
+    for (const model::SingleNotification &entry : listed(entries)) {
         const NotificationRow row = NotificationRow::from(entry);
-        const std::optional<qint64> stamp = entry.notification.notificationDateAsTimestamp;
+        const std::optional<qint64> stamp = entry.notificationDateAsTimestamp;
         rows << QVariantMap{
             {QStringLiteral("avatar"), row.avatar},
             {QStringLiteral("actor"), row.actor},
@@ -196,7 +196,7 @@ StateView NotificationAdapter::viewOf(const NotificationState &state) const
     QVariantMap data;
     if (const auto *loaded = std::get_if<NotificationLoaded>(&state)) {
         const std::pair<QString, int> selected = selectedRow(*loaded);
-        const auto sectionOf = [&](const QString &name, const QList<NotificationEntry> &group) {
+        const auto sectionOf = [&](const QString &name, const QList<model::SingleNotification> &group) {
             return QVariantMap{{QStringLiteral("shown"), !group.isEmpty()},
                                {QStringLiteral("rows"), rowsOf(group, selected.first == name ? selected.second : -1)}};
         };

@@ -48,11 +48,11 @@ private:
     void followBloc();
     StateView viewOf(const NotificationState &state) const;
     /// The rows of one section; `selectedRow` is the section's highlighted row, -1 for none.
-    QVariantList rowsOf(const QList<NotificationEntry> &entries, int selectedRow) const;
+    QVariantList rowsOf(const QList<model::SingleNotification> &entries, int selectedRow) const;
     /// The highlighted row of a wide layout as (section, row): the tapped one while it still
     /// holds the selection, else the first row that does. Rows may share a moment and a text.
     std::pair<QString, int> selectedRow(const NotificationLoaded &loaded) const;
-    const QList<NotificationEntry> *section(const QString &name) const;
+    const QList<model::SingleNotification> *section(const QString &name) const;
 
     NotificationScreenServices *m_services = nullptr;
     bool m_wide = false;

@@ -49,16 +49,12 @@ QCoro::Task<> NotificationBloc::onEvent(NotificationEvent event)
     }
 }
 
-QCoro::Task<QList<NotificationEntry>> NotificationBloc::decorate(QList<model::SingleNotification> page)
+QCoro::Task<QList<model::SingleNotification>> NotificationBloc::decorate(QList<model::SingleNotification> page)
 {
-    QList<NotificationEntry> entries;
     QStringList keys;
-    for (model::SingleNotification &notification : page) {
-        NotificationEntry entry{std::move(notification), std::nullopt};
-        if (entry.isDecorated() && !keys.contains(*entry.notification.issueKey))
-            keys << *entry.notification.issueKey;
-        entries << std::move(entry);
-    }
+    for (const model::SingleNotification &entry : page)
+        if (entry.isEligible() && !keys.contains(*entry.issueKey))
+            keys << *entry.issueKey;
     QHash<QString, model::IssuePtr> found;
     bool searched = true;
     // A search answers at most 20 issues: one search per 20 keys.
@@ -81,17 +77,16 @@ QCoro::Task<QList<NotificationEntry>> NotificationBloc::decorate(QList<model::Si
                 found.insert(issue->key->toUpper(), issue);
     }
     if (keys.isEmpty())
-        co_return entries;
-    for (NotificationEntry &entry : entries) {
-        if (!entry.isDecorated())
+        co_return page;
+    for (model::SingleNotification &entry : page) {
+        if (!entry.isEligible())
             continue;
-        const model::IssuePtr issue = found.value(entry.notification.issueKey->toUpper());
-        if (issue)
-            entry.issue = issue;
-        else if (searched)
-            entry.issue = std::make_shared<model::Issue>();
+        // After a failed search an entry it would have found stays as it came.
+        const model::IssuePtr issue = found.value(entry.issueKey->toUpper());
+        if (issue || searched)
+            entry = entry.decoratedWith(issue);
     }
-    co_return entries;
+    co_return page;
 }
 
 QCoro::Task<> NotificationBloc::firstPage(RequestNotification request)
@@ -111,17 +106,17 @@ QCoro::Task<> NotificationBloc::firstPage(RequestNotification request)
         emit(NotificationError{answer.error().message});
         co_return;
     }
-    if (answer.value().values.isEmpty()) {
+    if (answer.value().entries().isEmpty()) {
         emit(NotificationEmpty{});
         co_return;
     }
-    QList<NotificationEntry> entries = co_await decorate(answer.value().values);
+    QList<model::SingleNotification> entries = co_await decorate(answer.value().entries());
     if (generation != m_generation)
         co_return;
     m_all = std::move(entries);
     NotificationDays::addTo(m_groups, m_all, today());
     if (m_wide) {
-        const model::SingleNotification &first = m_all.constFirst().notification;
+        const model::SingleNotification &first = m_all.constFirst();
         m_selectedTimestamp = first.notificationDateAsTimestamp.value_or(0);
         m_selectedText = first.message.value_or(QString());
         if (first.issueKey)
@@ -153,10 +148,10 @@ QCoro::Task<> NotificationBloc::morePages()
         qCDebug(lcNotifications).noquote() << "Error loading more notifications:" << answer.error().message;
         co_return;
     }
-    if (answer.value().values.isEmpty())
+    if (answer.value().entries().isEmpty())
         co_return;
     // Only a page that came moves the offset on, so a failed one is asked again.
-    const QList<NotificationEntry> page = co_await decorate(answer.value().values);
+    const QList<model::SingleNotification> page = co_await decorate(answer.value().entries());
     if (generation != m_generation)
         co_return;
     m_offset = offset;

@@ -37,7 +37,7 @@ public:
 
     /// The issues of a page, searched 20 keys at a time so that every entry
     /// gets its own.
-    QCoro::Task<QList<NotificationEntry>> decorate(QList<model::SingleNotification> page);
+    QCoro::Task<QList<model::SingleNotification>> decorate(QList<model::SingleNotification> page);
 
 protected:
     ~NotificationBloc() override;
@@ -59,7 +59,7 @@ private:
     /// further page asked for before it, are dropped (two would fill the groups twice).
     quint64 m_generation = 0;
     QString m_username;
-    QList<NotificationEntry> m_all;
+    QList<model::SingleNotification> m_all;
     NotificationGroups m_groups;
     qint64 m_selectedTimestamp = 0;
     QString m_selectedText;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/notification_screen/notification_entry.h"
+#include "model/notifications/single_notification.h"
 
 #include <QDate>
 #include <QList>
@@ -8,9 +8,9 @@
 /// The day groups of the notification list.
 struct NotificationGroups
 {
-    QList<NotificationEntry> today;
-    QList<NotificationEntry> yesterday;
-    QList<NotificationEntry> earlier;
+    QList<model::SingleNotification> today;
+    QList<model::SingleNotification> yesterday;
+    QList<model::SingleNotification> earlier;
 
     bool operator==(const NotificationGroups &) const = default;
 };
@@ -22,7 +22,7 @@ namespace NotificationDays {
 QDate dayOf(const model::SingleNotification &notification, const QDate &today);
 /// Sorts the entries into the groups by calendar days (so a daylight-saving
 /// change moves nothing); a day after today counts as today.
-void addTo(NotificationGroups &groups, const QList<NotificationEntry> &entries, const QDate &today);
+void addTo(NotificationGroups &groups, const QList<model::SingleNotification> &entries, const QDate &today);
 /// The local moment of a timestamp by the same digit rule.
 qint64 timestampMs(qint64 timestamp);
 } // namespace NotificationDays

@@ -38,18 +38,17 @@ QString lastWord(const QString &title)
 
 } // namespace
 
-bool NotificationRow::isListed(const NotificationEntry &entry)
+bool NotificationRow::isListed(const model::SingleNotification &entry)
 {
-    const QString message = entry.notification.message.value_or(QString());
+    const QString message = entry.message.value_or(QString());
     return !message.isEmpty() && message != QLatin1String("null");
 }
 
-NotificationRow NotificationRow::from(const NotificationEntry &entry)
+NotificationRow NotificationRow::from(const model::SingleNotification &n)
 {
-    const model::SingleNotification &n = entry.notification;
     const QString message = n.message.value_or(QString());
     const QString title = n.title.value_or(QString());
-    const bool custom = entry.isCustomEvent();
+    const bool custom = n.isCustom();
     const bool hasMaker = n.actionMaker.has_value();
     QString word;
     const qsizetype found = actionWordAt(message, &word);
@@ -75,8 +74,8 @@ NotificationRow NotificationRow::from(const NotificationEntry &entry)
     else
         row.action = lastWord(title);
     row.issueKey = custom ? QString() : n.issueKey.value_or(QString());
-    if (entry.issue && *entry.issue && (*entry.issue)->fields) {
-        const model::Fields &fields = *(*entry.issue)->fields;
+    if (n.issue && n.issue->fields) {
+        const model::Fields &fields = *n.issue->fields;
         row.summary = fields.summary.value_or(QString());
         if (fields.issuetype)
             row.issueTypeIcon = notificationPictureUrl(fields.issuetype->iconUrl)

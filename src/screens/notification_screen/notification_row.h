@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/notification_screen/notification_entry.h"
+#include "model/notifications/single_notification.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ struct NotificationRow
     /// A row opens its issue only when it names one.
     bool opensIssue() const { return !issueKey.isEmpty(); }
 
-    static NotificationRow from(const NotificationEntry &entry);
+    static NotificationRow from(const model::SingleNotification &entry);
     /// Left out of the list: an absent, empty or "null" message.
-    static bool isListed(const NotificationEntry &entry);
+    static bool isListed(const model::SingleNotification &entry);
 };

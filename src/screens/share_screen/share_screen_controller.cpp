@@ -57,10 +57,7 @@ QVariantList ShareScreenController::tiles() const
 {
     QVariantList rows;
     for (const PickedAttachment &tile : m_handedOn)
-        rows << QVariantMap{{QStringLiteral("name"), tile.name},
-                            {QStringLiteral("kind"), tile.kind},
-                            {QStringLiteral("type"), tile.type},
-                            {QStringLiteral("size"), tile.fileSize}};
+        rows << tile.toTile();
     return rows;
 }
 

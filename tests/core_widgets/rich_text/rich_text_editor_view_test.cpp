@@ -25,6 +25,8 @@
 #include <QQmlComponent>
 #include <QTemporaryDir>
 #include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -737,6 +739,32 @@ Item {
     }
 }
 
+// The row's "@" starts a mention at the end of the text; a service desk's tablet row has its
+// own table button, which opens the table dialog, where a software one's has none.
+TEST_F(WritingPageView, TheRowsMentionAndTableButtonsDoTheirPart)
+{
+    showHost("software", false, false);
+    typeText(QStringLiteral("Ask "));
+    tapNamed(QStringLiteral("mentionButton"));
+    expectDocument(R"([{"insert":"Ask @\n"}])");
+    page.reset();
+
+    for (const char *kind : {"software", "service_desk"}) {
+        SCOPED_TRACE(kind);
+        showHost(kind, true, false);
+        QQuickItem *row = editorItem(window.contentItem(), QStringLiteral("rowFormattingBar"));
+        ASSERT_TRUE(row);
+        QQuickItem *table = editorItem(row, QStringLiteral("tableButton"));
+        const bool serviceDesk = std::string_view(kind) == "service_desk";
+        ASSERT_EQ(table && table->isVisible(), serviceDesk) << "the table button is in this row only for a service desk";
+        if (serviceDesk) {
+            QMetaObject::invokeMethod(table, "clicked");
+            EXPECT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("tableRows")) != nullptr; }));
+        }
+        page.reset();
+    }
+}
+
 TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
 {
     showHost("business", true, false);
@@ -854,6 +882,9 @@ Rectangle {
         projectTypeKey: "%1"
         isTablet: %2
         fieldMode: %3
+        // The host's texts: German where it has them.
+        texts: ({link: "Verkn\u00fcpfung", cancel: "Abbrechen", insertTable: "Tabelle einf\u00fcgen",
+                 insertAssignee: "Bearbeiter einf\u00fcgen"})
         onSendData: (text, visibility, serviceDesk, reply) => sent = sent.concat([[text, visibility, serviceDesk, reply]])
     }
 }
@@ -974,6 +1005,13 @@ TEST_P(EditorGallery, TheDialogsAndMenus)
 {
     showGalleryHost("business", true, false);
     writeSomething();
+    // The buttons' tips are the host's texts.
+    for (const auto &[name, tip] : {std::pair{"tableButton", QStringLiteral("Tabelle einf\u00fcgen")},
+                                    std::pair{"mentionButton", QStringLiteral("Bearbeiter einf\u00fcgen")}}) {
+        QQuickItem *button = editorItem(window.contentItem(), QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(QQmlProperty(button, QStringLiteral("ToolTip.text"), qmlContext(button)).read().toString(), tip) << name;
+    }
     QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("linkUrl")) != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(shoot("link_dialog", false));

@@ -67,6 +67,7 @@ protected:
 TEST_F(ChatWithAiAdapterTest, TheEmptyViewShowsOnlyWithNoMessagesAndNoError)
 {
     adapter = std::make_unique<ChatWithAiAdapter>(*screen, QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("streaming")).toBool()) << "nothing streams before the chat starts";
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() != u"Initial"; }));
     EXPECT_TRUE(adapter->data().value(QStringLiteral("isEmpty")).toBool()) << "a new chat is empty";
     EXPECT_FALSE(adapter->data().value(QStringLiteral("hasError")).toBool());
@@ -138,6 +139,95 @@ TEST_F(ChatWithAiAdapterTest, AScreenClosedWhileJiraHoldsItsCommentTouchesNothin
     ASSERT_TRUE(waitUntil([&] { return commentsAdded == 1; }));
     ASSERT_TRUE(waitUntil([] { return BlocBase::endingCount() == 0; })) << "the closed component ends with its write";
     EXPECT_EQ(posted(), 1);
+}
+
+// A chip asks its own prompt, from the first chip on; once an answer is whole the send button
+// sends again, and an answer is asked for anew. Clear asks first and clears only on yes.
+TEST_F(ChatWithAiAdapterTest, ChipsRegenerateAndClearEachDoTheirPart)
+{
+    openWithAnAnswer();
+    const QString servlet = QStringLiteral("/plugins/servlet/lumeq/ai-response");
+    const auto rows = [&] { return adapter->bubbles()->rowCount(QModelIndex()); };
+    const auto answered = [&](qsizetype asked, int shown) {
+        return waitUntil([&] {
+            return site->requestsTo(servlet).size() == asked && adapter->kind() == u"Received" && rows() == shown;
+        });
+    };
+    const qsizetype asked = site->requestsTo(servlet).size();
+
+    adapter->tapChip(0);
+    ASSERT_TRUE(answered(asked + 1, 4)) << "the summary chip asked";
+    EXPECT_TRUE(site->requestsTo(servlet).constLast().body.contains("Summarize")) << "with the summary's prompt";
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("streaming")).toBool()) << "a whole answer streams no more";
+
+    ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("And then?")));
+    ASSERT_TRUE(answered(asked + 2, 6)) << "the send button sent, not stopped";
+
+    adapter->tapChip(3);
+    ASSERT_TRUE(dialogs.isOpen());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Clear Chat?"));
+    dialogs.cancel();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), 6) << "a cancelled clear keeps the chat";
+    adapter->tapChip(3);
+    ASSERT_TRUE(dialogs.isOpen());
+    dialogs.submit();
+    ASSERT_TRUE(waitUntil([&] { return rows() == 0; })) << "yes clears it";
+    ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("Again?")));
+    ASSERT_TRUE(answered(asked + 3, 2)) << "a cleared chat sends, nothing streams";
+    // Last: its answer comes back in its own time.
+    adapter->regenerate(1);
+    ASSERT_TRUE(answered(asked + 4, 2)) << "the last answer was asked for again";
+
+    adapter->tapChip(4);
+    adapter->tapChip(-1);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(site->requestsTo(servlet).size(), asked + 4) << "no chip past the four";
+}
+
+// An answer becomes the issue's description; an error's "How to fix" opens its help page.
+TEST_F(ChatWithAiAdapterTest, AnAnswerBecomesTheDescriptionAndAnErrorShowsHowToFixIt)
+{
+    openWithAnAnswer();
+    const QString issuePath = QStringLiteral("/rest/api/2/issue/TRL-1");
+    const auto edits = [&] {
+        qsizetype count = 0;
+        for (const auto &request : site->requestsTo(issuePath))
+            count += request.method == "PUT" ? 1 : 0;
+        return count;
+    };
+    adapter->editDescription(1, false);
+    ASSERT_TRUE(waitUntil([&] { return edits() == 1; })) << "the description was written";
+    EXPECT_TRUE(site->requestsTo(issuePath).constLast().body.contains("description"));
+
+    on(*site, QStringLiteral("/plugins/servlet/lumeq/ai-response"), Reply{500, R"({"errorMessages":["The AI add-on is off"]})"});
+    ASSERT_TRUE(adapter->tapInputIcon(QStringLiteral("Still there?")));
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"Error"; }));
+    navigator.reset(QStringLiteral("home"));
+    adapter->howToFix();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
+    EXPECT_EQ(navigator.entries().constLast().arguments.value(QStringLiteral("title")), QStringLiteral("How to fix"));
+}
+
+// The screen's texts are looked up by their keys; help opens the documentation page.
+TEST_F(ChatWithAiAdapterTest, TextsAreLookedUpAndHelpOpensTheDocumentation)
+{
+    ChatWithAiScreenServices keyed{chatServices(), {}, navigator, toasts, dialogs, urls,
+                                   [](const QString &key, const QString &) { return QLatin1Char('[') + key + QLatin1Char(']'); },
+                                   QStringLiteral("https://docs.example/chat")};
+    adapter = std::make_unique<ChatWithAiAdapter>(keyed, QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() != u"Initial"; }));
+    EXPECT_FALSE(adapter->tapInputIcon(QString()));
+    EXPECT_EQ(toasts.text(), QStringLiteral("[emptyMessage]"));
+
+    navigator.reset(QStringLiteral("home"));
+    adapter->needHelp();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
+    const QVariantMap arguments = navigator.entries().constLast().arguments;
+    EXPECT_EQ(arguments.value(QStringLiteral("url")), QStringLiteral("https://docs.example/chat"));
+    EXPECT_EQ(arguments.value(QStringLiteral("title")), QStringLiteral("[needHelp]"));
 }
 
 } // namespace

@@ -242,8 +242,9 @@ TEST_P(CommentsGallery, BodiesTheMenuAndEditMode)
     EXPECT_TRUE(shown(QStringLiteral("commentEdit")));
     ASSERT_NO_FATAL_FAILURE(shoot("menu", false));
 
-    // The entry as the menu's own trigger runs it (the menu closes with it).
-    QMetaObject::invokeMethod(shown(QStringLiteral("commentEdit")), "triggered");
+    // The entry's tap runs it and closes the sheet.
+    QMetaObject::invokeMethod(shown(QStringLiteral("commentEdit")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("commentDelete")); })) << "the sheet closed";
     const bool tablet = GetParam().size.width() > 600;
     // A phone edits in the composer's place, a tablet in the row.
     ASSERT_TRUE(waitForItem(tablet ? QStringLiteral("rowEditor") : QStringLiteral("phoneEditor")));

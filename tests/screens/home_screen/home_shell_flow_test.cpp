@@ -20,6 +20,7 @@
 #include <boost/json.hpp>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -117,6 +118,29 @@ TEST_F(HomeShellFlowTest, ANotificationsSummaryTakesAtMostThreeFifthsOfAPhonesWi
         return summary && summary->isVisible() && summary->width() > 0;
     }));
     expectSummariesCutAt(view->window(), 0.6);
+}
+
+// On a tablet the rail's bell shows no badge while the count is read, then the count.
+class HomeShellTabletTest : public HomeShellFlowTest
+{
+protected:
+    HomeShellTabletTest() { windowSize = QSize(820, 1180); }
+};
+
+TEST_F(HomeShellTabletTest, TheRailsBellHasNoBadgeWhileTheCountIsRead)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
+                  fake_jira::Fault::normal().heldBy(hold).times(1));
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("railItem2")));
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_FALSE(shownItem(QStringLiteral("railItem2Badge"))) << "no badge while the count loads";
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *badge = shownItem(QStringLiteral("railItem2Badge"));
+        return badge && badge->property("text").toString() == QLatin1String("3");
+    }));
 }
 
 // One pull, one reload: from the error of a failed first page and from the list.
@@ -479,11 +503,12 @@ TEST_F(HomeShellFlowTest, FilesSharedIntoTheRunningAppGoToANewIssue)
     ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
     QTemporaryDir dir;
     QStringList files;
+    // Real pictures: their tiles show them.
     for (const QString &name : {QStringLiteral("first.png"), QStringLiteral("second.jpg")}) {
-        QFile picture(dir.filePath(name));
-        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.write("picture");
-        files << picture.fileName();
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(dir.filePath(name)));
+        files << dir.filePath(name);
     }
     ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
 

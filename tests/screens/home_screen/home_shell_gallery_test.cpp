@@ -1,5 +1,7 @@
 #include "home_shell_fixture.h"
 
+#include "app/localization/app_texts.h"
+
 #include "support/qr_image.h"
 #include "qml/shot_checks.h"
 #include "support/screenshots.h"
@@ -28,6 +30,8 @@ struct ShellMode
     const char *name;
     bool dark;
     QSize size;
+    /// The app in Arabic, right to left.
+    bool arabic = false;
 };
 
 class HomeShellGallery : public HomeShellFlowTest, public testing::WithParamInterface<ShellMode>
@@ -73,6 +77,9 @@ protected:
 TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
+    // Right to left, the rail and the notification list stand at the right.
+    if (GetParam().arabic)
+        scope->app->texts().setLanguage(QStringLiteral("ar"), true);
     ASSERT_TRUE(waitForItem(tablet() ? QStringLiteral("homeRail") : QStringLiteral("homeBar")));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *badge = shownItem(pageItem(3) + QStringLiteral("Badge"));
@@ -115,12 +122,14 @@ TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
 
     QTemporaryDir dir;
     QStringList files;
-    for (const QString &name : {QStringLiteral("first.png"), QStringLiteral("notes.txt")}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("content");
-        files << file.fileName();
-    }
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("first.png"))));
+    files << dir.filePath(QStringLiteral("first.png"));
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("content");
+    files << notes.fileName();
     ASSERT_TRUE(LocalSocketSharedItems::handOver(shareSocket, files));
     ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
     ASSERT_TRUE(waitForItem(QStringLiteral("shareTitle")));
@@ -134,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, HomeShellGallery,
                                          ShellMode{"tablet_light", false, {820, 1180}},
                                          ShellMode{"tablet_dark", true, {820, 1180}},
                                          ShellMode{"desktop_light", false, {1280, 800}},
-                                         ShellMode{"desktop_dark", true, {1280, 800}}),
+                                         ShellMode{"desktop_dark", true, {1280, 800}},
+                                         ShellMode{"tablet_arabic_dark", true, {820, 1180}, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
+#include "support/await.h"
 
 #include "app/date_time_manager/date_time_manager.h"
 #include "screens/issue_details_screen/view/issue_fields/common_ui.h"
@@ -108,7 +109,13 @@ TEST_F(DetailFrameTest, AnImageTextRowShowsTheIconItsInputsGive)
         EXPECT_EQ(shown("rowPicture"), row.picture);
         EXPECT_EQ(shown("rowDrawing"), row.drawing);
         if (row.picture) {
-            EXPECT_EQ(part("rowPicture")->property("url").toString(), row.pictureUrl);
+            QQuickItem *picture = part("rowPicture");
+            EXPECT_EQ(picture->property("url").toString(), row.pictureUrl);
+            EXPECT_TRUE(picture->property("round").toBool()) << "row pictures are round";
+            // A picture that fails is asked again at the address as given.
+            EXPECT_TRUE(testing_support::waitUntil([&] { return picture->property("failed").toBool(); }));
+            EXPECT_TRUE(testing_support::waitUntil([&] { return picture->property("url").toString() == avatar; }))
+                << picture->property("url").toString().toStdString();
         }
         EXPECT_EQ(part("rowLabel")->property("text").toString(), QStringLiteral("Jane Doe"));
         EXPECT_EQ(part("rowLabel")->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));

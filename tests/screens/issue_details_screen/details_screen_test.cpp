@@ -895,6 +895,83 @@ TEST_P(DetailsScreenTest, AssignToMeTakesAnIssueFromItsAssignee)
     }));
 }
 
+// The assignee's chip opens the picker; the person picked is Jira's assignee and the field's
+// at once, without the issue being read again.
+TEST_P(DetailsScreenTest, TheAssigneesChipPicksAnotherAssignee)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    const auto assignee = [&] { return item(QStringLiteral("field:assignee")); };
+    const auto assigneeName = [&] {
+        QQuickItem *name = assignee() ? findItem(assignee(), QStringLiteral("userName")) : nullptr;
+        return name ? name->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return assigneeName() == QStringLiteral("Demo User"); }));
+    QMetaObject::invokeMethod(findItem(assignee(), QStringLiteral("userChip")), "clicked");
+
+    QQuickItem *picked = nullptr;
+    QString pickedName;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int row = 1; row < 8 && !picked; ++row) {
+            QQuickItem *candidate = shownItem(QStringLiteral("assignee_%1").arg(row));
+            QQuickItem *name = candidate ? findItem(candidate, QStringLiteral("assigneeName")) : nullptr;
+            if (name && name->property("text").toString() != QStringLiteral("Demo User")) {
+                picked = candidate;
+                pickedName = name->property("text").toString();
+            }
+        }
+        return picked != nullptr;
+    })) << "the picker offers someone else";
+    const QString issuePath = QStringLiteral("/rest/api/%1/issue/TRL-1").arg(cloud() ? 3 : 2);
+    const qsizetype reads = jira->requestsTo(issuePath).size();
+    tapOn(picked);
+
+    const QString path = issuePath + QStringLiteral("/assignee");
+    ASSERT_TRUE(waitUntil([&] { return !jira->requestsTo(path).isEmpty(); }));
+    EXPECT_EQ(jira->requestsTo(path).constLast().method, "PUT");
+    EXPECT_TRUE(waitUntil([&] { return assigneeName() == pickedName; })) << assigneeName().toStdString();
+    EXPECT_EQ(jira->requestsTo(issuePath).size(), reads) << "the field took the pick itself";
+}
+
+// The watchers' action opens the watchers screen; who was added there is in the field once
+// the screen closes.
+TEST_P(DetailsScreenTest, TheWatchersActionAddsAWatcherTheFieldThenShows)
+{
+    openIssue(QStringLiteral("TRL-1"));
+    item(QStringLiteral("detailsFields"))->setProperty("cacheBuffer", 100000);
+    const auto watchers = [&] { return item(QStringLiteral("field:watches")); };
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *action = watchers() ? findItem(watchers(), QStringLiteral("fieldAction")) : nullptr;
+        return action && action->property("text") == QStringLiteral("Add Watchers");
+    }));
+    const auto chipLabels = [&] {
+        QStringList labels;
+        for (QQuickItem *chip : itemsNamed(watchers(), QStringLiteral("fieldChip")))
+            labels << chip->property("modelData").toMap().value(QStringLiteral("label")).toString();
+        return labels;
+    };
+    const QStringList before = chipLabels();
+    QMetaObject::invokeMethod(findItem(watchers(), QStringLiteral("fieldAction")), "clicked");
+
+    Navigator &navigator = scope.app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("watchersScreen"); }));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("watcherRow_0")) != nullptr; }));
+    int last = 0;
+    while (shownItem(QStringLiteral("watcherRow_%1").arg(last + 1)))
+        ++last;
+    const QVariantMap user = shownItem(QStringLiteral("watcherRow_%1").arg(last))->property("modelData").toMap();
+    ASSERT_FALSE(user.value(QStringLiteral("watching")).toBool()) << "the last row does not watch yet";
+    const QString name = user.value(QStringLiteral("name")).toString();
+    ASSERT_FALSE(before.contains(name));
+    tapOn(shownItem(QStringLiteral("watcherEye_%1").arg(last)));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text().startsWith(QStringLiteral("Success, ") + name); }))
+        << "Jira took the watcher";
+    tapOn(shownItem(QStringLiteral("watchersBack")));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() != QStringLiteral("watchersScreen"); }));
+
+    EXPECT_TRUE(waitUntil([&] { return watchers() && chipLabels().contains(name); }))
+        << chipLabels().join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_P(DetailsScreenTest, AnEpicShowsFiveChildrenThenAll)
 {
     fake_jira::EpicSeed::add(*jira->seed(), 6);

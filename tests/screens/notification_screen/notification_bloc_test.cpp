@@ -126,12 +126,12 @@ TEST_F(NotificationBlocTest, ACloudHistoryOf25IssuesGetsEachItsIssue)
 
     send(RequestNotification{QStringLiteral("demo"), false}, 2);
     ASSERT_TRUE(std::holds_alternative<NotificationLoaded>(bloc->state()));
-    const QList<NotificationEntry> &yesterday = loaded().groups.yesterday;
+    const QList<model::SingleNotification> &yesterday = loaded().groups.yesterday;
     ASSERT_EQ(yesterday.size(), 25);
-    for (const NotificationEntry &entry : yesterday) {
-        SCOPED_TRACE(entry.notification.issueKey->toStdString());
-        ASSERT_TRUE(entry.issue && *entry.issue);
-        EXPECT_EQ((*entry.issue)->key, entry.notification.issueKey);
+    for (const model::SingleNotification &entry : yesterday) {
+        SCOPED_TRACE(entry.issueKey->toStdString());
+        ASSERT_TRUE(entry.issue);
+        EXPECT_EQ(entry.issue->key, entry.issueKey);
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(NotificationDaysTest, CalendarDaysAcrossTheSpringChangeAndTimestampsByThe
     const QDate today(2026, 3, 30);
     const qint64 sundayEveningMs = QDateTime(QDate(2026, 3, 29), QTime(23, 30)).toMSecsSinceEpoch();
     const qint64 saturdayNoonS = QDateTime(QDate(2026, 3, 28), QTime(12, 0)).toSecsSinceEpoch();
-    const QList<NotificationEntry> entries{
+    const QList<model::SingleNotification> entries{
         {note(QStringLiteral("2026-03-30 08:00"))},
         {note(QStringLiteral("2026-03-29 23:59"))},
         {note(QStringLiteral("2026-03-28 00:01"))},
@@ -68,15 +68,15 @@ TEST_F(NotificationDaysTest, CalendarDaysAcrossTheSpringChangeAndTimestampsByThe
     };
     NotificationGroups groups;
     NotificationDays::addTo(groups, entries, today);
-    EXPECT_EQ(groups.today, (QList<NotificationEntry>{entries[0], entries[5], entries[6]}))
+    EXPECT_EQ(groups.today, (QList<model::SingleNotification>{entries[0], entries[5], entries[6]}))
         << "no date at all and a future date are today";
-    EXPECT_EQ(groups.yesterday, (QList<NotificationEntry>{entries[1], entries[3]}));
-    EXPECT_EQ(groups.earlier, (QList<NotificationEntry>{entries[2], entries[4]}));
+    EXPECT_EQ(groups.yesterday, (QList<model::SingleNotification>{entries[1], entries[3]}));
+    EXPECT_EQ(groups.earlier, (QList<model::SingleNotification>{entries[2], entries[4]}));
     EXPECT_EQ(NotificationDays::timestampMs(1772442000), 1772442000000);
     EXPECT_EQ(NotificationDays::timestampMs(1772442000000), 1772442000000);
 }
 
-NotificationEntry entry(const char *message, const char *title = nullptr, const char *maker = nullptr,
+model::SingleNotification entry(const char *message, const char *title = nullptr, const char *maker = nullptr,
                         const char *key = "ABC-1", const char *custom = nullptr)
 {
     model::SingleNotification n;
@@ -89,13 +89,13 @@ NotificationEntry entry(const char *message, const char *title = nullptr, const 
         n.issueKey = QString::fromUtf8(key);
     if (custom)
         n.isCustomEvent = QString::fromUtf8(custom);
-    return {n};
+    return n;
 }
 
 struct RowCase
 {
     const char *name;
-    NotificationEntry entry;
+    model::SingleNotification entry;
     QString actor;
     QString action;
     QString issueKey;
@@ -131,8 +131,8 @@ TEST(NotificationRow, ActorActionKeyAndTab)
 
 TEST(NotificationRow, PicturesAreAskedForInTheirPngForm)
 {
-    NotificationEntry decorated = entry("Ann Lee commented on ABC-1");
-    decorated.notification.avatar = QStringLiteral("https://jira.example/secure/useravatar/ann.svg");
+    model::SingleNotification decorated = entry("Ann Lee commented on ABC-1");
+    decorated.avatar = QStringLiteral("https://jira.example/secure/useravatar/ann.svg");
     auto issue = std::make_shared<model::Issue>();
     issue->fields = std::make_shared<model::Fields>();
     model::IssueType type;
@@ -145,8 +145,8 @@ TEST(NotificationRow, PicturesAreAskedForInTheirPngForm)
     EXPECT_EQ(row.issueTypeIcon, QStringLiteral("https://jira.example/images/icons/bug.png?size=xxxlarge"));
 
     // A row without them shows the app's mark and no issue line.
-    NotificationEntry blank = entry("Ann Lee commented on ABC-1");
-    blank.notification.avatar = QString();
+    model::SingleNotification blank = entry("Ann Lee commented on ABC-1");
+    blank.avatar = QString();
     const NotificationRow bare = NotificationRow::from(blank);
     EXPECT_EQ(bare.avatar, QString());
     EXPECT_EQ(bare.issueTypeIcon, QString());
@@ -157,8 +157,8 @@ TEST(NotificationRow, OnlyAnAbsentEmptyOrNullMessageIsLeftOut)
     EXPECT_TRUE(NotificationRow::isListed(entry("Ann nullified the estimate")));
     EXPECT_FALSE(NotificationRow::isListed(entry("null")));
     EXPECT_FALSE(NotificationRow::isListed(entry("")));
-    NotificationEntry absent = entry("x");
-    absent.notification.message.reset();
+    model::SingleNotification absent = entry("x");
+    absent.message.reset();
     EXPECT_FALSE(NotificationRow::isListed(absent));
 }
 
@@ -166,10 +166,10 @@ TEST(NotificationPage, AnUnreadableEntryIsLeftOutNotThePage)
 {
     const auto page = model::NotificationsResponse::fromJson(boost::json::parse(
         R"j({"data":{"total":3,"values":[{"id":1,"Message":"first"},{"id":"2","Message":5},{"id":"3","Message":"third"}]},"status":"Success"})j"));
-    ASSERT_EQ(page.values.size(), 2);
-    EXPECT_EQ(page.values.at(0).id, QStringLiteral("1"));
-    EXPECT_EQ(page.values.at(1).message, QStringLiteral("third"));
-    EXPECT_EQ(page.total, 3);
+    const QList<model::SingleNotification> entries = page.entries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.at(0).id, QStringLiteral("1"));
+    EXPECT_EQ(entries.at(1).message, QStringLiteral("third"));
 }
 
 TEST(RelativeTime, SaysHowLongAgo)

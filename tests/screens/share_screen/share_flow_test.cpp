@@ -108,8 +108,8 @@ TEST_F(ShareFlowTest, SharedFilesGoToANewIssueAndTheirCopiesGoWithTheShareScreen
     ASSERT_TRUE(waitForItem(QStringLiteral("shareScreen")));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("shareScreen"));
     ASSERT_TRUE(waitForItem(QStringLiteral("shareTile1")));
-    EXPECT_EQ(shownItem(QStringLiteral("shareTile0"))->property("text").toString(), QStringLiteral("whiteboard.png"));
-    EXPECT_EQ(shownItem(QStringLiteral("shareTile1"))->property("text").toString(), QStringLiteral("minutes.pdf"));
+    EXPECT_EQ(shownItem(QStringLiteral("shareTile0"))->property("name").toString(), QStringLiteral("whiteboard.png"));
+    EXPECT_EQ(shownItem(QStringLiteral("shareTile1"))->property("name").toString(), QStringLiteral("minutes.pdf"));
     EXPECT_EQ(shownItem(QStringLiteral("shareCount"))->property("text").toString(), QStringLiteral("2 items"));
     EXPECT_EQ(shownItem(QStringLiteral("shareAttachText"))->property("text").toString(), QStringLiteral("Attach 2 files to "));
     for (const QString &copy : copies)

@@ -60,7 +60,13 @@ TEST_F(ShareScreenControllerTest, TwoImagesAreCountedAndHandedToANewIssue)
     EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
     EXPECT_EQ(share.attachText(), QStringLiteral("Attach 2 files to "));
     ASSERT_EQ(share.tiles().size(), 2);
-    EXPECT_EQ(share.tiles().at(0).toMap().value(QStringLiteral("kind")), QStringLiteral("image"));
+    // Each row is an attachment tile's: the file, its kind and extension, name and size.
+    const QVariantMap tile = share.tiles().at(0).toMap();
+    EXPECT_EQ(tile.value(QStringLiteral("file")), first);
+    EXPECT_EQ(tile.value(QStringLiteral("type")), QStringLiteral("image"));
+    EXPECT_EQ(tile.value(QStringLiteral("extension")), QStringLiteral("png"));
+    EXPECT_EQ(tile.value(QStringLiteral("name")), QStringLiteral("a.png"));
+    EXPECT_GE(tile.value(QStringLiteral("fileSize")).toDouble(), 0);
 
     share.addToNewIssue();
     EXPECT_EQ(handedTo(QStringLiteral("createScreen")), (QVariantList{first, second}));

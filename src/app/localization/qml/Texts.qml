@@ -11,6 +11,17 @@ QtObject {
         return AppTexts.language.length >= 0 ? AppTexts.text(key, english) : english;
     }
 
+    // The texts of the keys in the app's language, by key; a key without text is left out.
+    function table(keys: list<string>): var {
+        const texts = {};
+        for (const key of keys) {
+            const found = text(key, "");
+            if (found !== "")
+                texts[key] = found;
+        }
+        return texts;
+    }
+
     // `value` unchanged, for texts a controller builds: reading the language
     // here makes the calling binding build them again when it changes.
     function follow(value: var): var {

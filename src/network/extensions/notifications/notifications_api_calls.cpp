@@ -7,6 +7,8 @@
 #include "network/common/auth_headers.h"
 #include "network/extensions/notifications/notifications_endpoints.h"
 
+#include "model/notifications/notification_list_response.h"
+
 #include "local_data/preferences/shared_preference_wrapper.h"
 
 #include <boost/json.hpp>
@@ -200,11 +202,12 @@ QCoro::Task<qint64> NotificationsApiCalls::getNotificationCount(QString username
     options.data = json::value(std::move(form));
     const ErrorCallback<qint64> onError = [](const ApiFailure &) { return qint64(0); };
     const SuccessCallback<qint64> onSuccess = [](const ApiResponse &response) {
-        const json::value body = response.bodyValue();
-        const auto *object = body.if_object();
-        const auto *data = object ? object->if_contains("data") : nullptr;
-        const auto *total = data && data->is_object() ? data->get_object().if_contains("total") : nullptr;
-        return total && total->is_int64() ? total->get_int64() : qint64(0);
+        try {
+            const auto list = model::NotificationListResponse::fromJson(response.bodyValue());
+            return list.data ? list.data->total.value_or(0) : qint64(0);
+        } catch (const model::ReadError &) {
+            return qint64(0);
+        }
     };
     const QString url = getStringPresentation(NotificationsEndpoints::getNotificationCount, m_brand.addonServletPath,
                                               baseUrl(*user), EnvironmentType::dataCenter);
@@ -274,11 +277,16 @@ QCoro::Task<Result<model::NotificationsResponse>> NotificationsApiCalls::getNoti
     TypedOptions options;
     options.queryParameters.addQueryItem(QStringLiteral("cloudBaseUrl"), baseUrl(*user));
     options.queryParameters.addQueryItem(QStringLiteral("accountId"), textOf(user->accountId));
-    const AnswerReader<model::SingleNotification> reader = &model::SingleNotification::fromJson;
+    // The entries are read by the page, which leaves out one it cannot read; each is
+    // copied out of the answer's storage, which ends with the reading.
+    const AnswerReader<json::value> entry = [](json::value &&value) { return json::value(value, json::storage_ptr()); };
     const QString url = getStringPresentation(NotificationsEndpoints::getNotificationListCloud, m_brand.cloudBackendUrl,
                                               baseUrl(*user), EnvironmentType::cloud);
-    auto history = co_await m_api.getList<model::SingleNotification>(url, reader, std::move(options));
+    auto history = co_await m_api.getList<json::value>(url, entry, std::move(options));
     if (history.isError())
         co_return history.error();
-    co_return model::NotificationsResponse::cloudPage(std::move(history.value()));
+    json::array list;
+    for (json::value &value : history.value())
+        list.push_back(std::move(value));
+    co_return model::NotificationsResponse::cloudFromJson(list);
 }

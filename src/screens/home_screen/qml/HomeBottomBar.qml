@@ -30,21 +30,41 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 0
 
-            Repeater {
-                model: ["home", "search", "add", "bell", "gear"]
+            Component {
+                id: barItem
 
-                delegate: HomeBarItem {
-                    required property string modelData
-                    required property int index
+                HomeBarItem {
+                    required property var modelData
 
-                    objectName: "barItem" + index
+                    objectName: "barItem" + modelData.place
                     Layout.fillWidth: true
-                    glyph: modelData
-                    selected: bar.shell.currentIndex === index
-                    badgeShown: index === 3 && bar.shell.data.showBadge === true
+                    glyph: modelData.glyph
+                    selected: bar.shell.currentIndex === modelData.place
+                    badgeShown: modelData.place === 3 && bar.shell.data.showBadge === true
                     badgeText: bar.shell.data.badge ?? ""
-                    onClicked: bar.shell.tapItem(index)
+                    onClicked: bar.shell.tapItem(modelData.place)
                 }
+            }
+            Repeater {
+                model: [{glyph: "home", place: 0}, {glyph: "search", place: 1}]
+                delegate: barItem
+            }
+            // The Create page's item is the round create button.
+            Item {
+                Layout.fillWidth: true
+                // As wide and high as the other items, so that all five share the bar alike.
+                implicitWidth: 56
+                implicitHeight: 48
+
+                HomeCreateButton {
+                    objectName: "barItem2"
+                    anchors.centerIn: parent
+                    onClicked: bar.shell.tapItem(2)
+                }
+            }
+            Repeater {
+                model: [{glyph: "bell", place: 3}, {glyph: "gear", place: 4}]
+                delegate: barItem
             }
         }
     }

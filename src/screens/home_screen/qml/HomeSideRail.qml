@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Trelliq.Localization
 import Trelliq.Theme
 import Trelliq.HomeScreen
 
@@ -36,26 +35,17 @@ Rectangle {
                 glyph: modelData
                 glyphSize: 20 * rail.progress
                 selected: rail.shell.currentIndex === index
-                badgeShown: index === 2 && rail.shell.data.showBadge === true
+                // No badge while the count loads.
+                badgeShown: index === 2 && rail.shell.kind === "Loaded" && rail.shell.data.showBadge === true
                 badgeText: rail.shell.data.badge ?? ""
                 onClicked: rail.shell.tapItem(index)
             }
         }
-        RoundButton {
+        HomeCreateButton {
             objectName: "railCreate"
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
             Layout.alignment: Qt.AlignHCenter
-            ToolTip.text: Texts.text("create", "Create")
-            contentItem: HomeGlyph {
-                name: "add"
-                size: 20
-                color: Theme.colors.Background
-            }
-            background: Rectangle {
-                radius: 20
-                color: Theme.colors.AccentColor
-            }
             onClicked: rail.shell.openCreate()
         }
     }

@@ -95,10 +95,13 @@ Page {
     }
 
     // The list takes 0.4 of the width beside a pane and all of it alone; the pane the rest.
+    // Right to left the list stands at the start, on the right (the two-pane share 0.6
+    // mirrored leaves it the same 0.4).
     Item {
         id: panes
 
         readonly property bool twoPanes: screen.wideRow && pane.identity !== ""
+        readonly property bool mirrored: LayoutMirroring.enabled
 
         anchors.fill: parent
         visible: notifications.kind === "Loaded"
@@ -106,7 +109,10 @@ Page {
         ListView {
             id: list
 
+            readonly property bool sceneGeometry: true
+
             objectName: "notificationList"
+            x: panes.mirrored ? panes.width - width : 0
             height: parent.height
             width: panes.twoPanes ? Math.round(panes.width * 0.4) : panes.width
             clip: true
@@ -157,7 +163,7 @@ Page {
             readonly property string identity: view.identity ?? ""
 
             objectName: "notificationPane"
-            x: list.width
+            x: panes.mirrored ? 0 : list.width
             width: panes.width - list.width
             height: parent.height
             visible: panes.twoPanes

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.Localization
+import Trelliq.CoreWidgets
 import Trelliq.ShareScreen
 
 // Files shared into the app: to an existing or a new issue, with the bar
@@ -112,18 +113,29 @@ Page {
             }
         }
 
-        ListView {
+        // The shared files as the attachment tiles they become.
+        GridView {
+            objectName: "shareTiles"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            cellWidth: 136
+            cellHeight: 136
             model: share.tiles
-            delegate: ItemDelegate {
+            delegate: AttachmentWidget {
+                id: tile
+
                 required property int index
                 required property var modelData
 
                 objectName: "shareTile" + index
-                width: ListView.view.width
-                text: modelData.name
+                // The field's tile: nothing to delete or edit here.
+                isNotBottomSheet: true
+                file: tile.modelData.file
+                type: tile.modelData.type
+                extension: tile.modelData.extension
+                name: tile.modelData.name
+                fileSize: tile.modelData.fileSize
             }
         }
     }

@@ -80,6 +80,20 @@ ToolBar {
             Layout.fillWidth: true
             Layout.preferredHeight: root.hasTabs ? implicitHeight : 0
             background: null
+            // The style's list without its own highlight: each tab draws its mark.
+            contentItem: ListView {
+                model: tabBar.contentModel
+                currentIndex: tabBar.currentIndex
+                spacing: tabBar.spacing
+                orientation: ListView.Horizontal
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.AutoFlickIfNeeded
+                snapMode: ListView.SnapToItem
+                highlightMoveDuration: 0
+                highlightRangeMode: ListView.ApplyRange
+                preferredHighlightBegin: 40
+                preferredHighlightEnd: width - 40
+            }
 
             Repeater {
                 model: root.hasTabs ? root.tabs : []
@@ -95,6 +109,20 @@ ToolBar {
                     font.family: "MontSerratMedium"
                     palette.buttonText: tab.checked ? Theme.colors.SelectedTab : Theme.colors.UnselectedTab
                     palette.windowText: tab.checked ? Theme.colors.SelectedTab : Theme.colors.UnselectedTab
+
+                    // The selected tab's mark: 2 thick in its colour, 12 in from either side.
+                    Rectangle {
+                        readonly property string sceneColorKey: "SelectedTab"
+                        readonly property bool sceneGeometry: true
+
+                        objectName: "appBarTabIndicator"
+                        visible: tab.checked
+                        x: 12
+                        width: tab.width - 24
+                        height: 2
+                        anchors.bottom: parent.bottom
+                        color: Theme.colors.SelectedTab
+                    }
                 }
             }
         }

@@ -18,6 +18,10 @@ GridLayout {
     property bool isEdit: false
     property bool showsSend: true
     property string normalLabel: "Normal"
+    property bool tableInShort: false
+    /// The host's texts in the active language, by key (see WritingPage's textKeys); the
+    /// English stands in for a key it has not.
+    property var texts: ({})
     /// The host's own buttons (attachments, canned responses, device details), after the mention button.
     property Component hostTools: null
     /// The roles a comment can be restricted to: the padlock after the mention button; none, no padlock.
@@ -59,6 +63,8 @@ GridLayout {
         controller: row.controller
         normalLabel: row.normalLabel
         mode: row.isTablet ? "short" : "all"
+        tableInShort: row.tableInShort
+        texts: row.texts
         onLinkRequested: row.linkRequested()
         onTableRequested: row.tableRequested()
     }
@@ -79,7 +85,7 @@ GridLayout {
             text: "@"
             font.pixelSize: 19
             palette.buttonText: Theme.colors.GrayText
-            ToolTip.text: "Insert Assignee"
+            ToolTip.text: row.texts.insertAssignee || "Insert Assignee"
             onClicked: row.controller.startMention()
         }
         // Shown while the host offers roles.

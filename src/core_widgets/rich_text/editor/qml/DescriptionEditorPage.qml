@@ -12,6 +12,9 @@ ColumnLayout {
     required property RichTextController controller
     property bool isTablet: false
     property string normalLabel: "Normal Text"
+    /// The host's texts in the active language, by key (see WritingPage's textKeys); the
+    /// English stands in for a key it has not.
+    property var texts: ({})
     /// Passed on with the send as it was given.
     property string visibilityValue: ""
     /// What the host found for the mention being typed: its search, failure or users (MentionResults).
@@ -37,6 +40,7 @@ ColumnLayout {
         visible: page.isTablet
         mode: "formats"
         controller: page.controller
+        texts: page.texts
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
     }
@@ -62,6 +66,7 @@ ColumnLayout {
         isTablet: page.isTablet
         showsSend: !page.isTablet
         normalLabel: page.normalLabel
+        texts: page.texts
         hostTools: page.hostTools
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
@@ -71,6 +76,7 @@ ColumnLayout {
         id: linkDialog
 
         controller: page.controller
+        texts: page.texts
     }
     TableDialog {
         id: tableDialog

@@ -13,6 +13,13 @@ Flickable {
     required property RichTextController controller
     property string normalLabel: "Normal"
     property string mode: "all"
+    /// The heading row of a tablet ("short") holds the table button too.
+    property bool tableInShort: false
+    /// A divider after the palette on a tablet's formats row too.
+    property bool dividerAfterPalette: false
+    /// The host's texts in the active language, by key (see WritingPage's textKeys); the
+    /// English stands in for a key it has not.
+    property var texts: ({})
 
     readonly property bool showsFormats: bar.mode !== "short"
     readonly property bool showsHeading: bar.mode !== "formats"
@@ -23,6 +30,13 @@ Flickable {
 
     signal linkRequested()
     signal tableRequested()
+
+    // A slim rule between groups of buttons.
+    component Divider: ToolSeparator {
+        objectName: "composerDivider"
+        leftPadding: 2
+        rightPadding: 2
+    }
 
     implicitHeight: 36
     contentWidth: row.implicitWidth
@@ -49,6 +63,9 @@ Flickable {
             controller: bar.controller
             normalLabel: bar.normalLabel
         }
+        Divider {
+            visible: bar.showsHeading
+        }
         FormatToggleButton {
             visible: bar.showsFormats; objectName: "boldButton"; controller: bar.controller; attribute: "bold"; label: "B" }
         FormatToggleButton {
@@ -59,7 +76,13 @@ Flickable {
         }
         FormatToggleButton {
             visible: bar.showsFormats; objectName: "strikeButton"; controller: bar.controller; attribute: "strike"; label: "S" }
+        Divider {
+            visible: bar.showsFormats
+        }
         ColorPaletteButton { visible: bar.showsFormats; objectName: "colorButton"; controller: bar.controller }
+        Divider {
+            visible: bar.mode === "all" || (bar.showsFormats && bar.dividerAfterPalette)
+        }
         FormatToggleButton {
             visible: bar.showsFormats
             objectName: "orderedButton"; controller: bar.controller; attribute: "list"; value: "ordered"; label: "1."
@@ -67,16 +90,6 @@ Flickable {
         FormatToggleButton {
             visible: bar.showsFormats
             objectName: "bulletButton"; controller: bar.controller; attribute: "list"; value: "bullet"; label: "•"
-        }
-        FormatToggleButton {
-            visible: bar.showsFormats; objectName: "codeButton"; controller: bar.controller; attribute: "code"; label: "<>" }
-        FormatToggleButton {
-            visible: bar.showsFormats
-            objectName: "quoteButton"; controller: bar.controller; attribute: "blockquote"
-            contentItem: GlyphIcon {
-                name: "quote"
-                color: Theme.colors.GrayText
-            }
         }
         ToolButton {
             objectName: "tableButton"
@@ -87,8 +100,22 @@ Flickable {
                 name: "table"
                 color: Theme.colors.GrayText
             }
-            ToolTip.text: "Insert Table"
+            visible: bar.showsFormats || bar.tableInShort
+            ToolTip.text: bar.texts.insertTable || "Insert Table"
             onClicked: bar.tableRequested()
+        }
+        Divider {
+            visible: bar.showsFormats
+        }
+        FormatToggleButton {
+            visible: bar.showsFormats; objectName: "codeButton"; controller: bar.controller; attribute: "code"; label: "<>" }
+        FormatToggleButton {
+            visible: bar.showsFormats
+            objectName: "quoteButton"; controller: bar.controller; attribute: "blockquote"
+            contentItem: GlyphIcon {
+                name: "quote"
+                color: Theme.colors.GrayText
+            }
         }
         ToolButton {
             objectName: "linkButton"

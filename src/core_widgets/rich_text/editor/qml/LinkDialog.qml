@@ -14,9 +14,9 @@ Dialog {
     margins: 8
 
     required property RichTextController controller
-    property string textLabel: "Text"
-    property string linkLabel: "Link"
-    property string cancelLabel: "Cancel"
+    /// The host's texts in the active language, by key (see WritingPage's textKeys); the
+    /// English stands in for a key it has not.
+    property var texts: ({})
 
     readonly property string applied: dialog.controller.linkToApply(textField.text, linkField.text)
 
@@ -55,7 +55,7 @@ Dialog {
 
         Label {
             textFormat: Text.PlainText
-            text: dialog.textLabel
+            text: dialog.texts.text || "Text"
             font.pixelSize: 15
             color: Theme.colors.GrayText
         }
@@ -70,7 +70,7 @@ Dialog {
         }
         Label {
             textFormat: Text.PlainText
-            text: dialog.linkLabel
+            text: dialog.texts.link || "Link"
             font.pixelSize: 15
             color: Theme.colors.GrayText
         }
@@ -89,7 +89,7 @@ Dialog {
 
             Button {
                 objectName: "linkCancel"
-                text: dialog.cancelLabel
+                text: dialog.texts.cancel || "Cancel"
                 onClicked: dialog.close()
             }
             Button {

@@ -23,6 +23,9 @@ ColumnLayout {
     property bool transitionForm: false
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal Text"
+    /// The host's texts in the active language, by key (see WritingPage's textKeys); the
+    /// English stands in for a key it has not.
+    property var texts: ({})
     property string replyLabel: "Reply to customer"
     property string internalChoiceLabel: "Internal"
     property string internalLabel: "Add internal note"
@@ -80,6 +83,8 @@ ColumnLayout {
         visible: page.isTablet
         mode: "formats"
         controller: page.controller
+        texts: page.texts
+        dividerAfterPalette: true
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
     }
@@ -109,6 +114,8 @@ ColumnLayout {
         isEdit: page.isEdit
         showsSend: !page.followsTyping
         normalLabel: page.normalLabel
+        texts: page.texts
+        tableInShort: true
         hostTools: page.hostTools
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
@@ -148,6 +155,7 @@ ColumnLayout {
         id: linkDialog
 
         controller: page.controller
+        texts: page.texts
     }
     TableDialog {
         id: tableDialog

@@ -22,6 +22,9 @@ ColumnLayout {
     property VisibilityChoices visibilityChoices: null
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal Text"
+    /// The host's texts in the active language, by key (see WritingPage's textKeys); the
+    /// English stands in for a key it has not.
+    property var texts: ({})
 
     readonly property string visibility: CommentToolbarManager.softwareVisibility(page.visibilityValue)
 
@@ -44,6 +47,7 @@ ColumnLayout {
         visible: page.isTablet
         mode: "formats"
         controller: page.controller
+        texts: page.texts
         onLinkRequested: linkDialog.openForSelection()
         onTableRequested: tableDialog.open()
     }
@@ -90,6 +94,7 @@ ColumnLayout {
         isEdit: page.isEdit
         showsSend: !page.fieldMode || !page.isTablet
         normalLabel: page.normalLabel
+        texts: page.texts
         hostTools: page.hostTools
         visibilityChoices: page.visibilityChoices
         onVisibilityChosen: value => page.visibilityChosen(value)
@@ -102,6 +107,7 @@ ColumnLayout {
         id: linkDialog
 
         controller: page.controller
+        texts: page.texts
     }
     TableDialog {
         id: tableDialog

@@ -28,6 +28,11 @@ Loader {
     /// The host's texts in the active language.
     property string placeholderText: "Add Comment Here..."
     property string normalLabel: "Normal Text"
+    /// The host's texts in the active language, by key (see WritingPage's textKeys); the
+    /// English stands in for a key it has not.
+    property var texts: ({})
+    /// The keys of the texts the editor's dialogs and buttons look up.
+    readonly property var textKeys: ["text", "link", "cancel", "insertTable", "insertAssignee"]
     property string replyLabel: "Reply to customer"
     property string internalLabel: "Add internal note"
     property string internalChoiceLabel: "Internal"
@@ -59,6 +64,7 @@ Loader {
             mentionResults: loader.mentionResults
             placeholderText: loader.placeholderText
             normalLabel: loader.normalLabel
+            texts: loader.texts
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             onCancelled: loader.cancelled()
             onMentionSearch: word => loader.mentionSearch(word)
@@ -79,6 +85,7 @@ Loader {
             hostTools: loader.hostTools
             placeholderText: loader.placeholderText
             normalLabel: loader.normalLabel
+            texts: loader.texts
             replyLabel: loader.replyLabel
             internalLabel: loader.internalLabel
             internalChoiceLabel: loader.internalChoiceLabel
@@ -97,6 +104,7 @@ Loader {
             isTablet: loader.isTablet
             visibilityValue: loader.visibilityValue
             normalLabel: loader.normalLabel
+            texts: loader.texts
             hostTools: loader.hostTools
             onSendData: (text, visibility, serviceDesk, reply) => loader.sendData(text, visibility, serviceDesk, reply)
             mentionResults: loader.mentionResults

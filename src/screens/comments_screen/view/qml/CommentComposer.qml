@@ -63,6 +63,7 @@ ColumnLayout {
         onVisibilityChosen: value => composer.visibilityChosen(value)
         placeholderText: Texts.text("addComment", "Add Comment Here...")
         normalLabel: Texts.text("normalText", "Normal Text")
+        texts: Texts.table(writing.textKeys)
         replyLabel: Texts.text("replyToCustomer", "Reply to customer")
         internalLabel: Texts.text("addInternalNote", "Add internal note")
         onMentionSearch: word => mentions.search(word)

@@ -124,28 +124,66 @@ Column {
             }
             onPressed: menu.open()
 
-            Menu {
+            // The options: a sheet from the bottom with its handle, on every screen.
+            ListSheet {
                 id: menu
 
-                // Kept inside the window, also on a phone's narrow screen.
-                margins: 8
-
                 objectName: "commentMenu"
+                dialogOnTablet: false
+                fixedHeight: options.implicitHeight + 72
 
-                MenuItem {
-                    objectName: "commentEdit"
-                    text: Texts.text("edit", "Edit")
-                    onTriggered: entry.adapter.edit(entry.rowIndex)
+                component Option: ItemDelegate {
+                    id: option
+
+                    required property string glyph
+                    signal triggered()
+
+                    Layout.fillWidth: true
+                    contentItem: RowLayout {
+                        spacing: 20
+                        GlyphIcon {
+                            name: option.glyph
+                            color: Theme.colors.GrayText
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: option.text
+                            color: Theme.colors.GrayText
+                        }
+                    }
+                    onClicked: {
+                        menu.close()
+                        option.triggered()
+                    }
                 }
-                MenuItem {
-                    objectName: "commentCopy"
-                    text: Texts.text("copy", "Copy")
-                    onTriggered: entry.adapter.copy(entry.rowIndex)
-                }
-                MenuItem {
-                    objectName: "commentDelete"
-                    text: Texts.text("delete", "Delete")
-                    onTriggered: entry.adapter.remove(entry.rowIndex)
+
+                ColumnLayout {
+                    id: options
+
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: 16
+                    spacing: 40
+
+                    Option {
+                        objectName: "commentEdit"
+                        glyph: "pencil"
+                        text: Texts.text("edit", "Edit")
+                        onTriggered: entry.adapter.edit(entry.rowIndex)
+                    }
+                    Option {
+                        objectName: "commentCopy"
+                        glyph: "copy"
+                        text: Texts.text("copy", "Copy")
+                        onTriggered: entry.adapter.copy(entry.rowIndex)
+                    }
+                    Option {
+                        objectName: "commentDelete"
+                        glyph: "trash"
+                        text: Texts.text("delete", "Delete")
+                        onTriggered: entry.adapter.remove(entry.rowIndex)
+                    }
                 }
             }
         }

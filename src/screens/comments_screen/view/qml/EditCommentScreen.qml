@@ -96,6 +96,7 @@ Item {
             isTablet: editor.framed
             placeholderText: Texts.text("addComment", "Add Comment Here...")
             normalLabel: Texts.text("normalText", "Normal Text")
+            texts: Texts.table(writing.textKeys)
             replyLabel: Texts.text("replyToCustomer", "Reply to customer")
             internalLabel: Texts.text("addInternalNote", "Add internal note")
             mentionResults: mentions.data

@@ -28,6 +28,10 @@ RowLayout {
 
     readonly property bool rightToLeft: AppTexts.rightToLeft
     readonly property bool picture: row.imageUrl !== ""
+    // The large picture failed: the address as given is asked instead.
+    property bool largeFailed: false
+
+    onImageUrlChanged: row.largeFailed = false
 
     layoutDirection: row.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
     spacing: 0
@@ -42,8 +46,10 @@ RowLayout {
         Layout.preferredHeight: row.iconSize
         Layout.rightMargin: 8
         Layout.leftMargin: row.rightToLeft ? 8 : 0
-        url: row.picture ? CommonUi.rowImageUrl(row.imageUrl, row.updateUrl) : ""
+        url: !row.picture ? "" : row.largeFailed ? row.imageUrl : CommonUi.rowImageUrl(row.imageUrl, row.updateUrl)
         errorSvg: row.errorSvg
+        round: true
+        onFailedChanged: if (failed) row.largeFailed = true
     }
     SvgImage {
         objectName: "rowDrawing"

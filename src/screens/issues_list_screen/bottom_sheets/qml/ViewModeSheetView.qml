@@ -15,8 +15,14 @@ ListSheet {
     required property IssueListScreenAdapter list
 
     objectName: "viewModeSheet"
-    snaps: [0.5]
     dialogOnTablet: false
+    fixedHeight: 380
+    background: Rectangle {
+        objectName: "viewModeSheetFrame"
+        property bool sceneGeometry: true
+        radius: 30
+        color: Theme.colors.TextFieldBackground
+    }
 
     ColumnLayout {
         anchors.fill: parent

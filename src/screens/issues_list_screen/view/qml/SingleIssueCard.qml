@@ -232,6 +232,18 @@ Item {
                 width: layouts.width
                 implicitHeight: roomyCard.implicitHeight + 10
 
+                // Raised (elevation 3): the shadow shows under the card's lower edge.
+                Rectangle {
+                    readonly property string sceneColorKey: "Shadow"
+
+                    objectName: "roomyCardShadow"
+                    x: roomyCard.x
+                    y: roomyCard.y + 3
+                    width: roomyCard.width
+                    height: roomyCard.height
+                    radius: roomyCard.radius
+                    color: Theme.colors.Shadow
+                }
                 Rectangle {
                     id: roomyCard
 
