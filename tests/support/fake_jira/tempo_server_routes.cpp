@@ -2,6 +2,7 @@
 
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
+#include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
 
@@ -25,9 +26,11 @@ QDate bodyDate(const json::value &body, const char *name)
                                        : QDate();
 }
 
-QString seedKey(const FakeJira &jira)
+// The demo user's key; a site without the seed has the same user.
+QString seedKey(FakeJira &jira)
 {
-    return QString::fromUtf8(const_cast<FakeJira &>(jira).seed()->myself.at("key").as_string().c_str());
+    const SeedData *seed = jira.seed();
+    return seed ? QString::fromUtf8(seed->myself.at("key").as_string().c_str()) : QStringLiteral("JIRAUSER10000");
 }
 
 // The Jira permission names a caller may ask for by "permissions".
@@ -78,10 +81,10 @@ void TempoRoutes::installTimesheets(FakeJira &jira)
     FakeJira *site = &jira;
     TempoInstallation *tempo = &TempoRoutes::installation(jira);
     TempoStore *store = &tempo->store;
-    // Data Center's add-on only, and only while it is installed.
+    // Only while the add-on is installed (a Cloud site never serves these paths).
     const auto route = [site, tempo](const QByteArray &method, const char *pattern, auto handler) {
-        site->route(method, QString::fromLatin1(pattern), [site, tempo, handler](const RecordedRequest &request, Params params) {
-            if (!tempo->installed || RouteHelpers::isCloud(*site))
+        site->route(method, QString::fromLatin1(pattern), [tempo, handler](const RecordedRequest &request, Params params) {
+            if (!tempo->installed)
                 return FakeResponse::jiraError(404, QStringLiteral("Not found"));
             return handler(request, params);
         });
