@@ -137,10 +137,13 @@ TEST_P(TempoServerScreensTest, TheFrameClosedWhileAnAnswerIsHeld)
 TEST_P(TempoScreensTest, TheFrameShowsTheViewsAndOpensTheForms)
 {
     user->key = QStringLiteral("JIRAUSER10000");
+    const QUrl listSource(QStringLiteral("qrc:/list.qml"));
+    navigator.registerScreen(tempo_screens::listView, listSource);
     TempoTimeSheetsAdapter frame(*services);
     frame.start();
     EXPECT_EQ(frame.kind(), QStringLiteral("TempoTimesheetsListViewState"));
     EXPECT_EQ(frame.data().value(QStringLiteral("bodyName")).toString(), tempo_screens::listView);
+    EXPECT_EQ(frame.data().value(QStringLiteral("body")).toUrl(), listSource) << "the view shown is the list's screen";
 
     frame.openAddSheet();
     EXPECT_TRUE(frame.addSheetOpen());
