@@ -93,6 +93,8 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
     }
     ASSERT_TRUE(shown);
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoBody_tempoTimesheetsListView")));
+    EXPECT_TRUE(shownItem(QStringLiteral("tempoBody_tempoTimesheetsListView"))->property("item").value<QObject *>())
+        << "the list view's screen is loaded";
 
     // The add sheet's Log Time opens the form as a page.
     tap(QStringLiteral("tempoAdd"));
@@ -107,9 +109,19 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
     auto refused [[maybe_unused]] = calls.getTempoTimeSheets(QStringLiteral("2024-03-11"), QStringLiteral("2024-03-17"));
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoAuthenticate"))) << top().toStdString();
     EXPECT_TRUE(tempo.requests().isEmpty()) << "no request without a token";
+    // Another refused request while the user is asked opens no second prompt.
+    auto refusedAgain [[maybe_unused]] = calls.getTempoTimeSheetsWorkAttribute();
+    EXPECT_EQ(scope->app->navigator().depth(), 2);
     EXPECT_EQ(shownItem(QStringLiteral("tempoAddToken"))->property("text").toString(), QStringLiteral("Add API Token"));
     tap(QStringLiteral("tempoAddToken"));
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoTokenField"))) << top().toStdString() << " " << qmlWarnings.join(u'\n').toStdString();
+    EXPECT_EQ(shownItem(QStringLiteral("logTimeFieldInput"))->property("echoMode").toInt(), 2) << "shown as a password";
+    type(QStringLiteral("logTimeFieldInput"), QStringLiteral("typo"));
+    tap(QStringLiteral("logTimeFieldClear"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("logTimeFieldInput"))->property("text").toString().isEmpty(); }));
+    EXPECT_FALSE(shownItem(QStringLiteral("logTimeFieldClear"))) << "nothing to clear";
+    tap(QStringLiteral("tempoTokenSave"));
+    EXPECT_TRUE(tempo.requests().isEmpty()) << "a cleared token checks nothing";
     type(QStringLiteral("logTimeFieldInput"), FakeTempoCloud::demoToken);
     tap(QStringLiteral("tempoTokenSave"));
     ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("home"); }));
@@ -134,7 +146,11 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
 
     // The menu's My Work: the timesheets again.
     tap(QStringLiteral("tempoMyWork"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("tempoTimesheets")));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *loaded = std::get_if<HomeScreenLoadedState>(&scope->components->get<HomeScreenBloc>().state());
+        return loaded && loaded->page.screen == QStringLiteral("tempoTimesheets");
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoAdd")));
 }
 
 } // namespace
