@@ -86,7 +86,13 @@ void AppPolicyPrompts::openGenerateToken(const ApiAccount &account, std::functio
 
 void AppPolicyPrompts::openTempoToken()
 {
-    m_navigator.push(QStringLiteral("tempoToken"));
+    // Every Tempo request of a load fails alike: the user is asked once.
+    const auto &entries = m_navigator.entries();
+    const bool asking = std::any_of(entries.cbegin(), entries.cend(), [](const ScreenEntry &entry) {
+        return entry.name == QLatin1String("tempoToken") || entry.name == QLatin1String("tempoGenerateToken");
+    });
+    if (!asking)
+        m_navigator.push(QStringLiteral("tempoToken"));
 }
 
 void AppPolicyPrompts::openAlone(const QString &name, const QVariantMap &arguments, std::function<void()> onClosed)

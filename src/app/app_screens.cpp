@@ -34,6 +34,7 @@
 #include "screens/qr_scanner/qr_scanner_screens.h"
 #include "screens/releases/releases_screens.h"
 #include "screens/reports/reports_screens.h"
+#include "screens/tempo_time_sheets_screen/tempo_screens.h"
 #include "screens/share_screen/share_screens.h"
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "screens/login/login_screens.h"
@@ -59,7 +60,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     const QUrl placeholder = placeholderScreenSource();
     navigator.registerScreen(QStringLiteral("welcome"), QUrl(QStringLiteral("qrc:/Trelliq/WelcomeScreen/qml/WelcomeScreen.qml")),
                              {{QStringLiteral("appName"), session.brandConfig ? session.brandConfig->appName : QString()}});
-    for (const QString &name : {QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin"), QStringLiteral("tempoToken")})
+    for (const QString &name : {QStringLiteral("ssoRelogin"), QStringLiteral("ssoLogin")})
         navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
     registerLoginScreens(navigator);
     registerAccountsScreens(navigator);
@@ -99,9 +100,11 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     releases_screens::registerScreens(navigator);
     components_screens::registerScreens(navigator);
     reports_screens::registerScreens(navigator);
+    tempo_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
+    awaited << tempo_screens::awaited();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

@@ -18,6 +18,7 @@
 #include "local_data/preferences/key_value_store.h"
 #include "network/app_service/api_service.h"
 #include "network/common/auth_headers.h"
+#include "network/extensions/tempo/tempo_hosts.h"
 #include "network/certificates_manager/certificates_manager.h"
 #include "platform/firebase_app.h"
 #include "platform/local_socket_shared_items.h"
@@ -75,13 +76,14 @@ QStringList sharedFilesOf(const QStringList &arguments, const QString &appId)
     }
     return files;
 }
-// The peers that get the account's credentials besides its own site.
+// The peers that get the account's credentials besides its own site, and the Tempo hosts its Tempo token.
 void trustBrandPeers(AppServices &app)
 {
     QList<QUrl> peers{QUrl(QStringLiteral("https://api.atlassian.com"))};
     if (app.session.brandConfig)
         peers << QUrl(app.session.brandConfig->cloudBackendUrl);
     app.api().setTrust({peers, {}});
+    app.api().setTokenHosts(TempoHosts::fromSettings().all());
 }
 
 // What the web views may present to the active account's own site.

@@ -11,6 +11,7 @@
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
 #include "app/app_dashboards.h"
+#include "app/app_tempo.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_link.h"
@@ -196,6 +197,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerProjectToolsServices(services);
     registerFilterScreenServices(services, components);
     registerDashboardScreenServices(services, components);
+    registerTempoScreenServices(services, components);
     registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);

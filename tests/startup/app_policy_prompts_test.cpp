@@ -62,6 +62,12 @@ TEST_F(AppPolicyPromptsTest, TokenScreenAndTempoToken)
     prompts.openTempoToken();
     EXPECT_EQ(navigator.depth(), 2);
     EXPECT_EQ(navigator.currentName(), QStringLiteral("tempoToken"));
+    // Further refusals while the user is being asked open nothing more, on either token page.
+    prompts.openTempoToken();
+    EXPECT_EQ(navigator.depth(), 2);
+    navigator.push(QStringLiteral("tempoGenerateToken"));
+    prompts.openTempoToken();
+    EXPECT_EQ(navigator.depth(), 3);
     EXPECT_EQ(closed, 0);
     navigator.reset(QStringLiteral("home"));
     EXPECT_EQ(closed, 1);

@@ -8,6 +8,7 @@
 #include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
+#include "support/fake_jira/fake_tempo_cloud.h"
 #include "support/fake_jira/field_view_seeds.h"
 #include "support/fake_jira/filter_seed.h"
 #include "support/fake_jira/project_seed.h"
@@ -196,6 +197,20 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(QStringLiteral("  AI backend stand-in (wss): TRELLIQ_AI_BACKEND_HOST=%1\n"
                                              "    its certificate is signed by the test CA %2, which the system must trust\n")
                                   .arg(aiBackend.host(), fake_jira::TestCertificates::caPath())),
+                   stdout);
+    }
+    // Tempo Cloud: its API and app hosts over HTTPS, with the week of today seeded.
+    const QDate today = QDate::currentDate();
+    fake_jira::FakeTempoCloud tempoCloud(today.addDays(1 - today.dayOfWeek()));
+    if (deployments.contains(FakeJira::Deployment::Cloud)) {
+        if (!tempoCloud.start()) {
+            std::fprintf(stderr, "fake_jira: cannot start the Tempo Cloud stand-in\n");
+            return 1;
+        }
+        std::fputs(qPrintable(QStringLiteral("  Tempo Cloud stand-in: TRELLIQ_TEMPO_CLOUD_API_URL=%1 TRELLIQ_TEMPO_CLOUD_APP_URL=%2\n"
+                                             "    its demo token: %3 (its certificate is signed by the test CA %4)\n")
+                                  .arg(tempoCloud.apiUrl().toString(), tempoCloud.appUrl().toString(),
+                                       fake_jira::FakeTempoCloud::demoToken, fake_jira::TestCertificates::caPath())),
                    stdout);
     }
     std::fputs(qPrintable(QStringLiteral("Each site holds %1 issues in %2 projects%3.\n")

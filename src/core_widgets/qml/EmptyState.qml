@@ -12,6 +12,8 @@ Item {
     required property string message
     property string actionLabel
     property var action: null
+    /// The action label's object name, for tests that tap it.
+    property string actionName
     property url rasterAsset
     property string svgAsset
     property url defaultPicture: "qrc:/Trelliq/CoreWidgets/assets/no_result.png"
@@ -65,6 +67,7 @@ Item {
         }
         Item { width: 1; height: 10; visible: root.actionLabel !== "" }
         Text {
+            objectName: root.actionName
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.actionLabel !== ""

@@ -226,6 +226,8 @@ QCoro::Task<ApiService::Step> ApiService::run(Call call)
     request.credentialSite = call.credentialSite;
     // A client of its own (the login-time one) belongs to no account.
     request.credentialsToPeers = !call.client && credentialsToPeers(account);
+    request.serviceToken = call.serviceToken;
+    request.tokenHosts = m_tokenHosts;
 
     const auto client = call.client ? call.client : m_sharedClient;
     // The service can end while the answer is awaited (its scope closing with

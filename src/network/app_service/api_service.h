@@ -51,6 +51,9 @@ struct CallOptions
     bool isTempo = false;
     bool isPostDataRequired = true;
     bool sendAuthHeader = true;
+    /// The headers carry a service's own token (Tempo Cloud's): no account
+    /// credential goes along, and the token only to a token host.
+    bool serviceToken = false;
     ErrorCallback<R> onErrorCallbackFunction;
     SuccessCallback<R> onSuccessCallbackFunction;
 };
@@ -109,6 +112,9 @@ public:
     /// Whom the clients built from now on trust; the app names its peers
     /// once the brand is known, before the first account is set.
     void setTrust(ClientTrust trust);
+    /// The hosts of services reached with a token of their own (Tempo Cloud):
+    /// they take that token, over https, and never the account's credentials.
+    void setTokenHosts(QList<QUrl> hosts) { m_tokenHosts = std::move(hosts); }
 
     StatusCodePolicy &policy() { return m_policy; }
     const FileOutput &logOutput() const { return m_logOutput; }
@@ -258,6 +264,7 @@ private:
         std::shared_ptr<HttpClient> client;
         QUrl credentialSite;
         bool sendAuthHeader = true;
+        bool serviceToken = false;
         bool certificateFailureAsDemand = false;
         bool policyOnFailure = true;
         PolicyRequest policy;
@@ -289,7 +296,8 @@ private:
         call.headers = options.headers;
         call.client = options.httpClient;
         call.credentialSite = options.credentialSite;
-        call.sendAuthHeader = options.sendAuthHeader;
+        call.sendAuthHeader = options.sendAuthHeader && !options.serviceToken;
+        call.serviceToken = options.serviceToken;
         call.certificateFailureAsDemand = certificateFailureAsDemand;
         call.policyOnFailure = policyOnFailure;
         call.policy.className = options.className;
@@ -401,6 +409,7 @@ private:
 
     AccountSource m_account;
     ClientTrust m_trust;
+    QList<QUrl> m_tokenHosts;
     FileOutput m_logOutput;
     /// The account's secrets stay off the console, whoever prints them.
     ConsoleRedaction m_console;

@@ -1,5 +1,7 @@
 #include "network/app_service/credential_rule.h"
 
+#include <algorithm>
+
 namespace {
 int effectivePort(const QUrl &url)
 {
@@ -33,6 +35,30 @@ bool CredentialRule::mayCarryCredentials(const QUrl &target, const QUrl &address
     return false;
 }
 
+HeaderMap CredentialRule::withoutCredentials(const HeaderMap &headers)
+{
+    HeaderMap filtered;
+    for (const auto &[name, value] : headers.entries()) {
+        if (!isCredentialHeader(name))
+            filtered.append(name, value);
+    }
+    return filtered;
+}
+
+bool CredentialRule::mayCarryServiceToken(const QUrl &target, const QUrl &addressed, const QList<QUrl> &tokenHosts)
+{
+    if (!sameOrigin(target, addressed) || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return false;
+    return std::any_of(tokenHosts.cbegin(), tokenHosts.cend(),
+                       [&target](const QUrl &host) { return sameOrigin(target, host); });
+}
+
+HeaderMap CredentialRule::filterServiceToken(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
+                                             const QList<QUrl> &tokenHosts)
+{
+    return mayCarryServiceToken(target, addressed, tokenHosts) ? headers : withoutCredentials(headers);
+}
+
 bool CredentialRule::isCredentialHeader(const QString &name)
 {
     return name.compare(QLatin1String("authorization"), Qt::CaseInsensitive) == 0
@@ -43,12 +69,5 @@ bool CredentialRule::isCredentialHeader(const QString &name)
 HeaderMap CredentialRule::filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
                                         const QUrl &site, const QList<QUrl> &peers)
 {
-    if (mayCarryCredentials(target, addressed, site, peers))
-        return headers;
-    HeaderMap filtered;
-    for (const auto &[name, value] : headers.entries()) {
-        if (!isCredentialHeader(name))
-            filtered.append(name, value);
-    }
-    return filtered;
+    return mayCarryCredentials(target, addressed, site, peers) ? headers : withoutCredentials(headers);
 }

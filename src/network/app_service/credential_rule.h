@@ -21,8 +21,16 @@ public:
     /// The headers without their credential entries when the target may not carry them.
     static HeaderMap filterHeaders(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
                                    const QUrl &site, const QList<QUrl> &peers);
+    /// True when a hop to target of a request carrying a service's own token
+    /// (addressed to `addressed`) may keep it: the hop stays on the addressed
+    /// origin, which is one of the token hosts, over https.
+    static bool mayCarryServiceToken(const QUrl &target, const QUrl &addressed, const QList<QUrl> &tokenHosts);
+    /// The headers without their credential entries when the target may not carry the token.
+    static HeaderMap filterServiceToken(const HeaderMap &headers, const QUrl &target, const QUrl &addressed,
+                                        const QList<QUrl> &tokenHosts);
     /// True for the header names that carry credentials.
     static bool isCredentialHeader(const QString &name);
+    static HeaderMap withoutCredentials(const HeaderMap &headers);
     /// Same scheme, host (without regard to case) and port.
     static bool sameOrigin(const QUrl &a, const QUrl &b);
 };

@@ -177,7 +177,9 @@ QCoro::Task<HttpExchange> HttpClient::send(HttpRequest request)
 
     while (true) {
         QNetworkRequest networkRequest(url);
-        const HeaderMap allowed = CredentialRule::filterHeaders(headers, url, request.url, site, peers);
+        const HeaderMap allowed = request.serviceToken
+            ? CredentialRule::filterServiceToken(headers, url, request.url, request.tokenHosts)
+            : CredentialRule::filterHeaders(headers, url, request.url, site, peers);
         for (const auto &[name, value] : allowed.entries())
             networkRequest.setRawHeader(name.toUtf8(), value.toUtf8());
         if (m_options.timeout)

@@ -68,6 +68,10 @@ struct HttpRequest
     /// The credentials may also go to the trusted peers when the request is
     /// addressed to one (a Cloud account's own request).
     bool credentialsToPeers = false;
+    /// The request's credential headers are a service's own token: they go only
+    /// to one of these hosts over https, and never to the site or a peer.
+    bool serviceToken = false;
+    QList<QUrl> tokenHosts;
     /// Redirects are followed for GET and HEAD; each hop passes the credential rule again.
     int maxRedirects = 5;
     /// When set, the body is written to this file instead of being kept.

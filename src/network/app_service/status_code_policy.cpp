@@ -104,6 +104,12 @@ bool StatusCodePolicy::rejectsSession(const PolicyRequest &request) const
     return !request.isLogin && !request.isTempo && request.accountActive && m_prompts && !m_sessionExpiryHandled && isOwnSite(request);
 }
 
+void StatusCodePolicy::openTempoToken()
+{
+    if (m_prompts)
+        m_prompts->openTempoToken();
+}
+
 void StatusCodePolicy::applyToTyped(int status, const PolicyRequest &request)
 {
     if (status == 401 && rejectsSession(request))

@@ -58,6 +58,8 @@ public:
     /// The policy of a typed request's answer: it writes no record and calls no callback;
     /// a 401 of the account's own site opens the re-login, once, as `apply` does.
     void applyToTyped(int status, const PolicyRequest &request);
+    /// Asks for a Tempo token (none is stored): the same page a Tempo 401 opens.
+    void openTempoToken();
     /// Writes the record of a request that got no answer.
     void logMissingResponse(const PolicyRequest &request) const;
 

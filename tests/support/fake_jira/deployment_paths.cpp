@@ -25,6 +25,14 @@ const std::array<RoutePattern, 4> &dataCenterOnly()
     return patterns;
 }
 
+// The Tempo Timesheets add-on under a Data Center site; Tempo Cloud has hosts of its own.
+const std::array<QByteArray, 4> &dataCenterOnlyPrefixes()
+{
+    static const std::array<QByteArray, 4> prefixes = {"/rest/tempo-timesheets", "/rest/tempo-planning",
+                                                       "/rest/tempo-core", "/rest/tempo-rest"};
+    return prefixes;
+}
+
 // Cloud's own surfaces, which a Data Center site answers with 404: its REST version 3, the
 // internal and GraphQL-gateway resources of its web app, the site's API gateway, the
 // tenant's edge, and the new web app's pages (dashboards, board reports) and their pictures.
@@ -50,6 +58,10 @@ bool deploymentServes(bool cloud, const QByteArray &encodedPath)
     }
     for (const RoutePattern &pattern : dataCenterOnly()) {
         if (pattern.match(encodedPath))
+            return false;
+    }
+    for (const QByteArray &prefix : dataCenterOnlyPrefixes()) {
+        if (under(encodedPath, prefix))
             return false;
     }
     return true;

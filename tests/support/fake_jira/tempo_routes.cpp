@@ -49,6 +49,7 @@ bool nameMatches(const json::value &entry, const QString &query)
 
 void TempoRoutes::install(FakeJira &jira)
 {
+    installTimesheets(jira);
     FakeJira *site = &jira;
     // The newest route wins: the search is added after the one-account pattern it also fits.
     jira.route("GET", QStringLiteral("/rest/tempo-accounts/1/account/{id}"),

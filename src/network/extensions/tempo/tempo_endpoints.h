@@ -10,6 +10,14 @@ enum class TempoEndpoints {
     searchTeams,
     /// One account by its id.
     getAccount,
+    /// An issue among the user's Tempo favourites (PUT marks, DELETE unmarks).
+    favoriteIssue,
+    /// A Tempo worklog moved to another issue.
+    moveWorklog,
+    /// The user's issue-picker sections, a Jira user preference.
+    issuePickerSections,
+    /// Whether the user may log work for others on an issue.
+    logWorkForOthersPermission,
 };
 
 /// The values a Tempo URL takes, each percent-encoded.
@@ -18,6 +26,9 @@ struct TempoEndpointValues
     QString query;
     QString projectId;
     QString accountId;
+    QString issueId;
+    QString worklogId;
+    QString issueKey;
 };
 
 QString getStringPresentation(TempoEndpoints endpoint, const QString &baseUrl, const TempoEndpointValues &values = {});
