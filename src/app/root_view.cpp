@@ -13,6 +13,7 @@
 #include "app/app_dashboards.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
+#include "app/app_log_work.h"
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
@@ -198,6 +199,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
+    registerLogWorkScreenServices(services, components);
     registerFormScreenServices(services, components);
     registerIssueLinkServices(services);
     registerCreateScreenServices(services, components);

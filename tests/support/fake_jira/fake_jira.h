@@ -95,6 +95,8 @@ public:
         int businessRows = 0;
         /// Dated issues of BP for its calendar, with the site's "Start date" field.
         int calendarIssues = 0;
+        /// The working day of the site's time tracking, in hours (5 such days a week).
+        double hoursPerDay = 8;
     };
     /// The demo user's credentials the fake accepts.
     struct Login {
@@ -128,6 +130,7 @@ public:
     void setDeployment(Deployment deployment);
     /// Sets `Options::pageCap` for the searches from here on.
     void setPageCap(int cap) { m_options.pageCap = cap; }
+    void setHoursPerDay(double hours) { m_options.hoursPerDay = hours; }
 
     /// Adds a route; later routes take precedence over earlier ones.
     void route(const QByteArray &method, const QString &pattern, Handler handler,

@@ -50,6 +50,11 @@ void onIssue(FakeJira &jira, const QByteArray &method, const QString &path, Issu
            });
 }
 
+WorklogEstimates estimatesOf(const Call &call)
+{
+    return WorklogEstimates(call.jira.options().hoursPerDay);
+}
+
 const boost::json::value &bodyOrNull(const Call &call)
 {
     static const boost::json::value none;
@@ -104,6 +109,21 @@ void installReads(FakeJira &jira)
     });
     onIssue(jira, "GET", QStringLiteral("/worklog"), [](Call &call, boost::json::object &issue, IssueWrites &) {
         return page(call, issue.at("fields").at("worklog"), "worklogs");
+    });
+    // The site's settings as the time tracking reads them.
+    onSite(jira, "GET", QStringLiteral("/configuration"), [](Call &call, IssueWrites &, const RouteParams &) {
+        const boost::json::object tracking{{"workingHoursPerDay", call.jira.options().hoursPerDay},
+                                           {"workingDaysPerWeek", 5.0},
+                                           {"timeFormat", "pretty"},
+                                           {"defaultUnit", "minute"}};
+        return IssueRoutes::answer(call, boost::json::object{{"votingEnabled", true},
+                                                             {"watchingEnabled", true},
+                                                             {"unassignedIssuesAllowed", true},
+                                                             {"subTasksEnabled", true},
+                                                             {"issueLinkingEnabled", true},
+                                                             {"timeTrackingEnabled", true},
+                                                             {"attachmentsEnabled", true},
+                                                             {"timeTrackingConfiguration", tracking}});
     });
     onIssue(jira, "GET", QStringLiteral("/watchers"), [](Call &call, boost::json::object &issue, IssueWrites &) {
         return listWith(call, issue, "watches");
@@ -205,7 +225,22 @@ void installWrites(FakeJira &jira)
         return IssueRoutes::answer(call, writes.deleteComment(*issue, params.value(QStringLiteral("id"))));
     });
     onIssue(jira, "POST", QStringLiteral("/worklog"), [](Call &call, boost::json::object &issue, IssueWrites &writes) {
-        return IssueRoutes::answer(call, writes.addWorklog(issue, bodyOrNull(call)));
+        return IssueRoutes::answer(call, writes.addWorklog(issue, bodyOrNull(call), estimatesOf(call),
+                                                           EstimateChange::fromRequest(call.request), call.version == u"3"));
+    });
+    onSite(jira, "PUT", QStringLiteral("/issue/{key}/worklog/{id}"), [&jira](Call &call, IssueWrites &writes, const RouteParams &params) {
+        boost::json::object *issue = jira.seed()->issue(params.value(QStringLiteral("key")));
+        if (!issue || !jira.seed()->canBrowse(call.caller, projectKeyOf(*issue)))
+            return IssueRoutes::issueNotFound();
+        return IssueRoutes::answer(call, writes.updateWorklog(*issue, params.value(QStringLiteral("id")), bodyOrNull(call), estimatesOf(call),
+                                                              EstimateChange::fromRequest(call.request), call.version == u"3"));
+    });
+    onSite(jira, "DELETE", QStringLiteral("/issue/{key}/worklog/{id}"), [&jira](Call &call, IssueWrites &writes, const RouteParams &params) {
+        boost::json::object *issue = jira.seed()->issue(params.value(QStringLiteral("key")));
+        if (!issue || !jira.seed()->canBrowse(call.caller, projectKeyOf(*issue)))
+            return IssueRoutes::issueNotFound();
+        return IssueRoutes::answer(call, writes.deleteWorklog(*issue, params.value(QStringLiteral("id")), estimatesOf(call),
+                                                              EstimateChange::fromRequest(call.request)));
     });
     // The body names the watcher as a bare JSON string; an empty body means the caller.
     onIssue(jira, "POST", QStringLiteral("/watchers"), [](Call &call, boost::json::object &issue, IssueWrites &writes) {
