@@ -20,6 +20,7 @@
 #include "screens/issue_picker/issue_picker_screens.h"
 #include "screens/issue_watchers_screen/issue_watchers_screens.h"
 #include "screens/log_work_screen/log_work_screens.h"
+#include "screens/log_work_history_screen/log_work_history_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/notification_screen/notification_screens.h"
@@ -80,6 +81,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     issue_history_screens::registerScreens(navigator);
     issue_watchers_screens::registerScreens(navigator);
     log_work_screens::registerScreens(navigator);
+    log_work_history_screens::registerScreens(navigator);
     transition_screens::registerScreens(navigator);
     edit_screens::registerScreens(navigator);
     registerChatWithAiScreens(navigator);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -139,4 +140,12 @@ QString DurationText::convertSecondsToReadableTime(qint64 seconds, const Duratio
 QString DurationText::convertToReadableTime(qint64 seconds, const DurationUnits &units)
 {
     return seconds < 1 ? QStringLiteral("0m") : convertSecondsToReadableTime(seconds, units);
+}
+
+QString DurationText::worklogStart(const QDateTime &t)
+{
+    const int offset = t.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + (offset < 0 ? u'-' : u'+')
+           + QStringLiteral("%1%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }

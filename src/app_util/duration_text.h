@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -49,4 +50,7 @@ public:
     static QString convertToReadableTime(qint64 seconds, const DurationUnits &units = {});
     /// The same text without the "0m": nothing below a minute.
     static QString convertSecondsToReadableTime(qint64 seconds, const DurationUnits &units = {});
+    /// A worklog's start as Jira reads it, "2024-05-03T14:07:09.042+0530": the
+    /// moment's own date, time and UTC offset.
+    static QString worklogStart(const QDateTime &t);
 };

@@ -1,13 +1,8 @@
 #include "screens/log_work_screen/utils/date_formatter_handler.h"
 
-#include <cstdlib>
-
 QString DateFormatterHandler::formatISOTime(const QDateTime &t)
 {
-    const int offset = t.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + (offset < 0 ? u'-' : u'+')
-           + QStringLiteral("%1%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return DurationText::worklogStart(t);
 }
 
 qint64 DateFormatterHandler::convertToSeconds(const QString &text, const DurationUnits &units)
