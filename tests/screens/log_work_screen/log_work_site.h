@@ -2,6 +2,7 @@
 
 #include "issue_list_site.h"
 
+#include "support/fake_jira/issue_writes.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/worklog_estimates.h"
 
@@ -26,6 +27,17 @@ protected:
         }
         fake_jira::WorklogEstimates(jira->options().hoursPerDay).apply(fields, 0, {QStringLiteral("leave"), {}, {}, {}},
                                                                          fake_jira::WorklogEstimates::Operation::add);
+    }
+    /// Adds a worklog by the demo user as Jira records one, leaving the estimates; gives its id.
+    QString addWorklog(const QString &key, const char *started, qint64 seconds, const char *comment = "Work")
+    {
+        const boost::json::object *demo = jira->seed()->user(QStringLiteral("demo"));
+        fake_jira::IssueWrites writes(*jira->seed(), demo ? *demo : boost::json::object(), jira->now());
+        const boost::json::object body{{"started", started}, {"timeSpentSeconds", seconds}, {"comment", comment}};
+        const fake_jira::WriteOutcome outcome =
+            writes.addWorklog(*jira->seed()->issue(key), body, fake_jira::WorklogEstimates(jira->options().hoursPerDay),
+                              {QStringLiteral("leave"), {}, {}, {}}, false);
+        return QString::fromUtf8(outcome.body.at("id").as_string().c_str());
     }
     const boost::json::object &fieldsOf(const QString &key) const
     {

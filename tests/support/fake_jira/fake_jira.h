@@ -88,7 +88,7 @@ public:
         QDateTime fixedNow = QDateTime(QDate(2024, 3, 11), QTime(9, 0), QTimeZone::utc());
         /// Every answer waits this long first, as on a distant site.
         std::chrono::milliseconds latency{0};
-        /// The most issues one search page holds, whatever the request asks, as a site
+        /// The most issues one search page (and worklogs one worklog page) holds, whatever the request asks, as a site
         /// configured below the asked page size answers; 0 leaves the site's own limits.
         int pageCap = 0;
         /// Further issues of the business project BP, for its List tab to page through.

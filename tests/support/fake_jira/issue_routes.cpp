@@ -71,7 +71,7 @@ FakeResponse listWith(const Call &call, const boost::json::object &issue, const 
     return IssueRoutes::answer(call, shown);
 }
 
-FakeResponse page(const Call &call, const boost::json::value &stored, const char *items)
+FakeResponse page(const Call &call, const boost::json::value &stored, const char *items, int cap = 0)
 {
     boost::json::object all = stored.as_object();
     const auto &list = all.at(items).as_array();
@@ -80,6 +80,8 @@ FakeResponse page(const Call &call, const boost::json::value &stored, const char
     int maxResults = call.request.queryValue(QStringLiteral("maxResults")).toInt(&ok);
     if (!ok || maxResults < 0)
         maxResults = 5000;
+    if (cap > 0)
+        maxResults = std::min(maxResults, cap);
     boost::json::array part;
     for (size_t i = size_t(startAt); i < list.size() && part.size() < size_t(maxResults); ++i)
         part.push_back(list[i]);
@@ -108,7 +110,8 @@ void installReads(FakeJira &jira)
         return page(call, issue.at("fields").at("comment"), "comments");
     });
     onIssue(jira, "GET", QStringLiteral("/worklog"), [](Call &call, boost::json::object &issue, IssueWrites &) {
-        return page(call, issue.at("fields").at("worklog"), "worklogs");
+        // A site configured below the asked page size answers fewer per page.
+        return page(call, issue.at("fields").at("worklog"), "worklogs", call.jira.options().pageCap);
     });
     // The site's settings as the time tracking reads them.
     onSite(jira, "GET", QStringLiteral("/configuration"), [](Call &call, IssueWrites &, const RouteParams &) {
