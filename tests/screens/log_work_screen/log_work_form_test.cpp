@@ -26,11 +26,15 @@ model::TimeTracking tracking(std::optional<QString> remaining = QStringLiteral("
 class LogWorkFormTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { form.reset(QStringLiteral("TRL-1"), tracking(), DurationUnits{}, kNow); }
+    void SetUp() override
+    {
+        form.attach(clock, [this](AddLogWorkEvent event) { sent.push_back(std::move(event)); });
+        form.reset(QStringLiteral("TRL-1"), tracking(), DurationUnits{}, kNow);
+    }
 
     ManualClock clock;
     std::vector<AddLogWorkEvent> sent;
-    LogWorkFormController form{clock, [this](AddLogWorkEvent event) { sent.push_back(std::move(event)); }};
+    LogWorkFormController form;
 };
 
 TEST_F(LogWorkFormTest, StartsFromTheTimeTracking)

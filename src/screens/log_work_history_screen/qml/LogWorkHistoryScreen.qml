@@ -83,35 +83,30 @@ Page {
         model: adapter.data.rows ?? []
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
-        delegate: Loader {
+        delegate: Column {
             id: row
 
             required property var modelData
             required property int index
 
             width: ListView.view.width
-            sourceComponent: row.modelData.kind === "header" ? dayHeader : entry
 
-            Component {
-                id: dayHeader
-
-                LogWorkHistoryHeader {
-                    objectName: "logWorkHistoryHeader_" + row.index
-                    day: row.modelData.day
-                    total: row.modelData.total
-                }
+            LogWorkHistoryHeader {
+                objectName: "logWorkHistoryHeader_" + row.index
+                width: row.width
+                visible: row.modelData.kind === "header"
+                day: row.modelData.day ?? ""
+                total: row.modelData.total ?? ""
             }
-            Component {
-                id: entry
-
-                LogWorkHistoryItem {
-                    objectName: "logWorkHistoryItem_" + row.index
-                    name: row.modelData.name
-                    email: row.modelData.email
-                    avatar: row.modelData.avatar
-                    timeSpent: row.modelData.timeSpent
-                    onSwiped: function(offset, width) { adapter.swipeEnded(row.index, offset, width); }
-                }
+            LogWorkHistoryItem {
+                objectName: "logWorkHistoryItem_" + row.index
+                width: row.width
+                visible: row.modelData.kind === "entry"
+                name: row.modelData.name ?? ""
+                email: row.modelData.email ?? ""
+                avatar: row.modelData.avatar ?? ""
+                timeSpent: row.modelData.timeSpent ?? ""
+                onSwiped: function(offset, width) { adapter.swipeEnded(row.index, offset, width); }
             }
         }
     }

@@ -6,11 +6,15 @@
 
 #include <QLocale>
 
-LogWorkFormController::LogWorkFormController(Clock &clock, std::function<void(AddLogWorkEvent)> send, QObject *parent)
+LogWorkFormController::LogWorkFormController(QObject *parent)
     : QObject(parent)
-    , m_clock(clock)
-    , m_send(std::move(send))
 {
+}
+
+void LogWorkFormController::attach(Clock &clock, std::function<void(AddLogWorkEvent)> send)
+{
+    m_clock = &clock;
+    m_send = std::move(send);
 }
 
 void LogWorkFormController::reset(const QString &issueKey, const std::optional<model::TimeTracking> &timeTracking,
@@ -84,7 +88,7 @@ QString LogWorkFormController::clockIcon() const
 
 void LogWorkFormController::submit()
 {
-    if (m_submitting)
+    if (m_submitting || !m_send)
         return;
     const qint64 seconds = DateFormatterHandler::convertToSeconds(m_timeSpent.trimmed(), m_units);
     const QString remaining = m_remainingEstimate.trimmed();
@@ -107,7 +111,7 @@ void LogWorkFormController::submit()
 void LogWorkFormController::showInvalidData()
 {
     m_invalidDataShown = true;
-    m_invalidDataClose = m_clock.schedule(kInvalidDataMs, this, [this] { dismissInvalidData(); });
+    m_invalidDataClose = m_clock->schedule(kInvalidDataMs, this, [this] { dismissInvalidData(); });
     Q_EMIT changed();
 }
 

@@ -36,7 +36,10 @@ class LogWorkFormController : public QObject
 public:
     static constexpr qint64 kInvalidDataMs = 3000;
 
-    LogWorkFormController(Clock &clock, std::function<void(AddLogWorkEvent)> send, QObject *parent = nullptr);
+    explicit LogWorkFormController(QObject *parent = nullptr);
+
+    /// Where the form's alert takes its time from and where its worklogs go.
+    void attach(Clock &clock, std::function<void(AddLogWorkEvent)> send);
 
     /// A fresh form: nothing typed, the start now, the remaining estimate as loaded.
     void reset(const QString &issueKey, const std::optional<model::TimeTracking> &timeTracking,
@@ -72,7 +75,7 @@ Q_SIGNALS:
 private:
     void showInvalidData();
 
-    Clock &m_clock;
+    Clock *m_clock = nullptr;
     std::function<void(AddLogWorkEvent)> m_send;
     ScheduledCall m_invalidDataClose;
     QString m_issueKey;

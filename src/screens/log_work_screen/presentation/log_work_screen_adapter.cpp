@@ -14,12 +14,14 @@
 
 LogWorkScreenAdapter::LogWorkScreenAdapter(QObject *parent)
     : BlocAdapter(parent)
+    , m_form(new LogWorkFormController(this))
 {
 }
 
 LogWorkScreenAdapter::LogWorkScreenAdapter(LogWorkServices &services, QObject *parent)
     : BlocAdapter(parent)
     , m_services(&services)
+    , m_form(new LogWorkFormController(this))
 {
 }
 
@@ -38,7 +40,7 @@ void LogWorkScreenAdapter::start()
         return;
     m_started = true;
     m_bloc = &m_services->logWork();
-    m_form = new LogWorkFormController(m_services->clock, [this](AddLogWorkEvent event) { m_bloc->add(std::move(event)); }, this);
+    m_form->attach(m_services->clock, [this](AddLogWorkEvent event) { m_bloc->add(std::move(event)); });
     // The state on arrival is the last screen's: only this screen's own load counts.
     m_bloc->add(InitializeLogWorkEvent{m_issueKey});
     // The form is set before the view reads the state.
