@@ -120,6 +120,7 @@ Page {
         contentItem: Column {
             spacing: 6
             Label {
+                objectName: "logWorkInvalidDataTitle"
                 textFormat: Text.PlainText
                 text: Texts.text("invalidData", "Invalid Data")
                 font.bold: true
