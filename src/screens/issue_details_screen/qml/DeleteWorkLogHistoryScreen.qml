@@ -105,10 +105,19 @@ Page {
             onEdited: function(text) { controller.setSetTo(text); }
             onCleared: controller.clearSetTo()
         }
+        // Above its field: the whole hint would not fit inside one on a phone.
+        Label {
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            text: Texts.text("increaseEstimatedTimeRemainingBy", "Increase estimated time remaining by")
+            font.pixelSize: 12
+            color: Theme.colors.LightGrayText
+        }
         ClearableInput {
             Layout.fillWidth: true
             objectPrefix: "deleteWorklogIncreaseBy"
-            hint: Texts.text("increaseEstimatedTimeRemainingBy", "Increase estimated time remaining by") + " (eg. 3w 4d 12h)"
+            hint: "(eg. 3w 4d 12h)"
             value: controller.increaseBy
             onEdited: function(text) { controller.setIncreaseBy(text); }
             onCleared: controller.clearIncreaseBy()

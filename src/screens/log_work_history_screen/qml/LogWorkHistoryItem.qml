@@ -32,7 +32,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: "\u270E " + Texts.text("edit", "Edit")
-            color: "white"
+            color: Theme.legibleOn("white", Theme.colors.AccentColor)
         }
     }
     Rectangle {
@@ -45,7 +45,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             text: Texts.text("delete", "Delete") + " \u2716"
-            color: "white"
+            color: Theme.legibleOn("white", Theme.colors.RedColor)
         }
     }
 
@@ -103,7 +103,7 @@ Item {
                 text: item.timeSpent
                 font.pixelSize: 20
                 font.weight: Font.Medium
-                color: Theme.colors.SecondaryColor
+                color: Theme.legibleOn(Theme.colors.SecondaryColor, Theme.colors.Background)
             }
         }
     }

@@ -121,7 +121,7 @@ Page {
         text: "+"
         font.pixelSize: 20
         palette.button: Theme.colors.AccentColor
-        palette.buttonText: "white"
+        palette.buttonText: Theme.legibleOn("white", Theme.colors.AccentColor)
         onClicked: adapter.addWork()
     }
 
@@ -141,7 +141,7 @@ Page {
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: Texts.text("worklogOnboardingFloatingButtonTip", "Tap here to log your work")
-            color: "white"
+            color: Theme.legibleOn("white", Theme.colors.AccentColor)
         }
         TapHandler {
             onTapped: adapter.dismissTip()
