@@ -2,6 +2,7 @@
 
 #include "core/navigation/navigator.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
+#include "network/extensions/worklog/worklog_endpoints.h"
 #include "local_data/records/user.h"
 #include "screens/log_work_history_screen/log_work_history_screen_adapter.h"
 #include "screens/log_work_history_screen/log_work_history_services.h"
@@ -79,6 +80,46 @@ TEST_P(LogWorkHistoryTest, GroupsEveryPageByStartDayInTheServersOrder)
     EXPECT_EQ(gets.at(2).queryValue(QStringLiteral("startAt")), QStringLiteral("4"));
     const QVariantMap entry = rows().at(1).toMap();
     EXPECT_EQ(entry.value(QStringLiteral("name")), QStringLiteral("Demo User"));
+    // The site's day and week, asked by the account's REST version.
+    EXPECT_EQ(requestsTo("GET", cloud() ? QStringLiteral("/rest/api/3/configuration") : QStringLiteral("/rest/api/2/configuration")).size(), 1);
+}
+
+TEST(WorkLogEndpointsTest, PathsOfTheWorklogResources)
+{
+    const QString base = QStringLiteral("https://jira.example.com");
+    const QString key = QStringLiteral("TRL-1");
+    WorkLogEndpointValues values;
+    values.workLogId = QStringLiteral("10/../11");
+    EXPECT_EQ(getStringPresentation(WorkLogEndpoints::updateWorkLog, base, key, values),
+              QStringLiteral("https://jira.example.com/rest/api/2/issue/TRL-1/worklog/10%2F..%2F11"));
+    const EstimateAdjustment estimate{EstimateAdjustment::Kind::newEstimate, QStringLiteral("1h 30m&x=1")};
+    values.param = estimate.query();
+    EXPECT_EQ(getStringPresentation(WorkLogEndpoints::deleteWorkLog, base, key, values),
+              QStringLiteral("https://jira.example.com/rest/api/2/issue/TRL-1/worklog/10%2F..%2F11?adjustEstimate=new&newEstimate=1h%2030m%26x%3D1"));
+    const EstimateAdjustment manual{EstimateAdjustment::Kind::manual, QStringLiteral("2h")};
+    EXPECT_EQ(manual.query(), QStringLiteral("adjustEstimate=manual&increaseBy=2h"));
+    EXPECT_EQ(EstimateAdjustment().query(), QString());
+    WorkLogEndpointValues page;
+    page.startAt = 40;
+    EXPECT_EQ(getStringPresentation(WorkLogEndpoints::getWorkLogHistory, base, key, page),
+              QStringLiteral("https://jira.example.com/rest/api/2/issue/TRL-1/worklog?startAt=40"));
+    page.isCloud = true;
+    EXPECT_EQ(getStringPresentation(WorkLogEndpoints::configuration, base, key, page),
+              QStringLiteral("https://jira.example.com/rest/api/3/configuration"));
+}
+
+// Each load maps its own rows: the second list's third row is its second worklog.
+TEST_P(LogWorkHistoryTest, AReloadedListMapsItsOwnRows)
+{
+    addWorklog(kIssue, "2024-05-03T09:00:00.000+0100", 3600);
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QString second = addWorklog(kIssue, "2024-05-03T10:00:00.000+0100", 1800);
+    const int before = historyGets();
+    adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return historyGets() > before && adapter->kind() == u"LogWorkHistoryLoaded" && rows().size() == 3; }));
+    adapter->deleteWorklog(2);
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == 2; }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("worklogId")), second);
 }
 
 TEST_P(LogWorkHistoryTest, EmptyAndFailedHistoriesSayWhat)

@@ -183,6 +183,13 @@ TEST_P(WorklogEditTest, ARefusedEditSaysWhyAndStaysOpen)
     ASSERT_TRUE(waitUntil([&] { return !controller->isUpdating() && toasts.text() == u"down"; })) << toasts.text().toStdString();
     EXPECT_EQ(navigator.depth(), 2);
     EXPECT_EQ(controller->timeSpentValue(), QStringLiteral("1h")) << "what was typed stays";
+
+    // Refused for another field, and with no message of its own: the general text.
+    controller->setProperty("started", QStringLiteral("not a date"));
+    controller->start();
+    controller->update();
+    ASSERT_TRUE(waitUntil([&] { return !controller->isUpdating() && toasts.text() == u"Error! Please try again."; }))
+        << toasts.text().toStdString();
 }
 
 TEST_P(WorklogEditTest, OnlyOneBoxIsEverTicked)
@@ -251,8 +258,12 @@ TEST_P(WorklogEditTest, ADeleteNeedsAChoiceAndAFailedOneCanBeSentAgain)
 
     controller->setIncreaseBy(QStringLiteral("1h"));
     controller->clearIncreaseBy();
+    controller->setSetTo(QStringLiteral("2h"));
+    controller->clearSetTo();
     controller->deleteLogWork();
     EXPECT_TRUE(requestsTo("DELETE", worklogPath()).isEmpty()) << "a cleared field counts as empty";
+    EXPECT_EQ(controller->setTo(), QString());
+    EXPECT_EQ(controller->increaseBy(), QString());
 
     jira->addFault("DELETE", worklogPath(), fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
     controller->toggleUseExistingEstimate();

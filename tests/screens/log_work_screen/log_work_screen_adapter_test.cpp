@@ -139,7 +139,13 @@ TEST_P(LogWorkScreenAdapterTest, WhatTheLastScreenLeftShowsAsLoadingAndRefreshRe
 
     form().setTimeSpent(QStringLiteral("typed"));
     const int generation = form().generation();
+    auto reload = std::make_shared<fake_jira::AnswerHold>();
+    jira->addFault("POST", cloud() ? QStringLiteral("/rest/api/3/search/jql") : QStringLiteral("/rest/api/2/search"),
+                   fake_jira::Fault::normal().heldBy(reload).times(1));
     adapter->refresh();
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"LogWorkLoading"; }));
+    EXPECT_FALSE(adapter->resultJson()) << "while it reloads the back arrow is not there to hand anything back";
+    reload->release();
     ASSERT_TRUE(waitUntil([&] { return form().generation() > generation; }));
     EXPECT_EQ(form().timeSpent(), QString()) << "a refresh starts the form afresh";
 }
