@@ -13,6 +13,7 @@
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
+#include "app/app_log_work.h"
 #include "app/app_login_accounts.h"
 #include "app/app_projects.h"
 #include "app/app_services.h"
@@ -137,6 +138,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppIssueList(scope, services);
     registerAppComments(scope, services);
     registerAppIssueActions(scope, services);
+    registerAppLogWork(scope, services);
     registerAppFormScreens(scope, services);
     registerAppCreateScreen(scope, services);
     registerAppProjects(scope, services);

@@ -19,6 +19,8 @@
 #include "screens/issue_link_screen/issue_link_screens.h"
 #include "screens/issue_picker/issue_picker_screens.h"
 #include "screens/issue_watchers_screen/issue_watchers_screens.h"
+#include "screens/log_work_screen/log_work_screens.h"
+#include "screens/log_work_history_screen/log_work_history_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
 #include "screens/notification_screen/notification_screens.h"
@@ -79,6 +81,8 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     CommonSheets::registerScreens(navigator);
     issue_history_screens::registerScreens(navigator);
     issue_watchers_screens::registerScreens(navigator);
+    log_work_screens::registerScreens(navigator);
+    log_work_history_screens::registerScreens(navigator);
     transition_screens::registerScreens(navigator);
     edit_screens::registerScreens(navigator);
     registerChatWithAiScreens(navigator);

@@ -14,6 +14,7 @@
 #include "app/app_tempo.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
+#include "app/app_log_work.h"
 #include "app/app_issue_link.h"
 #include "app/app_issue_lists.h"
 #include "app/app_location.h"
@@ -201,6 +202,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);
+    registerLogWorkScreenServices(services, components);
     registerFormScreenServices(services, components);
     registerIssueLinkServices(services);
     registerCreateScreenServices(services, components);

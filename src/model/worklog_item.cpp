@@ -25,6 +25,23 @@ QDateTime dateOf(const JsonReader &r, std::string_view key)
     return date.startOfDay();
 }
 
+// Jira's "2024-05-03T14:07:09.042+0530".
+QDateTime momentOf(const JsonReader &r, std::string_view key)
+{
+    const QString text = r.text(key).value_or(QString());
+    const QDateTime local = QDateTime::fromString(text.left(23), QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const QStringView zone = QStringView(text).mid(23);
+    if (!local.isValid() || zone.size() != 5 || (zone.front() != u'+' && zone.front() != u'-'))
+        return {};
+    bool hoursOk = false, minutesOk = false;
+    const int hours = zone.mid(1, 2).toInt(&hoursOk);
+    const int minutes = zone.mid(3, 2).toInt(&minutesOk);
+    if (!hoursOk || !minutesOk)
+        return {};
+    const int offset = (zone.front() == u'-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+    return QDateTime(local.date(), local.time(), Qt::OffsetFromUTC, offset);
+}
+
 boost::json::value dateText(const QDateTime &date)
 {
     return JsonWriter::toValue(date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
@@ -43,6 +60,7 @@ WorklogItem WorklogItem::fromJson(const boost::json::value &json)
     item.created = dateOf(r, "created");
     item.updated = dateOf(r, "updated");
     item.started = dateOf(r, "started");
+    item.startedAt = momentOf(r, "started");
     item.timeSpent = r.text("timeSpent");
     item.timeSpentSeconds = r.integer("timeSpentSeconds");
     item.id = r.text("id");

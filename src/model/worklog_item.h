@@ -18,6 +18,8 @@ struct WorklogItem
     QDateTime created;
     QDateTime updated;
     QDateTime started;
+    /// The whole start as Jira wrote it, at its own UTC offset; invalid when the text holds no time.
+    QDateTime startedAt;
     /// Duration in Jira's duration notation.
     OptString timeSpent;
     OptInt timeSpentSeconds;

@@ -107,6 +107,11 @@ TEST_P(WorklogDates, KeepTheCalendarDayInAnyZone)
     EXPECT_EQ(item.started.time(), QTime(0, 0));
     EXPECT_EQ(item.started.timeSpec(), Qt::LocalTime);
     EXPECT_EQ(item.updated.date(), QDate(2025, 1, 1));
+    // The whole start is kept beside the day, at the offset Jira wrote.
+    EXPECT_EQ(item.startedAt.toUTC(), QDateTime(QDate(2024, 3, 5), QTime(22, 30), Qt::UTC));
+    EXPECT_EQ(item.startedAt.offsetFromUtc(), 3600);
+    EXPECT_FALSE(item.updated.isNull());
+    EXPECT_FALSE(WorklogItem::fromJson(json(R"({"started":"2024-03-05"})")).startedAt.isValid());
 
     const boost::json::object written = item.toJson();
     EXPECT_EQ(written.at("started"), boost::json::value("2024-03-05 00:00:00.000"));

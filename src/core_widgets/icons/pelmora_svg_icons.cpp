@@ -19,8 +19,23 @@ QString sized(double width, double height)
     return QStringLiteral("width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\"").arg(width).arg(height);
 }
 
-// The stopwatch: body with crown and side buttons, a ring around the face and
-// the face filled clockwise from twelve o'clock by `share` of a turn.
+// The stopwatch: body with crown and side buttons and a ring around the face,
+// with `face` drawn over the dial.
+QString stopwatchWith(const QString &face)
+{
+    return document(sized(72.02, 83.771),
+                    QStringLiteral("<rect x=\"30\" y=\"0\" width=\"12\" height=\"8\" rx=\"2\" fill=\"#4c6166\"/>"
+                                   "<rect x=\"33\" y=\"7\" width=\"6\" height=\"7\" fill=\"#4c6166\"/>"
+                                   "<rect x=\"60\" y=\"14\" width=\"8\" height=\"6\" rx=\"2\" fill=\"#4c6166\" "
+                                   "transform=\"rotate(45 64 17)\"/>"
+                                   "<rect x=\"4\" y=\"14\" width=\"8\" height=\"6\" rx=\"2\" fill=\"#4c6166\" "
+                                   "transform=\"rotate(-45 8 17)\"/>"
+                                   "<circle cx=\"36.01\" cy=\"47.76\" r=\"34\" fill=\"#4c6166\"/>"
+                                   "<circle cx=\"36.01\" cy=\"47.76\" r=\"29\" fill=\"#fff\"/>")
+                        + face);
+}
+
+// The face filled clockwise from twelve o'clock by `share` of a turn.
 QString stopwatch(double share, const QString &accent)
 {
     const double cx = 36.01, cy = 47.76, radius = 27;
@@ -34,16 +49,7 @@ QString stopwatch(double share, const QString &accent)
                    .arg(cx).arg(cy).arg(cy - radius).arg(radius).arg(share > 0.5 ? 1 : 0)
                    .arg(x, 0, 'f', 3).arg(y, 0, 'f', 3).arg(accent);
     }
-    return document(sized(72.02, 83.771),
-                    QStringLiteral("<rect x=\"30\" y=\"0\" width=\"12\" height=\"8\" rx=\"2\" fill=\"#4c6166\"/>"
-                                   "<rect x=\"33\" y=\"7\" width=\"6\" height=\"7\" fill=\"#4c6166\"/>"
-                                   "<rect x=\"60\" y=\"14\" width=\"8\" height=\"6\" rx=\"2\" fill=\"#4c6166\" "
-                                   "transform=\"rotate(45 64 17)\"/>"
-                                   "<rect x=\"4\" y=\"14\" width=\"8\" height=\"6\" rx=\"2\" fill=\"#4c6166\" "
-                                   "transform=\"rotate(-45 8 17)\"/>"
-                                   "<circle cx=\"36.01\" cy=\"47.76\" r=\"34\" fill=\"#4c6166\"/>"
-                                   "<circle cx=\"36.01\" cy=\"47.76\" r=\"29\" fill=\"#fff\"/>")
-                        + face);
+    return stopwatchWith(face);
 }
 
 } // namespace
@@ -154,6 +160,11 @@ QString PelmoraSVGIcons::svg(Icon icon, const QColor &accentColor, const QColor 
         return stopwatch(1, accent);
     }
     return {};
+}
+
+QString PelmoraSVGIcons::emptyStopwatch()
+{
+    return stopwatchWith(QString());
 }
 
 QString PelmoraSVGIcons::named(const QString &name, const QColor &accent, const QColor &actionsGray) const

@@ -55,6 +55,8 @@ public:
 
     /// The icon named as in Icon; the empty text for an unknown name.
     Q_INVOKABLE QString named(const QString &name, const QColor &accent, const QColor &actionsGray) const;
+    /// The stopwatch without a filled sector: nothing of the estimate spent.
+    Q_INVOKABLE static QString emptyStopwatch();
     /// Every icon's name, in declaration order.
     Q_INVOKABLE QStringList names() const;
 };

@@ -21,6 +21,10 @@ void registerIssueDetailsScreens(Navigator &navigator)
     navigator.registerScreen(remoteLinkScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/RemoteLinkScreen.qml")));
     navigator.registerScreen(htmlPreviewScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/HtmlPreviewScreen.qml")));
     navigator.registerScreen(attachmentsScreen, QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/AttachmentsScreen.qml")));
+    navigator.registerScreen(QStringLiteral("updateWorkLogHistoryScreen"),
+                             QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/UpdateWorkLogHistoryScreen.qml")));
+    navigator.registerScreen(QStringLiteral("deleteWorkLogHistoryScreen"),
+                             QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/qml/DeleteWorkLogHistoryScreen.qml")));
     navigator.registerScreen(editJiraFormScreen,
                              QUrl(QStringLiteral("qrc:/Trelliq/IssueDetails/view/jira_form_editor/qml/EditJiraFormScreen.qml")));
 }

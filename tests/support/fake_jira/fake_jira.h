@@ -88,13 +88,15 @@ public:
         QDateTime fixedNow = QDateTime(QDate(2024, 3, 11), QTime(9, 0), QTimeZone::utc());
         /// Every answer waits this long first, as on a distant site.
         std::chrono::milliseconds latency{0};
-        /// The most issues one search page holds, whatever the request asks, as a site
+        /// The most issues one search page (and worklogs one worklog page) holds, whatever the request asks, as a site
         /// configured below the asked page size answers; 0 leaves the site's own limits.
         int pageCap = 0;
         /// Further issues of the business project BP, for its List tab to page through.
         int businessRows = 0;
         /// Dated issues of BP for its calendar, with the site's "Start date" field.
         int calendarIssues = 0;
+        /// The working day of the site's time tracking, in hours (5 such days a week).
+        double hoursPerDay = 8;
     };
     /// The demo user's credentials the fake accepts.
     struct Login {
@@ -128,6 +130,7 @@ public:
     void setDeployment(Deployment deployment);
     /// Sets `Options::pageCap` for the searches from here on.
     void setPageCap(int cap) { m_options.pageCap = cap; }
+    void setHoursPerDay(double hours) { m_options.hoursPerDay = hours; }
 
     /// Adds a route; later routes take precedence over earlier ones.
     void route(const QByteArray &method, const QString &pattern, Handler handler,

@@ -50,6 +50,11 @@ void onIssue(FakeJira &jira, const QByteArray &method, const QString &path, Issu
            });
 }
 
+WorklogEstimates estimatesOf(const Call &call)
+{
+    return WorklogEstimates(call.jira.options().hoursPerDay);
+}
+
 const boost::json::value &bodyOrNull(const Call &call)
 {
     static const boost::json::value none;
@@ -66,7 +71,7 @@ FakeResponse listWith(const Call &call, const boost::json::object &issue, const 
     return IssueRoutes::answer(call, shown);
 }
 
-FakeResponse page(const Call &call, const boost::json::value &stored, const char *items)
+FakeResponse page(const Call &call, const boost::json::value &stored, const char *items, int cap = 0)
 {
     boost::json::object all = stored.as_object();
     const auto &list = all.at(items).as_array();
@@ -75,6 +80,8 @@ FakeResponse page(const Call &call, const boost::json::value &stored, const char
     int maxResults = call.request.queryValue(QStringLiteral("maxResults")).toInt(&ok);
     if (!ok || maxResults < 0)
         maxResults = 5000;
+    if (cap > 0)
+        maxResults = std::min(maxResults, cap);
     boost::json::array part;
     for (size_t i = size_t(startAt); i < list.size() && part.size() < size_t(maxResults); ++i)
         part.push_back(list[i]);
@@ -103,7 +110,23 @@ void installReads(FakeJira &jira)
         return page(call, issue.at("fields").at("comment"), "comments");
     });
     onIssue(jira, "GET", QStringLiteral("/worklog"), [](Call &call, boost::json::object &issue, IssueWrites &) {
-        return page(call, issue.at("fields").at("worklog"), "worklogs");
+        // A site configured below the asked page size answers fewer per page.
+        return page(call, issue.at("fields").at("worklog"), "worklogs", call.jira.options().pageCap);
+    });
+    // The site's settings as the time tracking reads them.
+    onSite(jira, "GET", QStringLiteral("/configuration"), [](Call &call, IssueWrites &, const RouteParams &) {
+        const boost::json::object tracking{{"workingHoursPerDay", call.jira.options().hoursPerDay},
+                                           {"workingDaysPerWeek", 5.0},
+                                           {"timeFormat", "pretty"},
+                                           {"defaultUnit", "minute"}};
+        return IssueRoutes::answer(call, boost::json::object{{"votingEnabled", true},
+                                                             {"watchingEnabled", true},
+                                                             {"unassignedIssuesAllowed", true},
+                                                             {"subTasksEnabled", true},
+                                                             {"issueLinkingEnabled", true},
+                                                             {"timeTrackingEnabled", true},
+                                                             {"attachmentsEnabled", true},
+                                                             {"timeTrackingConfiguration", tracking}});
     });
     onIssue(jira, "GET", QStringLiteral("/watchers"), [](Call &call, boost::json::object &issue, IssueWrites &) {
         return listWith(call, issue, "watches");
@@ -205,7 +228,22 @@ void installWrites(FakeJira &jira)
         return IssueRoutes::answer(call, writes.deleteComment(*issue, params.value(QStringLiteral("id"))));
     });
     onIssue(jira, "POST", QStringLiteral("/worklog"), [](Call &call, boost::json::object &issue, IssueWrites &writes) {
-        return IssueRoutes::answer(call, writes.addWorklog(issue, bodyOrNull(call)));
+        return IssueRoutes::answer(call, writes.addWorklog(issue, bodyOrNull(call), estimatesOf(call),
+                                                           EstimateChange::fromRequest(call.request), call.version == u"3"));
+    });
+    onSite(jira, "PUT", QStringLiteral("/issue/{key}/worklog/{id}"), [&jira](Call &call, IssueWrites &writes, const RouteParams &params) {
+        boost::json::object *issue = jira.seed()->issue(params.value(QStringLiteral("key")));
+        if (!issue || !jira.seed()->canBrowse(call.caller, projectKeyOf(*issue)))
+            return IssueRoutes::issueNotFound();
+        return IssueRoutes::answer(call, writes.updateWorklog(*issue, params.value(QStringLiteral("id")), bodyOrNull(call), estimatesOf(call),
+                                                              EstimateChange::fromRequest(call.request), call.version == u"3"));
+    });
+    onSite(jira, "DELETE", QStringLiteral("/issue/{key}/worklog/{id}"), [&jira](Call &call, IssueWrites &writes, const RouteParams &params) {
+        boost::json::object *issue = jira.seed()->issue(params.value(QStringLiteral("key")));
+        if (!issue || !jira.seed()->canBrowse(call.caller, projectKeyOf(*issue)))
+            return IssueRoutes::issueNotFound();
+        return IssueRoutes::answer(call, writes.deleteWorklog(*issue, params.value(QStringLiteral("id")), estimatesOf(call),
+                                                              EstimateChange::fromRequest(call.request)));
     });
     // The body names the watcher as a bare JSON string; an empty body means the caller.
     onIssue(jira, "POST", QStringLiteral("/watchers"), [](Call &call, boost::json::object &issue, IssueWrites &writes) {

@@ -143,6 +143,8 @@ boost::json::object IssueView::render(const boost::json::object &issue, const Is
         // A field the site knows but this issue lacks is there, empty, as Jira sends it.
         if (issue.at("fields").as_object().contains(id.toStdString()) || siteField(id))
             fields[id.toStdString()] = fieldValue(issue, id, query.caller);
+        else if (id == u"timetracking")
+            fields["timetracking"] = boost::json::object(); // an issue without time tracking, as Jira shows it
     }
     boost::json::object out{{"expand", issue.at("expand")}, {"id", issue.at("id")}, {"self", issue.at("self")},
                             {"key", issue.at("key")}};

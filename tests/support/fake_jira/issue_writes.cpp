@@ -91,37 +91,6 @@ QString cannotSet(const QString &id)
     return QStringLiteral("Field '%1' cannot be set. It is not on the appropriate screen, or unknown.").arg(id);
 }
 
-// "1w 2d 3h 30m" with Jira's default 5-day weeks and 8-hour days; 0 when unreadable.
-qint64 durationSeconds(const QString &text)
-{
-    static const QRegularExpression part(QStringLiteral("^(\\d+(?:\\.\\d+)?)([wdhm])$"));
-    qint64 seconds = 0;
-    for (const QString &piece : text.split(u' ', Qt::SkipEmptyParts)) {
-        const auto match = part.match(piece);
-        if (!match.hasMatch())
-            return 0;
-        const double amount = match.captured(1).toDouble();
-        const QChar unit = match.captured(2).at(0);
-        const double scale = unit == u'w' ? 5 * 8 * 3600 : unit == u'd' ? 8 * 3600 : unit == u'h' ? 3600 : 60;
-        seconds += qint64(amount * scale);
-    }
-    return seconds;
-}
-
-QString durationText(qint64 seconds)
-{
-    QStringList parts;
-    const qint64 units[] = {5 * 8 * 3600, 8 * 3600, 3600, 60};
-    const char *names[] = {"w", "d", "h", "m"};
-    for (int i = 0; i < 4; ++i) {
-        if (seconds >= units[i]) {
-            parts << QString::number(seconds / units[i]) + QLatin1String(names[i]);
-            seconds %= units[i];
-        }
-    }
-    return parts.isEmpty() ? QStringLiteral("0m") : parts.join(u' ');
-}
-
 boost::json::value documentFrom(const boost::json::value &value)
 {
     if (value.is_string())
@@ -138,13 +107,6 @@ bool removeBy(boost::json::array &items, const char *name, const QString &wanted
     return items.size() != before;
 }
 } // namespace
-
-struct IssueWrites::Change {
-    QString field;
-    bool custom = false;
-    boost::json::value from;
-    boost::json::value to;
-};
 
 WriteOutcome WriteOutcome::done(int status, boost::json::value body)
 {
@@ -677,46 +639,6 @@ WriteOutcome IssueWrites::deleteComment(boost::json::object &issue, const QStrin
     page["maxResults"] = page["total"];
     record(issue, {});
     return WriteOutcome::done();
-}
-
-WriteOutcome IssueWrites::addWorklog(boost::json::object &issue, const boost::json::value &body)
-{
-    const auto *object = body.if_object();
-    if (!object)
-        return WriteOutcome::failed(400, QStringLiteral("Can not deserialize the request: it is not an object."));
-    qint64 seconds = 0;
-    if (const auto *given = object->if_contains("timeSpentSeconds"); given && given->is_int64())
-        seconds = given->as_int64();
-    else
-        seconds = durationSeconds(IssueJson::string(object->if_contains("timeSpent")));
-    if (seconds <= 0)
-        return WriteOutcome::fieldErrors({{"timeLogged", "You must indicate the time spent working."}});
-    const QString startedText = IssueJson::string(object->if_contains("started"));
-    const QDateTime started = startedText.isEmpty() ? m_now : IssueJson::parseTimestamp(startedText);
-    if (!started.isValid())
-        return WriteOutcome::fieldErrors({{"started", "Invalid start date."}});
-    const std::string id = m_seed.nextId().toStdString();
-    const std::string issueId = keyOf(issue, "id").toStdString();
-    boost::json::object worklog{{"self", "{baseUrl}/rest/api/{api}/issue/" + issueId + "/worklog/" + id},
-                                {"author", m_actor},
-                                {"updateAuthor", m_actor},
-                                {"created", IssueJson::timestamp(m_now).toStdString()},
-                                {"updated", IssueJson::timestamp(m_now).toStdString()},
-                                {"started", IssueJson::timestamp(started).toStdString()},
-                                {"timeSpent", durationText(seconds).toStdString()},
-                                {"timeSpentSeconds", seconds},
-                                {"id", id},
-                                {"issueId", issueId}};
-    if (const auto *comment = object->if_contains("comment"))
-        worklog["comment"] = documentFrom(*comment);
-    boost::json::object &fields = issue["fields"].as_object();
-    IssueJson::appendToPage(fields["worklog"].as_object(), "worklogs", worklog);
-    const qint64 spent = (fields.contains("timespent") && fields.at("timespent").is_int64() ? fields.at("timespent").as_int64() : 0) + seconds;
-    fields["timespent"] = spent;
-    fields["aggregatetimespent"] = spent;
-    fields["timetracking"] = {{"timeSpent", durationText(spent).toStdString()}, {"timeSpentSeconds", spent}};
-    record(issue, {Change{QStringLiteral("timespent"), false, nullptr, spent}});
-    return WriteOutcome::done(201, std::move(worklog));
 }
 
 WriteOutcome IssueWrites::watch(boost::json::object &issue, const QString &user, bool add)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/fake_jira/attachment_routes.h"
+#include "support/fake_jira/worklog_estimates.h"
 
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
@@ -45,7 +46,13 @@ public:
     WriteOutcome addComment(boost::json::object &issue, const boost::json::value &body);
     WriteOutcome editComment(boost::json::object &issue, const QString &id, const boost::json::value &body);
     WriteOutcome deleteComment(boost::json::object &issue, const QString &id);
-    WriteOutcome addWorklog(boost::json::object &issue, const boost::json::value &body);
+    /// Worklogs move the remaining estimate as `change` says; on REST 3 (`document`) a comment must be a document.
+    WriteOutcome addWorklog(boost::json::object &issue, const boost::json::value &body, const WorklogEstimates &estimates,
+                            const EstimateChange &change, bool document);
+    WriteOutcome updateWorklog(boost::json::object &issue, const QString &id, const boost::json::value &body,
+                               const WorklogEstimates &estimates, const EstimateChange &change, bool document);
+    WriteOutcome deleteWorklog(boost::json::object &issue, const QString &id, const WorklogEstimates &estimates,
+                               const EstimateChange &change);
     /// Adds or removes a watcher (`user` empty: the actor).
     WriteOutcome watch(boost::json::object &issue, const QString &user, bool add);
     WriteOutcome vote(boost::json::object &issue, bool add);
@@ -59,7 +66,12 @@ public:
     WriteOutcome remove(const QString &keyOrId, bool deleteSubtasks);
 
 private:
-    struct Change;
+    struct Change {
+        QString field;
+        bool custom = false;
+        boost::json::value from;
+        boost::json::value to;
+    };
     std::optional<QString> setField(boost::json::object &issue, const QString &id, const boost::json::value &value,
                                     QList<Change> &changes);
     std::optional<QString> applyUpdate(boost::json::object &issue, const QString &id, const boost::json::value &operations,
@@ -68,6 +80,9 @@ private:
     void record(boost::json::object &issue, const QList<Change> &changes);
     boost::json::value resolveUser(const boost::json::value &reference, bool &known) const;
     boost::json::object *linkedIssue(const boost::json::value *reference);
+    /// Reads a worklog body's seconds, start and comment into `worklog`; an error outcome when one is wrong.
+    std::optional<WriteOutcome> readWorklog(const boost::json::value &body, boost::json::object &worklog,
+                                            const WorklogEstimates &estimates, bool document) const;
 
     SeedData &m_seed;
     boost::json::object m_actor;

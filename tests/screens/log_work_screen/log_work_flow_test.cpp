@@ -1,0 +1,142 @@
+#include "qml/app_flow_test.h"
+
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+#include "support/fake_jira/seed_data.h"
+#include "support/fake_jira/worklog_estimates.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+// A person signs in, logs time on an issue from its card's menu, then from the
+// same menu opens its work logs, edits the worklog and deletes it.
+class LogWorkFlowTest : public AppFlowTest
+{
+protected:
+    LogWorkFlowTest() { windowSize = QSize(400, 800); }
+
+    QString keyOf(QQuickItem *item) const
+    {
+        while (item && !item->property("card").isValid())
+            item = item->parentItem();
+        return item ? item->property("card").toMap().value(QStringLiteral("key")).toString() : QString();
+    }
+    void openAction(const QString &search, const QString &action)
+    {
+        ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+        tap(shownItem(QStringLiteral("cardMenu")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+        type(QStringLiteral("issueActionsSearch"), search);
+        ASSERT_TRUE(waitForItem(action));
+        tap(action);
+    }
+    boost::json::object &fields() { return (*site.seed()->issue(key))["fields"].as_object(); }
+    qint64 seconds(const char *field) { return fields().at(field).as_int64(); }
+    const boost::json::array &worklogs() { return fields().at("worklog").at("worklogs").as_array(); }
+    /// A finger sliding the item sideways by `dx`.
+    void swipe(const QString &name, int dx)
+    {
+        QQuickItem *item = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (item = shownItem(name)) != nullptr && item->width() > 0; })) << name.toStdString();
+        const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(dx * step / 10, 0));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(dx, 0), 20);
+    }
+    void replaceText(const QString &field, const QString &text)
+    {
+        QQuickItem *input = shownItem(field);
+        ASSERT_TRUE(input) << field.toStdString();
+        input->forceActiveFocus();
+        QTest::keyClick(view->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view->window(), Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
+        EXPECT_EQ(input->property("text").toString(), text);
+    }
+    bool on(const QString &screen) const
+    {
+        return waitUntil([&] { return scope->app->navigator().currentName() == screen; });
+    }
+
+    QString key;
+};
+
+TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
+{
+    scope->clock.setNowMs(QDateTime(QDate(2024, 5, 3), QTime(9, 30), QTimeZone::utc()).toMSecsSinceEpoch());
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    key = keyOf(shownItem(QStringLiteral("cardMenu")));
+    ASSERT_FALSE(key.isEmpty());
+    // An estimate of 1d with 6h left.
+    fields()["timeoriginalestimate"] = 28800;
+    fields()["timeestimate"] = 21600;
+    fake_jira::WorklogEstimates(8).apply(fields(), 0, {QStringLiteral("leave"), {}, {}, {}}, fake_jira::WorklogEstimates::Operation::add);
+
+    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("log time"), QStringLiteral("issueAction_logwork")));
+    ASSERT_TRUE(on(QStringLiteral("logWorkScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logWorkTimeSpent")));
+    type(QStringLiteral("logWorkTimeSpent"), QStringLiteral("1h 30m"));
+    type(QStringLiteral("logWorkDescription"), QStringLiteral("Reviewed"));
+    tap(QStringLiteral("logWorkSubmit"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    EXPECT_EQ(scope->app->dialogs().message(), QStringLiteral("Log time added successfully"));
+    ASSERT_EQ(worklogs().size(), 1u);
+    EXPECT_EQ(seconds("timespent"), 5400);
+    EXPECT_EQ(seconds("timeestimate"), 16200);
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitForDialogGone());
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("logWorkLogged"))->property("text").toString().endsWith(u"1h 30m"); }));
+    expectScene(QStringLiteral("logged"));
+    tap(QStringLiteral("logWorkBack"));
+    ASSERT_TRUE(on(QStringLiteral("home")));
+
+    ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("work logs"), QStringLiteral("issueAction_logWorkHistory")));
+    ASSERT_TRUE(on(QStringLiteral("logWorkHistoryScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logWorkHistoryItem_1")));
+    if (shownItem(QStringLiteral("logWorkHistoryTip")))
+        tap(QStringLiteral("logWorkHistoryTip"));
+    expectScene(QStringLiteral("history"));
+
+    // Swiped right: the edit screen, to 2h with 3h left.
+    ASSERT_NO_FATAL_FAILURE(swipe(QStringLiteral("logWorkHistoryItem_1"), 300));
+    ASSERT_TRUE(on(QStringLiteral("updateWorkLogHistoryScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("updateWorklogTimeSpent")));
+    ASSERT_NO_FATAL_FAILURE(replaceText(QStringLiteral("updateWorklogTimeSpent"), QStringLiteral("2h")));
+    type(QStringLiteral("updateWorklogRemaining"), QStringLiteral("3h"));
+    tap(QStringLiteral("updateWorklogAction"));
+    ASSERT_TRUE(on(QStringLiteral("logWorkHistoryScreen")));
+    ASSERT_TRUE(waitUntil([&] { return worklogs().at(0).at("timeSpentSeconds").as_int64() == 7200; }));
+    EXPECT_EQ(seconds("timeestimate"), 10800);
+    EXPECT_EQ(seconds("timespent"), 7200);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = shownItem(QStringLiteral("logWorkHistoryItem_1"));
+        return row && row->property("timeSpent").toString() == u"2h";
+    })) << "the list reloads";
+
+    // Swiped left: the delete screen, increasing the estimate by 1h.
+    ASSERT_NO_FATAL_FAILURE(swipe(QStringLiteral("logWorkHistoryItem_1"), -300));
+    ASSERT_TRUE(on(QStringLiteral("deleteWorkLogHistoryScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("deleteWorklogIncreaseBy")));
+    type(QStringLiteral("deleteWorklogIncreaseBy"), QStringLiteral("1h"));
+    tap(QStringLiteral("deleteWorklogAction"));
+    ASSERT_TRUE(on(QStringLiteral("logWorkHistoryScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logWorkHistoryEmpty")));
+    EXPECT_TRUE(worklogs().empty());
+    EXPECT_EQ(seconds("timeestimate"), 14400);
+    expectScene(QStringLiteral("deleted"));
+    tap(QStringLiteral("logWorkHistoryBack"));
+    ASSERT_TRUE(on(QStringLiteral("home")));
+}
+
+} // namespace
