@@ -101,6 +101,15 @@ TEST_P(HistoryScreenTest, AFailureOffersARetryThatListsTheChangesUnderTheKey)
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("historyList")) && item(QStringLiteral("historyList"))->isVisible(); }));
     EXPECT_EQ(jira->requestsTo(path).size(), before + 1);
     testing_support::expectScene(*view->window(), QStringLiteral("loaded"));
+
+    // Pulled down past its top, the list reads the history again.
+    QQuickItem *list = item(QStringLiteral("historyList"));
+    const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+    QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(view->window(), from + QPoint(0, 30 * step));
+    QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 300));
+    EXPECT_TRUE(waitUntil([&] { return jira->requestsTo(path).size() == before + 2; }));
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(HistoryScreenTest);
