@@ -41,6 +41,17 @@ protected:
 
     QQuickItem *item(const QString &name) const { return findItem(view->window()->contentItem(), name); }
 
+    /// Drags the item down from near its top by 300, as a finger pulling to refresh.
+    void pullDown(QQuickItem *shown)
+    {
+        ASSERT_TRUE(shown);
+        const QPoint from = shown->mapToScene(QPointF(shown->width() / 2, 40)).toPoint();
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(0, 30 * step));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 300));
+    }
+
     AppScope scope{QStringLiteral("Trelliq")};
     QQmlEngine engine;
     std::optional<LoadedView> view;
@@ -103,13 +114,19 @@ TEST_P(HistoryScreenTest, AFailureOffersARetryThatListsTheChangesUnderTheKey)
     testing_support::expectScene(*view->window(), QStringLiteral("loaded"));
 
     // Pulled down past its top, the list reads the history again.
-    QQuickItem *list = item(QStringLiteral("historyList"));
-    const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
-    QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(view->window(), from + QPoint(0, 30 * step));
-    QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 300));
+    pullDown(item(QStringLiteral("historyList")));
     EXPECT_TRUE(waitUntil([&] { return jira->requestsTo(path).size() == before + 2; }));
+}
+
+// An issue without changes says so, and pulled down reads its history again.
+TEST_P(HistoryScreenTest, AnIssueWithoutChangesIsReadAgainWhenPulled)
+{
+    const QString path = QStringLiteral("/rest/api/2/issue/TRL-1");
+    scope.app->navigator().push(issue_history_screens::screenName, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("historyEmpty")) && item(QStringLiteral("historyEmpty"))->isVisible(); }));
+    const qsizetype before = jira->requestsTo(path).size();
+    pullDown(item(QStringLiteral("historyEmpty")));
+    EXPECT_TRUE(waitUntil([&] { return jira->requestsTo(path).size() == before + 1; }));
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(HistoryScreenTest);
