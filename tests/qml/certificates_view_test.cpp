@@ -1,4 +1,5 @@
 #include "qml/app_scope.h"
+#include "qml/approved_scenes.h"
 #include "qml/loaded_view.h"
 
 #include "core/navigation/dialogs.h"
@@ -152,6 +153,25 @@ TEST_F(CertificatesView, ATapOpensTheEditDialogWithTheStoredTag)
     QQuickItem *password = findItem(view->window()->contentItem(), QStringLiteral("passwordField"));
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(password->property("echoMode").toInt(), 2); // TextInput.Password
+    testing_support::expectScene(*view->window(), QStringLiteral("edit"));
+
+    // Its file let go, the form asks for one again.
+    QQuickItem *clear = findItem(view->window()->contentItem(), QStringLiteral("clearCertificate"));
+    ASSERT_TRUE(clear && clear->isVisible());
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre(clear));
+    EXPECT_TRUE(waitUntil([&] { return !findItem(view->window()->contentItem(), QStringLiteral("certificateCheck"))->isVisible(); }));
+    EXPECT_FALSE(clear->isVisible());
+}
+
+TEST_F(CertificatesView, AddNewOpensAnEmptyForm)
+{
+    QQuickItem *add = findItem(view->window()->contentItem(), QStringLiteral("addNewButton"));
+    ASSERT_TRUE(add);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre(add));
+    ASSERT_TRUE(waitUntil([&] { return scope.app->navigator().currentName() == CertificatesManagerUi::addSheet; }));
+    ASSERT_TRUE(waitUntil([&] { return findItem(view->window()->contentItem(), QStringLiteral("tagField")) != nullptr; }));
+    EXPECT_EQ(findItem(view->window()->contentItem(), QStringLiteral("tagField"))->property("text").toString(), QString());
+    testing_support::expectScene(*view->window(), QStringLiteral("add"));
 }
 
 } // namespace

@@ -72,6 +72,9 @@ QString shownText(const QQuickItem *item)
                                   Q_ARG(int, item->property("length").toInt()));
         return text;
     }
+    // A password shows as its dots.
+    if (item->inherits("QQuickTextInput"))
+        return item->property("displayText").toString();
     const QString text = item->property("text").toString();
     const int format = item->property("textFormat").toInt();
     // Qt's Text.PlainText is 0; AutoText (2) reads markup only where it finds some.
@@ -225,7 +228,7 @@ private:
         const QVariant key = item->property("sceneColorKey");
         if (key.isValid() && !key.toString().isEmpty())
             return QStringLiteral("colour ") + key.toString();
-        if (isMark(item, opacity))
+        if (isMark(item, opacity) || (item->inherits("QQuickRectangle") && item->property("sceneColour").toBool()))
             return QStringLiteral("mark ") + colourName(item->property("color").value<QColor>());
         return {};
     }

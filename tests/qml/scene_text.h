@@ -19,6 +19,8 @@ namespace testing_support {
 /// - images and icons: `image avatar.png`, `icon search`;
 /// - coloured marks (a chip's or a dot's fill): `mark #36b37e`, or
 ///   `colour KEY` where an item names its rule with `property string sceneColorKey`;
+///   a fill of any size whose colour is a rule (a flagged card) says so with
+///   `property bool sceneColour: true`;
 /// - an item's object name as `#name`, and its rounded place and size as
 ///   `@x,y WxH` where it says that they are a rule (`property bool sceneGeometry: true`).
 /// What a list or a scrolling strip holds is told whether or not it is scrolled into view.

@@ -47,8 +47,9 @@ Rectangle {
     Rectangle {
         objectName: "sidePanel"
         property bool sceneGeometry: true
+        property bool sceneColour: true
         x: page.variant === "panel" ? 0 : 300; width: 100; height: 300
-        color: "#f4f5f7"
+        color: page.variant === "fill" ? "#ffebe6" : "#f4f5f7"
         Text { text: "Filters" }
     }
     Text { text: "never shown"; opacity: 0 }
@@ -84,7 +85,7 @@ protected:
 TEST_F(SceneTextTest, TellsWhatEachShownItemSaysInReadingOrder)
 {
     // The side panel starts higher than the column, so it is read first.
-    EXPECT_EQ(sceneOf("").toStdString(), R"(#sidePanel @300,0 100x300
+    EXPECT_EQ(sceneOf("").toStdString(), R"(mark #f4f5f7 #sidePanel @300,0 100x300
   text "Filters"
 text "My issues" #title
 colour blue-gray #lozenge
@@ -125,7 +126,8 @@ TEST_P(SceneBreakTest, FailsTheApprovedSceneWithADiffNamingTheItem)
 
 INSTANTIATE_TEST_SUITE_P(Breaks, SceneBreakTest,
                          testing::Values(Break{"text", "#title"}, Break{"hidden", "#counter"},
-                                         Break{"colour", "#lozenge"}, Break{"panel", "#sidePanel @0,0"}),
+                                         Break{"colour", "#lozenge"}, Break{"panel", "#sidePanel @0,0"},
+                                         Break{"fill", "mark #ffebe6 #sidePanel"}),
                          [](const testing::TestParamInfo<Break> &info) { return std::string(info.param.variant); });
 
 TEST(SceneDiffTest, ShowsOnlyTheChangedLinesWithTheirContext)

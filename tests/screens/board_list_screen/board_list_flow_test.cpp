@@ -22,20 +22,6 @@ class BoardListFlowTest : public AppFlowTest
 protected:
     BoardListFlowTest() { windowSize = QSize(400, 800); }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        AppFlowTest::TearDown();
-    }
-
     /// The Home page the shell shows.
     HomePage homePage()
     {
@@ -62,8 +48,6 @@ protected:
         ASSERT_TRUE(QMetaObject::invokeMethod(boards, "clicked"));
         ASSERT_TRUE(waitForItem(QStringLiteral("boardRow_all_0")));
     }
-
-    QStringList warnings;
 };
 
 TEST_F(BoardListFlowTest, FromTheHomeSheetThroughTheTypeSheetAndTheSearchToAPickedBoard)

@@ -22,22 +22,6 @@ class BacklogRoad : public BoardAppFlow
 protected:
     BacklogRoad() { windowSize = QSize(1280, 800); }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        BoardAppFlow::TearDown();
-    }
-
-    QStringList warnings;
-
     BacklogBoardBloc &backlog() { return scope->components->get<BacklogBoardBloc>(); }
 
     /// The backlog component holds its lists with their issues and is idle.

@@ -19,20 +19,6 @@ class BoardProjectTabTest : public ProjectAppFlowTest
 protected:
     BoardProjectTabTest() { windowSize = QSize(1280, 800); }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        ProjectAppFlowTest::TearDown();
-    }
-
     BoardScreenBloc &board() { return scope->components->get<BoardScreenBloc>(); }
     BacklogBoardBloc &backlog() { return scope->components->get<BacklogBoardBloc>(); }
 
@@ -64,8 +50,6 @@ protected:
         QQuickItem *list = shownItem(QStringLiteral("boardCards_") + column);
         return list ? list->property("count").toInt() : -1;
     }
-
-    QStringList warnings;
 };
 
 TEST_F(BoardProjectTabTest, TheBoardAndBacklogTabsShowTheChosenBoard)

@@ -89,6 +89,40 @@ TEST_P(BoardViewFlow, AFlaggedCardIsTintedAndAnotherIsNot)
     EXPECT_EQ(boxOf("boardCard_TRL-23")->property("color").value<QColor>(), scope->theme().colors().Background);
 }
 
+// A sub-task's card: tinted without its border when flagged, and its three dots open the
+// actions of that sub-task (here the flag comes off it).
+TEST_P(BoardViewFlow, AFlaggedSubTaskIsTintedWithoutABorderAndItsMenuActsOnIt)
+{
+    for (boost::json::value &issue : site.seed()->issues)
+        if (issue.at("key") == "TRL-13")
+            issue.at("fields").as_object()["flagged"] = true;
+    ASSERT_NO_FATAL_FAILURE(openBoard(1, "TRL board", "scrum"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("subTaskCard_TRL-13")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("subTaskCard_TRL-15")));
+    const auto boxOf = [&](const char *key) {
+        return findItem(shownItem(QStringLiteral("subTaskCard_") + QLatin1String(key)), QStringLiteral("subTaskBox"));
+    };
+    ASSERT_TRUE(boxOf("TRL-13") && boxOf("TRL-15"));
+    EXPECT_EQ(boxOf("TRL-13")->property("color").value<QColor>(), QColor::fromRgba(0x47F08686));
+    EXPECT_EQ(boxOf("TRL-13")->property("border").value<QObject *>()->property("width").toReal(), 0);
+    EXPECT_EQ(boxOf("TRL-15")->property("color").value<QColor>(), scope->theme().colors().SubtaskBg);
+    EXPECT_EQ(boxOf("TRL-15")->property("border").value<QObject *>()->property("width").toReal(), 1);
+
+    site.clearRequests();
+    tap(findItem(shownItem(QStringLiteral("subTaskCard_TRL-13")), QStringLiteral("boardCardMenu")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_removeFlag")));
+    tap(QStringLiteral("issueAction_removeFlag"));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const fake_jira::RecordedRequest &request : site.requests())
+            if (request.path.endsWith(QLatin1String("/issue/flag/flag.json")))
+                return true;
+        return false;
+    }));
+    for (const fake_jira::RecordedRequest &request : site.requests())
+        if (request.path.endsWith(QLatin1String("/issue/flag/flag.json")))
+            EXPECT_EQ(boost::json::parse(request.body.toStdString()).at("issueKeys").at(0), "TRL-13");
+}
+
 TEST_P(BoardViewFlow, AHeldPressStartsADragATapAndASwipeDoNot)
 {
     ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));

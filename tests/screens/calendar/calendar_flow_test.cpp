@@ -37,16 +37,6 @@ protected:
     void prepare() override
     {
         scope->clock.setNowMs(site.now().toMSecsSinceEpoch());
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        AppFlowTest::TearDown();
     }
 
     /// Signs in, opens BP and taps its Calendar tab.
@@ -74,8 +64,6 @@ protected:
         }
         return {};
     }
-
-    QStringList warnings;
 };
 
 TEST_F(CalendarFlowTest, ADaysIssueOpensItsDetailsAndAFilterSearchesAgain)

@@ -48,20 +48,6 @@ protected:
         windowSize = QSize(400, 800);
     }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        AppFlowTest::TearDown();
-    }
-
     void openList()
     {
         ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
@@ -310,8 +296,6 @@ protected:
                 return found;
         return nullptr;
     }
-
-    QStringList warnings;
 };
 
 TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)

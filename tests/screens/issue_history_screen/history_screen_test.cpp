@@ -1,16 +1,19 @@
 #include "../issues_list_screen/issue_list_site.h"
 
 #include "qml/app_scope.h"
+#include "qml/approved_scenes.h"
 #include "qml/loaded_view.h"
 
 #include "screens/issue_history_screen/issue_history_screens.h"
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 
 #include <boost/json.hpp>
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,17 @@ protected:
     }
 
     QQuickItem *item(const QString &name) const { return findItem(view->window()->contentItem(), name); }
+
+    /// Drags the item down from near its top by 300, as a finger pulling to refresh.
+    void pullDown(QQuickItem *shown)
+    {
+        ASSERT_TRUE(shown);
+        const QPoint from = shown->mapToScene(QPointF(shown->width() / 2, 40)).toPoint();
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(0, 30 * step));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 300));
+    }
 
     AppScope scope{QStringLiteral("Trelliq")};
     QQmlEngine engine;
@@ -75,6 +89,44 @@ TEST_P(HistoryScreenTest, LongValuesWrapInTheirHalfOldBesideNew)
     EXPECT_LT(left(from) + from->width(), left(arrow));
     EXPECT_LE(left(arrow) + arrow->width(), left(to));
     EXPECT_EQ(arrow->property("text").toString(), QStringLiteral("\u2192"));
+}
+
+// A failed read says so; its retry reads again and lists the changes under the issue's key,
+// the title the screen falls back to without one of its own.
+TEST_P(HistoryScreenTest, AFailureOffersARetryThatListsTheChangesUnderTheKey)
+{
+    (*jira->seed()->issue(QStringLiteral("TRL-1")))["changelog"] = boost::json::parse(R"({"startAt":0,"maxResults":1,"total":1,
+        "histories":[{"id":"1","author":{"displayName":"Demo User"},"created":"2024-03-09T08:00:00.000-0500",
+          "items":[{"field":"priority","fromString":"Low","from":"4","toString":"High","to":"2"}]}]})");
+    const QString path = QStringLiteral("/rest/api/2/issue/TRL-1");
+    jira->addFault("GET", path,
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    scope.app->navigator().push(issue_history_screens::screenName, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("historyRetry")) && item(QStringLiteral("historyRetry"))->isVisible(); }));
+    testing_support::expectScene(*view->window(), QStringLiteral("failed"));
+
+    const qsizetype before = jira->requestsTo(path).size();
+    QQuickItem *retry = item(QStringLiteral("historyRetry"));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {},
+                      retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("historyList")) && item(QStringLiteral("historyList"))->isVisible(); }));
+    EXPECT_EQ(jira->requestsTo(path).size(), before + 1);
+    testing_support::expectScene(*view->window(), QStringLiteral("loaded"));
+
+    // Pulled down past its top, the list reads the history again.
+    pullDown(item(QStringLiteral("historyList")));
+    EXPECT_TRUE(waitUntil([&] { return jira->requestsTo(path).size() == before + 2; }));
+}
+
+// An issue without changes says so, and pulled down reads its history again.
+TEST_P(HistoryScreenTest, AnIssueWithoutChangesIsReadAgainWhenPulled)
+{
+    const QString path = QStringLiteral("/rest/api/2/issue/TRL-1");
+    scope.app->navigator().push(issue_history_screens::screenName, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("historyEmpty")) && item(QStringLiteral("historyEmpty"))->isVisible(); }));
+    const qsizetype before = jira->requestsTo(path).size();
+    pullDown(item(QStringLiteral("historyEmpty")));
+    EXPECT_TRUE(waitUntil([&] { return jira->requestsTo(path).size() == before + 1; }));
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(HistoryScreenTest);

@@ -198,4 +198,28 @@ TEST(WatchersCompose, PutsMatchingWatchersFirstAndEachUserOnce)
 
 TRELLIQ_BOTH_DEPLOYMENTS(WatchersBlocTest);
 
+// Two lists of rows are the same state only with the same people in the same order, each
+// with the same eye: a toggled eye is a new state to show.
+TEST(WatchersSameList, TellsPeopleOrderAndEyesApart)
+{
+    model::JiraUser ann, ben;
+    // A person is told by the address of their record.
+    ann.self = QStringLiteral("https://jira.example.com/rest/api/2/user?accountId=acc-ann");
+    ben.self = QStringLiteral("https://jira.example.com/rest/api/2/user?accountId=acc-ben");
+    const model::Watcher annWatching(ann, true), annNot(ann, false), benWatching(ben, true);
+    const struct
+    {
+        QList<model::Watcher> a, b;
+        bool same;
+    } cases[] = {
+        {{annWatching, benWatching}, {annWatching, benWatching}, true},
+        {{}, {}, true},
+        {{annWatching}, {annWatching, benWatching}, false},
+        {{annWatching, benWatching}, {benWatching, annWatching}, false},
+        {{annWatching}, {annNot}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(watchers_detail::sameList(c.a, c.b), c.same) << c.a.size() << " and " << c.b.size();
+}
+
 } // namespace

@@ -5,7 +5,10 @@
 #include "support/fake_jira/fault.h"
 
 #include <QQmlComponent>
+#include <QCoroTask>
 #include <QQuickItem>
+
+#include <boost/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,35 @@ TEST_F(WatchersScreenFlowTest, TheEyesRemoveAndAddWithTheirToastsAndARefusalSays
     })) << toast().toStdString();
     EXPECT_EQ(scope->app->toasts().kind(), Toasts::Kind::Error);
     EXPECT_FALSE(row(0).value(QStringLiteral("watching")).toBool()) << "a refused add changes nothing";
+}
+
+// The back arrow hands the watchers as they now stand to the screen that opened it.
+TEST_F(WatchersScreenFlowTest, BackHandsTheWatchersAsTheyStandToTheScreenThatOpenedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    QCoro::Task<QVariant> result =
+        scope->app->navigator().pushForResult(QStringLiteral("watchersScreen"), {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("watcherRow_0")));
+    const QString name = row(0).value(QStringLiteral("name")).toString();
+    // The watchers are listed first.
+    qsizetype watchingBefore = 0;
+    while (row(int(watchingBefore)).value(QStringLiteral("watching")).toBool())
+        ++watchingBefore;
+    ASSERT_GE(watchingBefore, 1);
+    tap(QStringLiteral("watcherEye_0"));
+    ASSERT_TRUE(waitUntil([&] { return toast().startsWith(QStringLiteral("Success, ") + name); })) << toast().toStdString();
+
+    tap(QStringLiteral("watchersBack"));
+    const std::optional<QVariant> popped = testing_support::await(std::move(result));
+    ASSERT_TRUE(popped && popped->typeId() == QMetaType::QString);
+    const boost::json::value watchers = boost::json::parse(popped->toString().toStdString());
+    ASSERT_TRUE(watchers.is_array());
+    QStringList names;
+    for (const boost::json::value &watcher : watchers.as_array())
+        names << QString::fromUtf8(watcher.at("displayName").as_string().c_str());
+    EXPECT_FALSE(names.contains(name)) << names.join(u',').toStdString();
+    EXPECT_EQ(names.size(), watchingBefore - 1) << "every other watcher is handed back";
 }
 
 TEST_F(WatchersScreenFlowTest, TheSearchAsksForTheWordOnceTypingRests)

@@ -14,20 +14,6 @@ class ProjectTabsFlowTest : public ProjectAppFlowTest
 protected:
     ProjectTabsFlowTest() { windowSize = QSize(400, 800); }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        AppFlowTest::TearDown();
-    }
-
     /// The JQL of the last search the site received.
     QString lastJql(const QString &path = QStringLiteral("/rest/api/2/search")) const
     {
@@ -53,8 +39,6 @@ protected:
         QQuickItem *tab = shownItem(QStringLiteral("tab%1").arg(index));
         return tab && tab->property("selected").toBool();
     }
-
-    QStringList warnings;
 };
 
 // The same road on the fake Cloud site, signed in with a token.

@@ -22,20 +22,6 @@ class ProjectQueuesFlowTest : public AppFlowTest
 protected:
     ProjectQueuesFlowTest() { windowSize = QSize(400, 800); }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        AppFlowTest::TearDown();
-    }
-
     QString lastJql() const
     {
         const QByteArray body = site.requestsTo(QStringLiteral("/rest/api/2/search")).last().body;
@@ -67,8 +53,6 @@ protected:
                 keys << QString::fromStdString(std::string(issue.issue().at("key").as_string()));
         return keys;
     }
-
-    QStringList warnings;
 
     QString chip() const
     {

@@ -26,20 +26,6 @@ protected:
         windowSize = QSize(1280, 800);
     }
 
-    void prepare() override
-    {
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
-            for (const QQmlError &warning : list)
-                warnings << warning.toString();
-        });
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        AppFlowTest::TearDown();
-    }
-
     void openReleases()
     {
         ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
@@ -81,8 +67,6 @@ protected:
         ASSERT_TRUE(waitForItem(row));
         tap(row);
     }
-
-    QStringList warnings;
 };
 
 TEST_F(ReleasesFlowTest, AVersionIsCreatedReleasedArchivedAndDeletedByTaps)

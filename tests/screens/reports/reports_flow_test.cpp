@@ -7,6 +7,7 @@
 #include "core_widgets/web_engine/web_engine_services.h"
 #include "support/await.h"
 
+#include <QColor>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 using testing_support::waitUntil;
@@ -56,6 +57,12 @@ TEST_F(ReportsFlowTest, AReportOpensItsPageInTheSheet)
     ASSERT_TRUE(waitForItem(QStringLiteral("reportTile_2")));
     EXPECT_TRUE(shownItem(QStringLiteral("reportReason_1")));
     EXPECT_FALSE(shownItem(QStringLiteral("reportReason_0")));
+    // A faded tile's name is in the lighter grey.
+    const auto nameColour = [&](int tile) {
+        return shownItem(QStringLiteral("reportName_%1").arg(tile))->property("color").value<QColor>();
+    };
+    EXPECT_EQ(nameColour(0).rgba(), scope->theme().colors().GrayText.rgba());
+    EXPECT_EQ(nameColour(1).rgba(), scope->theme().colors().LightGrayText.rgba());
 
     // Not applicable: the reason, not the page.
     tap(QStringLiteral("reportTile_1"));

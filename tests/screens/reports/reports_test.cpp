@@ -148,6 +148,9 @@ TEST_P(ReportsTest, TilesFadeWhatIsNotApplicableAndATapOpensThePageOrTheReason)
     ASSERT_EQ(navigator.depth(), 2);
     const ScreenEntry &sheet = navigator.entries().last();
     EXPECT_EQ(sheet.name, reports_screens::pageSheetName);
+    // A sheet without its title row, kept inside the safe area.
+    EXPECT_EQ(sheet.frame.value("showTitleBar"), false);
+    EXPECT_EQ(sheet.frame.value("useSafeArea"), true);
     const QString url = sheet.arguments.value("url").toString();
     EXPECT_TRUE(url.startsWith(QStringLiteral("http://127.0.0.1:"))) << url.toStdString();
     EXPECT_TRUE(url.endsWith(QStringLiteral(":%1/jira/software/projects/TRL/boards/1/reports/cumulativeFlowDiagram")

@@ -105,7 +105,9 @@ TEST_F(EditProfileBlocTest, ARefusedChangeEndsInItsErrorAndIsReported)
     const auto *error = std::get_if<UpdatedEditProfileError>(&states[1]);
     ASSERT_TRUE(error);
     EXPECT_FALSE(error->message.isEmpty());
-    EXPECT_EQ(crashes.reasons.size(), 1);
+    // The report names the bloc that failed, then the site's message.
+    ASSERT_EQ(crashes.reasons.size(), 1);
+    EXPECT_EQ(crashes.reasons.constFirst(), QStringLiteral("EditProfileBloc: ") + error->message);
 }
 
 TEST_F(EditProfileBlocTest, TheSignatureGoesToTheAddOnOnDataCenterAndFailsOnCloud)

@@ -285,6 +285,13 @@ TEST_F(SettingsTabFlowTest, ManageAccountsReplacesTheShellWithItsBackButton)
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("accountList"); }));
     EXPECT_EQ(scope->app->navigator().depth(), 1);
     EXPECT_TRUE(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("canGoBack")).toBool());
+    ASSERT_TRUE(waitForItem(QStringLiteral("accountsBack")));
+    expectScene(QStringLiteral("accounts"));
+    // Its back arrow leads to the settings tab of a new shell.
+    tap(QStringLiteral("accountsBack"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("page")).toString(),
+              QStringLiteral("Settings"));
 }
 
 TEST_F(SettingsTabFlowTest, OnAPhoneTheLanguagesAndAboutOpenAsPages)

@@ -40,6 +40,8 @@ struct SettingsShot
     const char *ready;
     /// Then opens the first note of this section ("" for none).
     const char *note = "";
+    /// The signed-in account is on a Cloud site.
+    bool cloud = false;
 };
 
 // Release notes of each section kind, a colour of the section's own, a long
@@ -67,6 +69,7 @@ User gallerySettingsUser()
     user.displayName = QStringLiteral("Alex Doe");
     user.emailAddress = QStringLiteral("alex.doe@example.com");
     user.timeZone = QStringLiteral("Europe/Berlin");
+    user.signature = QStringLiteral("Alex, support team");
     return user;
 }
 
@@ -87,6 +90,10 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
         {"settings_whats_new", "settings", "whatsNew", true, "whatsNewSections"},
         {"note_details", "whatsNew", "", true, "whatsNewSections", "1"},
         {"note_details_video", "whatsNew", "", true, "whatsNewSections", "0"},
+        // Data Center: the name, the address and the way to the password page; Cloud: none of them.
+        {"edit_profile", "editProfile", "", true, "editProfile"},
+        {"edit_profile_cloud", "editProfile", "", true, "editProfile", "", true},
+        {"change_password", "changePassword", "", true, "changePassword"},
     };
     const bool tablet = qMin(mode.size.width(), mode.size.height()) > 600;
     for (const SettingsShot &shot : shots) {
@@ -97,8 +104,10 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
         AppScope scope(QStringLiteral("Trelliq"));
         scope.theme().setDark(mode.dark);
         ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == mode.dark; }));
-        if (shot.signedIn)
+        if (shot.signedIn) {
             scope.app->session.currentUser = gallerySettingsUser();
+            scope.app->session.currentUser->isCloud = shot.cloud;
+        }
         loadGalleryNotes(*scope.services.get<UpdateManager>());
         QQmlEngine engine;
         scope.attach(engine);
@@ -109,7 +118,8 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
         });
         scope.app->navigator().setWindowSize(mode.size);
         const bool ownPage = QLatin1String(shot.screen) == QLatin1String("appSettings")
-                             || QLatin1String(shot.screen) == QLatin1String("whatsNew");
+                             || QLatin1String(shot.screen) == QLatin1String("whatsNew")
+                             || QLatin1String(shot.screen) == QLatin1String("editProfile");
         scope.app->navigator().reset(QLatin1String(shot.screen),
                                      ownPage ? QVariantMap{{QStringLiteral("isTablet"), false}} : QVariantMap{});
         LoadedView loaded(engine, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
@@ -144,6 +154,15 @@ TEST_P(SettingsTabGallery, EveryShotDrawsInTheTheme)
                 QQuickItem *details = findItem(loaded.window()->contentItem(), QStringLiteral("noteDetailsTitle"));
                 return details && details->isVisible() && still.still(details);
             }));
+        }
+        if (QLatin1String(shot.screen) == QLatin1String("changePassword")) {
+            // Typed passwords show as dots until the eye beside one shows its text.
+            QQuickItem *content = loaded.window()->contentItem();
+            for (const char *input : {"currentPasswordInput", "newPasswordInput"})
+                findItem(content, QLatin1String(input))->setProperty("text", QStringLiteral("hunter22"));
+            QQuickItem *eye = findItem(content, QStringLiteral("newPasswordEye"));
+            QMetaObject::invokeMethod(eye, "clicked");
+            ASSERT_FALSE(findItem(content, QStringLiteral("newPassword"))->property("hidden").toBool());
         }
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
         const QString file = QLatin1String(shot.name) + QLatin1Char('_') + QLatin1String(mode.name) + QStringLiteral(".png");

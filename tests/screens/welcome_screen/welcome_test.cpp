@@ -36,6 +36,15 @@ TEST(WelcomeTest, SizeClassesFollowTheStrictThresholds)
         {720, 360, WelcomeSizeClass::Medium, WelcomeSizeClass::Medium},
         {1200, 320, WelcomeSizeClass::Small, WelcomeSizeClass::Small},
         {640, 340, WelcomeSizeClass::Large, WelcomeSizeClass::Large},
+        // One side on a border, the other well inside.
+        {720, 340, WelcomeSizeClass::None, WelcomeSizeClass::None},
+        {700, 320, WelcomeSizeClass::None, WelcomeSizeClass::None},
+        {700, 360, WelcomeSizeClass::None, WelcomeSizeClass::None},
+        {720, 400, WelcomeSizeClass::None, WelcomeSizeClass::None},
+        {1080, 400, WelcomeSizeClass::None, WelcomeSizeClass::None},
+        {800, 480, WelcomeSizeClass::None, WelcomeSizeClass::None},
+        {1080, 800, WelcomeSizeClass::None, WelcomeSizeClass::None},
+        {1200, 480, WelcomeSizeClass::None, WelcomeSizeClass::None},
     };
     for (const Case &c : cases)
         EXPECT_EQ(WelcomeSizes::classFor(c.height, c.width, c.previous), c.expected) << c.height << "x" << c.width;

@@ -21,6 +21,10 @@ Item {
     implicitHeight: inner.y + inner.implicitHeight + 4
 
     Rectangle {
+        // Its fill tells a flagged sub-task: scenes show it.
+        readonly property bool sceneColour: true
+
+        objectName: "subTaskBox"
         anchors.fill: parent
         anchors.margins: 1
         radius: 6
@@ -29,6 +33,8 @@ Item {
         border.color: Qt.rgba(0.62, 0.62, 0.62, 0.2)
 
         Rectangle {
+            readonly property bool sceneColour: true
+
             objectName: "subTaskStripe"
             visible: (root.card.stripe ?? "") !== ""
             width: 3
