@@ -2,9 +2,7 @@
 
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
-#include "support/fake_jira/seed_data.h"
-
-#include <boost/json.hpp>
+#include "support/fake_jira/assets/asset_field_seed.h"
 
 /// The app offscreen on a fake site whose issue TRL-1 refers to the Assets object 12 in an
 /// Assets field, in the value form of the site's deployment (chosen by useSite before the
@@ -17,19 +15,7 @@ protected:
         m_cloud = cloud;
         if (cloud)
             useCloud();
-        fake_jira::SeedData &seed = *site.seed();
-        seed.fields.push_back(boost::json::object{
-            {"id", "customfield_10100"}, {"key", "customfield_10100"}, {"name", "Asset"}, {"custom", true},
-            {"orderable", true}, {"navigable", true}, {"searchable", true},
-            {"schema", boost::json::object{{"type", "any"},
-                                           {"custom", "com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object"},
-                                           {"customId", 10100}}}});
-        boost::json::value value = cloud ? boost::json::parse(R"([{"workspaceId":"a1b2c3","id":"a1b2c3:12","objectId":"12"}])")
-                                         : boost::json::parse(R"j(["MacBook Pro 12 (ITSM-12)"])j");
-        for (boost::json::value &issue : seed.issues) {
-            if (issue.at("key") == "TRL-1")
-                issue.at("fields").as_object()["customfield_10100"] = std::move(value);
-        }
+        fake_jira::AssetFieldSeed::add(*site.seed());
     }
 
     bool cloud() const { return m_cloud; }
