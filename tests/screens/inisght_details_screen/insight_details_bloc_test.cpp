@@ -134,6 +134,8 @@ TEST(InsightDetailRows, EachAttributeInTheViewOfItsType)
     EXPECT_EQ(entry->kind, IssueFieldType::string);
     EXPECT_EQ(entry->issue, issue);
     EXPECT_EQ(entry->field.isSelected, false);
+    EXPECT_EQ(entry->field.chosen, false);
+    EXPECT_EQ(entry->field.asc, false) << "neither chosen nor sorted";
 
     boost::json::object date = text;
     date["objectTypeAttribute"].as_object()["defaultType"].as_object()["name"] = "Date";
@@ -151,6 +153,12 @@ TEST(InsightDetailRows, EachAttributeInTheViewOfItsType)
     const auto valueless = insight_detail_rows::entryOf(read(empty), issue);
     ASSERT_TRUE(valueless);
     EXPECT_TRUE(valueless->field.value.is_null());
+
+    boost::json::object undisplayed = text;
+    undisplayed["objectAttributeValues"] = boost::json::parse(R"([{"value":"raw"}])");
+    const auto raw = insight_detail_rows::entryOf(read(undisplayed), issue);
+    ASSERT_TRUE(raw);
+    EXPECT_TRUE(raw->field.value.is_null()) << "only the display text is shown";
 
     boost::json::object untyped = text;
     untyped["objectTypeAttribute"] = boost::json::parse(R"({"name":"Legacy"})");
