@@ -30,13 +30,18 @@ void InisghtDetailsScreenAdapter::start(InsightDetailsServices &services)
     m_services->analytics.logEvent(AnalyticsEventKey::insightDetailsPage);
     m_bloc = makeBloc<InsightDetailsScreenBloc>(services.details.details.api);
     follow(*m_bloc, [this](const InsightDetailsScreenState &state) { return viewOf(state); });
-    refresh();
+    load();
 }
 
-void InisghtDetailsScreenAdapter::refresh()
+void InisghtDetailsScreenAdapter::load()
 {
-    if (m_bloc)
-        m_bloc->add(LoadDetailsRequest{m_objectId, m_workspaceId, m_id});
+    m_bloc->add(LoadDetailsRequest{m_objectId, m_workspaceId, m_id});
+}
+
+void InisghtDetailsScreenAdapter::pulled(qreal overshoot)
+{
+    if (m_bloc && overshoot < -kPullDistance)
+        load();
 }
 
 StateView InisghtDetailsScreenAdapter::viewOf(const InsightDetailsScreenState &state) const

@@ -28,13 +28,18 @@ public:
     void componentComplete() override;
     void start(InsightDetailsServices &services);
 
-    /// Pull to refresh: the same object again.
-    Q_INVOKABLE void refresh();
+    /// How far beyond its top the error page is pulled before it asks again.
+    static constexpr qreal kPullDistance = 60;
+
+    /// The error page let go `overshoot` beyond its top (negative): pulled further than
+    /// kPullDistance, the same object is asked for again.
+    Q_INVOKABLE void pulled(qreal overshoot);
 
 Q_SIGNALS:
     void inputsChanged();
 
 private:
+    void load();
     StateView viewOf(const InsightDetailsScreenState &state) const;
 
     InsightDetailsServices *m_services = nullptr;

@@ -80,6 +80,14 @@ TEST_P(InsightDetailsFlowTest, ARefusedReadSaysSoAndAPullAsksAgain)
     ASSERT_TRUE(waitForItem(QStringLiteral("insightDetailsError")));
     EXPECT_FALSE(shownItem(QStringLiteral("insightDetailsRows")));
     expectScene(QStringLiteral("error"));
+    // A pull that stops at the threshold asks nothing; the finger's pull beyond it asks again.
+    QQuickItem *screen = shownItem(QStringLiteral("insightDetailsScreen"));
+    ASSERT_TRUE(screen);
+    QObject *adapter = screen->findChild<QObject *>(QStringLiteral("insightDetailsAdapter"));
+    ASSERT_TRUE(adapter);
+    ASSERT_TRUE(QMetaObject::invokeMethod(adapter, "pulled", Q_ARG(qreal, -60)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(site.requestsTo(objectPath()).size(), 1);
     dragBy(QStringLiteral("insightDetailsError"), 300);
     ASSERT_TRUE(waitForItem(QStringLiteral("insightRow_0")));
     EXPECT_EQ(site.requestsTo(objectPath()).size(), 2);

@@ -26,6 +26,7 @@ Page {
     InisghtDetailsScreenAdapter {
         id: adapter
 
+        objectName: "insightDetailsAdapter"
         objectId: screen.objectId
         workspaceId: screen.workspaceId
         assetId: screen.assetId
@@ -98,7 +99,7 @@ Page {
             anchors.fill: parent
             visible: adapter.kind === "InsightDetailsScreenError"
             message: Texts.text("noAccessToDetails", "You have no access to the details of this object")
-            onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
+            onDragEnded: adapter.pulled(verticalOvershoot)
         }
     }
 }

@@ -4,33 +4,37 @@ import Trelliq.Theme
 
 // The attributes while they load: five full-width bars on the shimmer's ground, the light
 // passing down them from the top one to the bottom one.
-ListView {
+Column {
     id: shimmer
 
     property real sweep
 
     objectName: "insightDetailsLoading"
-    interactive: false
     spacing: 8
-    model: 5
-    delegate: Item {
-        id: bar
 
-        required property int index
+    Repeater {
+        model: 5
 
-        width: ListView.view.width
-        height: 50
+        delegate: Rectangle {
+            id: bar
 
-        Rectangle {
-            width: parent.width
-            height: 40
+            required property int index
+
+            width: shimmer.width
+            height: 50
             color: Theme.colors.ShimmerBg
 
             Rectangle {
-                anchors.fill: parent
-                anchors.margins: 1
-                color: Math.abs(shimmer.sweep * 5 - bar.index - 0.5) < 0.5 ? Theme.colors.ShimmerHighlight
-                                                                          : Theme.colors.ShimmerBase
+                width: parent.width
+                height: 40
+                color: Theme.colors.ShimmerBase
+
+                // Brightest while the sweep passes this bar.
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.colors.ShimmerHighlight
+                    opacity: Math.max(0, 1 - Math.abs(shimmer.sweep * 5 - bar.index - 0.5))
+                }
             }
         }
     }
