@@ -110,7 +110,11 @@ boost::json::object seededInsightObject(int n, bool cloud)
         made["hasAvatar"] = "no";
         return made;
     }
-    default: return {};
+    default:
+        // The generated issues' Assets values name the objects 1 to 9.
+        if (n >= 1 && n <= 9)
+            return insightObject(n, ("Laptop " + std::to_string(n)).c_str(), cloud);
+        return {};
     }
 }
 

@@ -20,6 +20,7 @@ class FakeJira;
 ///   one without its definition and one without any type.
 /// - 13 "Dock 13": no attribute list.
 /// - 14 "Broken 14": a flag written as text, which no reader takes.
+/// - 1 to 9 "Laptop <n>" (the generated issues' values): no attribute list.
 class InsightObjects
 {
 public:
