@@ -11,6 +11,7 @@
 #include "core_widgets/fields/widgets/field_view_services.h"
 #include "core_widgets/seach_bottom_sheet/api_search_calls.h"
 #include "platform/file_opener.h"
+#include "screens/inisght_details_screen/insight_details_services.h"
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 #include "screens/issue_details_screen/view/add_event/add_event_services.h"
 #include "screens/issue_details_screen/view/issue_fields/jira_form_services.h"
@@ -65,6 +66,10 @@ void registerIssueDetailsServices(GetIt &services)
                 return commentField;
             }});
         return std::shared_ptr<IssueDetailsScreenServices>(parts, parts->services.get());
+    });
+    services.registerLazySingleton<InsightDetailsServices>([&services] {
+        return std::make_shared<InsightDetailsServices>(
+            InsightDetailsServices{*services.get<IssueDetailsScreenServices>(), services.get<AppServices>()->analytics()});
     });
     services.registerLazySingleton<JiraFormServices>([&services] {
         AppServices &app = *services.get<AppServices>();

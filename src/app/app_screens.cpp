@@ -14,6 +14,7 @@
 #include "screens/customer_request_screen/customer_request_screens.h"
 #include "screens/desktop_view/desktop_view_screens.h"
 #include "screens/home_screen/home_screens.h"
+#include "screens/inisght_details_screen/inisght_details_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
 #include "screens/issue_link_screen/issue_link_screens.h"
@@ -109,6 +110,10 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
     awaited << tempo_screens::awaited();
+    inisght_details_screens::registerScreens(navigator);
+    // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
+    QStringList awaited = HomeShellScreens::opened();
+    awaited << issue_action_screens::awaited() << project_screens::tabBodyScreens();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

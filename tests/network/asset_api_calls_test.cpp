@@ -94,6 +94,14 @@ TEST_F(AssetApiCallsTest, AccountsWithoutACookieAttachThroughThePublicGateway)
     ASSERT_EQ(site->requests().size(), 1);
     EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/public/jsm/assets/workspace/ws 1/v1/attachments/object/77"));
     EXPECT_FALSE(media->requests().first().header("Authorization").contains("ZGVtbzp0b2tlbg=="));
+
+    // Every read still goes through the site's own gateway.
+    site->clearRequests();
+    on(*site, QStringLiteral("/*"), {200, R"({"id":"77","label":"Laptop 77"})"});
+    AssetApiCalls assets = calls();
+    ASSERT_TRUE(run(assets.getAssetDetails(QStringLiteral("ws 1"), QStringLiteral("77"))).value);
+    ASSERT_EQ(site->requests().size(), 1);
+    EXPECT_EQ(lastSiteRequest().path, QStringLiteral("/gateway/api/jsm/assets/workspace/ws 1/v1/object/77"));
 }
 
 TEST_F(AssetApiCallsTest, MediaAnswersDecideWhetherAndWhatIsAttached)

@@ -5,6 +5,7 @@
 
 #include "core/clock/clock.h"
 #include "support/fake_jira/ai_socket_host.h"
+#include "support/fake_jira/assets/asset_field_seed.h"
 #include "support/fake_jira/attachment_seed.h"
 #include "support/fake_jira/create_routes.h"
 #include "support/fake_jira/fake_jira.h"
@@ -148,6 +149,8 @@ int main(int argc, char **argv)
         fake_jira::EpicSeed::add(*site->seed(), 4);
         // An issue with one attachment of every kind of tile.
         fake_jira::AttachmentSeed::add(*site->seed());
+        // An Assets field on TRL-1, so that its chip opens the object's screen.
+        fake_jira::AssetFieldSeed::add(*site->seed());
         fake_jira::ProjectSeed::add(*site->seed(), int(*projects));
         fake_jira::FilterSeed::add(*site->seed()->savedFilters, int(*filters));
         fake_jira::ReferenceSeed::addFields(*site->seed(), int(*fields));

@@ -55,6 +55,12 @@ QVariantList rows(const QList<IssueFieldsWidget> &entries, const FieldViewContex
     return drawn;
 }
 
+std::optional<QVariantMap> detailRow(const IssueFieldsWidget &entry, const FieldViewContext &context,
+                                     const FieldViewer &viewer, const FieldViewText &text)
+{
+    return fieldRow(entry, {}, context, viewer, text);
+}
+
 FieldViewer viewerOf(const IssueDetailsScreenServices &services)
 {
     const auto user = services.details.currentUser ? services.details.currentUser() : std::nullopt;

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 struct IssueDetailsScreenServices;
 
@@ -28,6 +29,11 @@ QList<IssueFieldsWidget> chosenFields(stored::IssueListViewEnum viewType,
 /// (see fieldRow).
 QVariantList rows(const QList<IssueFieldsWidget> &entries, const FieldViewContext &context, const FieldViewer &viewer,
                   const FieldViewText &text);
+
+/// One entry in its details form (see fieldRow), for other screens that lay out values as the
+/// details screen does; none when its view takes no room.
+std::optional<QVariantMap> detailRow(const IssueFieldsWidget &entry, const FieldViewContext &context,
+                                     const FieldViewer &viewer, const FieldViewText &text);
 
 /// The signed-in account as the field views see it.
 FieldViewer viewerOf(const IssueDetailsScreenServices &services);

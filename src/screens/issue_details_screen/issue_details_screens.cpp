@@ -7,11 +7,6 @@
 
 #include <QUrl>
 
-QStringList issueDetailsAwaitedScreens()
-{
-    return {insightDetailsScreen};
-}
-
 void registerIssueDetailsScreens(Navigator &navigator)
 {
     const QString &addEventScreen = DateActions::addEventScreenName();

@@ -20,9 +20,7 @@ inline const QString htmlPreviewScreen = QStringLiteral("htmlPreviewScreen");
 /// "issueId" and "serviceDeskId" and closes with the chosen type as JSON text.
 inline const QString customerRequestSheet = QStringLiteral("customerRequestSheet");
 /// The details of one Assets object; its arguments are "objectId" (the object key),
-/// "workspaceId" and "id".
+/// "workspaceId" and "assetId" (the object's id: a view's property cannot be named "id").
 inline const QString insightDetailsScreen = QStringLiteral("insightDetails");
-/// The screens the details open by name before their features register them.
-QStringList issueDetailsAwaitedScreens();
 
 void registerIssueDetailsScreens(Navigator &navigator);

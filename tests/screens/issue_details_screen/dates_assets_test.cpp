@@ -294,7 +294,7 @@ TEST_P(AssetChipTest, ChipsLoadTheirLabelsOnceOrShowTheirFallback)
     const QVariantMap opened = navigator.entries().last().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("objectId")).toString(), QStringLiteral("77"));
     EXPECT_EQ(opened.value(QStringLiteral("workspaceId")).toString(), QStringLiteral("a1b2c3"));
-    EXPECT_EQ(opened.value(QStringLiteral("id")).toString(), QStringLiteral("a1b2c3:77"));
+    EXPECT_EQ(opened.value(QStringLiteral("assetId")).toString(), QStringLiteral("a1b2c3:77"));
 }
 
 // Only Cloud values carry a workspace.

@@ -1,5 +1,6 @@
 #include "support/fake_jira/issue_road_routes.h"
 
+#include "support/fake_jira/assets/insight_objects.h"
 #include "support/fake_jira/element_connect_routes.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/issue_json.h"
@@ -193,11 +194,7 @@ void IssueRoadRoutes::install(FakeJira &jira)
                     "summary":"Sign-in page","summaryText":"Sign-in page"}]}]})");
 
     // Add-on fields: Assets objects, the GraphQL field configuration, Elements Connect.
-    const QByteArray assetObject = R"({"id":"88","label":"Laptop 88","objectKey":"ITSM-88",
-        "objectType":{"id":"23","name":"Laptop","icon":{"id":"1","name":"Laptop","url48":"{baseUrl}/rest/insight/1.0/objecttype/23/icon.png?size=48"}},
-        "attributes":[{"id":"637","objectTypeAttributeId":"134","objectAttributeValues":[{"value":"Laptop 88"}]}]})";
-    serve(jira, "GET", QStringLiteral("/rest/insight/1.0/object/{key}"), assetObject);
-    serve(jira, "GET", QStringLiteral("/gateway/api/jsm/insight/workspace/{workspace}/v1/object/{id}"), assetObject);
+    InsightObjects::install(jira);
     serve(jira, "POST", QStringLiteral("/rest/graphql/1"), R"({"data":{"issue":{"fields":[
         {"key":"customfield_10100","title":"Asset","editable":true,"required":false,"content":"[]",
          "schema":{"type":"any","custom":"com.riadalabs.jira.plugins.insight:rlabs-customfield-default-object",

@@ -125,9 +125,11 @@ QCoro::Task<Result<std::optional<ObjectDetails>>> AssetApiCalls::getAssetDetails
     AssetEndpointValues values;
     values.workspaceId = std::move(workspaceId);
     values.objectId = std::move(objectId);
-    values.authenticationType = account ? account->authenticationType : QString();
+    // Reads go through the site's own gateway whatever the login kind; only attaching differs.
     values.environmentType = account && account->isCloud ? EnvironmentType::cloud : EnvironmentType::dataCenter;
-    const QString url = *getStringRepresentation(AssetEndpoints::getObject, m_api.currentBaseUrl(), values, m_origins);
+    const AssetEndpoints member = values.environmentType == EnvironmentType::cloud ? AssetEndpoints::getAssetDetails
+                                                                                  : AssetEndpoints::getObjectByIdDc;
+    const QString url = *getStringRepresentation(member, m_api.currentBaseUrl(), values, m_origins);
     bool unreachable = false;
     CallOptions<std::optional<ObjectDetails>> options;
     options.onErrorCallbackFunction = [&unreachable](const ApiFailure &failure) {

@@ -15,13 +15,69 @@ struct AssetOrigins
     QString publicGateway = QStringLiteral("https://api.atlassian.com");
 };
 
-/// The Assets resources the app uses.
-enum class AssetEndpoints { getObjectAttachments, uploadAssetAttachment, getObject };
+/// The Assets resources. Members ending in "Dc" always give their Data Center URL; the
+/// others give their Cloud URL, or their Data Center one where the resource has one there.
+enum class AssetEndpoints {
+    getWorkspace,
+    getObjectSchema,
+    getObjectTypes,
+    getAttributeEntries,
+    getObjectsByNavlist,
+    getObjectsByAqlNavlist,
+    getObjectsByAql,
+    getInboundReferencesObjects,
+    getObjectReferenceInfo,
+    rapidSearchObjects,
+    rapidSearchObjectTypes,
+    getAssetDetails,
+    deleteAssetAttachment,
+    getObjectJWT,
+    uploadAssetAttachment,
+    getObjectConnectedTickets,
+    getObjectAttachments,
+    getAssetActivity,
+    addCommentToObject,
+    getObjectTypesExecludesAbstracts,
+    getOnlyEditableObjectTypeAttributes,
+    createObject,
+    editObject,
+    getListOfObjectSchemasDc,
+    getObjectTypesDc,
+    getObjectByIdDc,
+    getObjectAttributesDc,
+    getObjectHistoryDc,
+    getObjectReferenceInfoDc,
+    getObjectsByNavlistDc,
+    getObjectsByAqlNavlistDc,
+};
 
+/// Every member, in declaration order.
+inline constexpr AssetEndpoints allAssetEndpoints[] = {
+    AssetEndpoints::getWorkspace, AssetEndpoints::getObjectSchema, AssetEndpoints::getObjectTypes,
+    AssetEndpoints::getAttributeEntries, AssetEndpoints::getObjectsByNavlist, AssetEndpoints::getObjectsByAqlNavlist,
+    AssetEndpoints::getObjectsByAql, AssetEndpoints::getInboundReferencesObjects,
+    AssetEndpoints::getObjectReferenceInfo, AssetEndpoints::rapidSearchObjects, AssetEndpoints::rapidSearchObjectTypes,
+    AssetEndpoints::getAssetDetails, AssetEndpoints::deleteAssetAttachment, AssetEndpoints::getObjectJWT,
+    AssetEndpoints::uploadAssetAttachment, AssetEndpoints::getObjectConnectedTickets,
+    AssetEndpoints::getObjectAttachments, AssetEndpoints::getAssetActivity, AssetEndpoints::addCommentToObject,
+    AssetEndpoints::getObjectTypesExecludesAbstracts, AssetEndpoints::getOnlyEditableObjectTypeAttributes,
+    AssetEndpoints::createObject, AssetEndpoints::editObject, AssetEndpoints::getListOfObjectSchemasDc,
+    AssetEndpoints::getObjectTypesDc, AssetEndpoints::getObjectByIdDc, AssetEndpoints::getObjectAttributesDc,
+    AssetEndpoints::getObjectHistoryDc, AssetEndpoints::getObjectReferenceInfoDc,
+    AssetEndpoints::getObjectsByNavlistDc, AssetEndpoints::getObjectsByAqlNavlistDc,
+};
+
+/// The inputs a member's URL may take; each member reads only its own.
 struct AssetEndpointValues
 {
     QString workspaceId;
+    QString schemaId;
     QString objectId;
+    QString objectTypeId;
+    /// A search term.
+    QString query;
+    /// The first activity entry of a page.
+    qint64 startAt = 0;
     /// A local file; only its base name is used.
     QString file;
     /// The account's stored login kind; "Cookie" takes the site's own gateway.

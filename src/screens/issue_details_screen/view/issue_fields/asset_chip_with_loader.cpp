@@ -73,5 +73,5 @@ void AssetChipWithLoader::open()
     if (m_navigator)
         m_navigator->push(insightDetailsScreen, {{QStringLiteral("objectId"), m_objectKey},
                                                           {QStringLiteral("workspaceId"), m_workspaceId},
-                                                          {QStringLiteral("id"), m_objectId}});
+                                                          {QStringLiteral("assetId"), m_objectId}});
 }
