@@ -106,14 +106,11 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     components_screens::registerScreens(navigator);
     reports_screens::registerScreens(navigator);
     tempo_screens::registerScreens(navigator);
-    // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
-    QStringList awaited = HomeShellScreens::opened();
-    awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();
-    awaited << tempo_screens::awaited();
     inisght_details_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << project_screens::tabBodyScreens();
+    awaited << tempo_screens::awaited();
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});
