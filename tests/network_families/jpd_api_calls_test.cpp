@@ -5,6 +5,12 @@
 #include "network/extensions/jpd/jpd_documents.h"
 #include "network/extensions/jpd/jpd_endpoints.h"
 
+#include "model/jira_product_discovery/jira_polaris_project_configuration.h"
+#include "model/jira_product_discovery/jira_product_discovery_field.h"
+#include "model/jira_product_discovery/jpd_search_records.h"
+#include "model/jira_product_discovery/polaris_delivery_data.h"
+#include "model/jira_product_discovery/polaris_insights_data.h"
+
 #include "support/fake_jira/discovery_project.h"
 #include "support/fake_jira/discovery_routes.h"
 
@@ -321,6 +327,41 @@ TEST_F(JpdApiCallsTest, TheSiteAnswersWhatTheCallsAsk)
     const auto missing = await(calls.getJPDTicket("PD-404"));
     ASSERT_TRUE(missing);
     EXPECT_FALSE(*missing);
+}
+
+// What the site answers reads into the records the load keeps.
+TEST_F(JpdApiCallsTest, TheSitesAnswersReadIntoTheirRecords)
+{
+    using namespace model;
+    const auto configuration = await(calls.getJiraPolarisProjectConfiguration(prefix, projectId));
+    ASSERT_TRUE(configuration && *configuration);
+    auto project = jpd_project::JiraPolarisProjectConfiguration::fromJson((*configuration)->bodyValue());
+    ASSERT_TRUE(project.project() && project.project()->viewsets);
+    EXPECT_EQ(project.project()->viewsets->size(), 3);
+    EXPECT_EQ(project.project()->viewsets->at(0).viewsets->at(0).views->at(0)->filter->size(), 2);
+
+    const auto fields = await(calls.getProjectFields(projectId));
+    ASSERT_TRUE(fields && *fields);
+    QList<jpd_fields::JiraProductDiscoveryField> definitions;
+    for (const json::value &field : (*fields)->bodyValue().at("fields").as_array())
+        definitions.append(jpd_fields::JiraProductDiscoveryField::fromJson(field));
+    EXPECT_EQ(definitions.size(), 32);
+
+    const auto ideas = await(calls.getJiraProductDiscoveryIssues(projectId));
+    ASSERT_TRUE(ideas && *ideas);
+    const json::value search = (*ideas)->bodyValue();
+    EXPECT_EQ(jpd_search::readMapValues<jpd_search::JPDUsers>(search, "users").size(), 3);
+    EXPECT_EQ(jpd_search::readMapValues<jpd_search::JPDStatus>(search, "statuses").size(), 3);
+    EXPECT_EQ(jpd_search::readMapValues<jpd_search::JPDIssueType>(search, "issueTypes").size(), 1);
+    for (const json::value &idea : search.at("issues").as_array())
+        EXPECT_NO_THROW(jpd_search::JiraProductDiscoveryIssues::fromJson(idea));
+
+    const auto insights = await(calls.getPolarisInsightData(prefix, projectId));
+    ASSERT_TRUE(insights && *insights);
+    EXPECT_EQ(jpd_insights::PolarisInsightsData::fromJson((*insights)->bodyValue()).insights->size(), 6);
+    const auto delivery = await(calls.getPolarisDeliveryData(projectId));
+    ASSERT_TRUE(delivery && *delivery);
+    EXPECT_EQ(jpd_delivery::PolarisDeliveryData::fromJson((*delivery)->bodyValue()).ideaToProgressAggregation->size(), 2);
 }
 
 TEST_F(JpdApiCallsTest, TheSiteKeepsWhatTheViewMutationsChange)
