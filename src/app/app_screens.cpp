@@ -21,6 +21,7 @@
 #include "screens/issue_watchers_screen/issue_watchers_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
+#include "screens/jira_product_discovery_screen/jpd_screens.h"
 #include "screens/notification_screen/notification_screens.h"
 #include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/advance_search_screen/advance_search_screens.h"
@@ -99,6 +100,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     releases_screens::registerScreens(navigator);
     components_screens::registerScreens(navigator);
     reports_screens::registerScreens(navigator);
+    jpd_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << issueDetailsAwaitedScreens() << project_screens::tabBodyScreens();

@@ -1,0 +1,11 @@
+#pragma once
+
+class ApiService;
+class SharedPreferenceWrapper;
+
+/// What a product-discovery screen reaches.
+struct JpdServices
+{
+    ApiService &api;
+    SharedPreferenceWrapper &preferences;
+};
