@@ -89,6 +89,7 @@ Page {
             Layout.fillWidth: true
             Layout.margins: 12
             placeholderText: qsTr("Search")
+            placeholderTextColor: Theme.colors.GrayText
             onTextEdited: discovery.search(text)
         }
 
