@@ -345,7 +345,7 @@ TEST_F(JpdApiCallsTest, TheSitesAnswersReadIntoTheirRecords)
     QList<jpd_fields::JiraProductDiscoveryField> definitions;
     for (const json::value &field : (*fields)->bodyValue().at("fields").as_array())
         definitions.append(jpd_fields::JiraProductDiscoveryField::fromJson(field));
-    EXPECT_EQ(definitions.size(), 32);
+    EXPECT_EQ(definitions.size(), 35);
 
     const auto ideas = await(calls.getJiraProductDiscoveryIssues(projectId));
     ASSERT_TRUE(ideas && *ideas);

@@ -167,6 +167,22 @@ TEST_F(JiraProductDiscoveryBlocTest, ACardShowsItsFieldsWithTheViewsLast)
         order << field.field->key.value_or(QString());
     EXPECT_EQ(order.mid(order.size() - 5), QStringList({"summary", "status", "customfield_10100", "customfield_10103", "labels"}));
     using Kind = model::jpd_fields::JiraProductDiscoveryFieldFactoryType;
+    // The pseudo-fields count what the idea has: two insights, three comments, no links.
+    const auto valueOf = [](const JiraProductDiscoveryCard &card, Kind kind) {
+        for (const JPDFieldWidget &field : card.fields)
+            if (field.kind == kind)
+                return field.value;
+        return json::value("absent");
+    };
+    EXPECT_EQ(valueOf(*third, Kind::insights), json::value(2));
+    EXPECT_EQ(valueOf(*third, Kind::comments), json::value(3));
+    EXPECT_EQ(valueOf(*third, Kind::linkedIssues), json::value(0));
+    EXPECT_EQ(valueOf(*third, Kind::issuekey), json::value("absent"));
+    // Idea 3 has no delivery tickets; idea 5 has.
+    EXPECT_TRUE(valueOf(*third, Kind::deliveryProgress).is_null());
+    const auto fifth = std::find_if(cards.begin(), cards.end(), [](const auto &card) { return card.key == u"PD-5"; });
+    ASSERT_NE(fifth, cards.end());
+    EXPECT_EQ(valueOf(*fifth, Kind::deliveryProgress), json::parse("[1.0,1.0,2.0]"));
     for (const JPDFieldWidget &field : third->fields) {
         SCOPED_TRACE(field.field->key.value_or(QString()).toStdString());
         EXPECT_EQ(field.ideaKey, QStringLiteral("PD-3"));
@@ -253,6 +269,12 @@ TEST_F(JiraProductDiscoveryBlocTest, AnUnreadableProjectIsAFailureWithRetry)
          }},
         {"no ideas answer",
          [](auto &t) { t.jira->addFault("POST", QStringLiteral("/rest/polaris/issues/search"), fake_jira::Fault::drop()); }},
+        {"ideas answer without its list",
+         [](auto &t) {
+             t.jira->route("POST", QStringLiteral("/rest/polaris/issues/search"), [](const auto &, const auto &) {
+                 return fake_jira::FakeResponse::json(R"({"users":{},"statuses":{}})");
+             });
+         }},
         {"no cloud id",
          [](auto &t) {
              t.jira->route("GET", QStringLiteral("/_edge/tenant_info"), [](const auto &, const auto &) {

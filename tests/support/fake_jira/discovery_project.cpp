@@ -64,6 +64,12 @@ json::object ideaFields(const DiscoveryProject &project, const json::array &summ
         {"customfield_10109", (n * 7) % 40},
         {"customfield_10115", n % 6},
         {"customfield_10118", rankText(n)},
+        // The pseudo-fields carry no value of their own: the card counts insights, links,
+        // comments and delivery tickets.
+        {"customfield_10110", nullptr},
+        {"customfield_10112", nullptr},
+        {"customfield_10113", nullptr},
+        {"customfield_10114", nullptr},
     };
     // Some ideas are unassigned or not yet on the roadmap.
     if (n % 4 != 0)
