@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <boost/json.hpp>
+
 using testing_support::waitUntil;
 
 namespace {
@@ -77,6 +79,18 @@ TEST_F(JiraProductDiscoveryAdapterTest, ALoadedProjectShowsItsViewItsCardsAndThe
     EXPECT_EQ(field(views, "available"), QStringList({"true", "false", "false", "true", "true", "false"}));
     EXPECT_EQ(field(views, "current"), QStringList({"true", "false", "false", "false", "false", "false"}));
     EXPECT_TRUE(adapter->message().isEmpty());
+}
+
+TEST_F(JiraProductDiscoveryAdapterTest, ASectionsViewsOpenWhateverTheirKind)
+{
+    close();
+    auto &section = jira->discovery()->viewsets.at(0).at("viewsets").at(0).at("views").at(1).as_object();
+    section["visualizationType"] = "BOARD";
+    make();
+    EXPECT_EQ(field(adapter->views(), "available"), QStringList({"true", "false", "false", "true", "true", "false"}));
+    adapter->changeView(adapter->views().at(4).toMap().value("id").toString());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->heading(), QStringLiteral("Archived ideas"));
 }
 
 TEST_F(JiraProductDiscoveryAdapterTest, PickingAViewShowsItAndAnUnavailableOneDoesNothing)
