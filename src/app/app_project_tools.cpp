@@ -38,7 +38,7 @@ void registerProjectToolsServices(GetIt &services)
     });
     services.registerLazySingleton<JpdServices>([&services] {
         AppServices &app = *services.get<AppServices>();
-        return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences()});
+        return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences(), app.toasts(), app.clock()});
     });
     services.registerLazySingleton<ReportsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -193,6 +193,8 @@ struct MatrixConfig
     OptString typeName;
     static MatrixConfig fromJson(const boost::json::value &json);
     boost::json::object toJson() const;
+    /// {"axes": each axis in full}, without the record's own type name.
+    boost::json::object toGraphQLJson() const;
 };
 
 struct TimelineConfig
@@ -214,6 +216,8 @@ struct TableColumnSizes
     OptString typeName;
     static TableColumnSizes fromJson(const boost::json::value &json);
     boost::json::object toJson() const;
+    /// {"field": the column's key, when it has a field; "size"}.
+    boost::json::object toGrapQLJson() const;
 };
 
 } // namespace model::jpd_views

@@ -2,6 +2,10 @@
 
 #include "model/jira_product_discovery/jpd_view_parts.h"
 
+#include <boost/json/array.hpp>
+
+#include <QStringList>
+
 #include <memory>
 
 namespace model::jpd_views {
@@ -13,6 +17,21 @@ struct PolarisDescription
     boost::json::object document;
     static PolarisDescription fromJson(const boost::json::value &json);
     boost::json::object toJson() const { return document; }
+};
+
+/// What an update of a view takes from the screen's choices rather than from the view itself.
+struct ViewInputChoices
+{
+    /// The swimlane field's key; none without swimlanes.
+    OptString verticalGroupBy;
+    QStringList fields;
+    boost::json::array filter;
+    boost::json::array sort;
+    bool enabledAutoSave = false;
+    /// None keeps the view's; an empty emoji removes it.
+    std::optional<QString> name;
+    std::optional<QString> emoji;
+    QString lastViewedTimestamp;
 };
 
 /// One view (the server's "PolarisView").
@@ -52,6 +71,9 @@ struct Views
 
     static Views fromJson(const boost::json::value &json);
     boost::json::object toJson() const;
+    /// The update input: the choices, and the view's own settings for everything the screen
+    /// does not change (hidden fields, columns, roll-ups, layout), so a save keeps them.
+    boost::json::object toGraphQLJson(const ViewInputChoices &choices) const;
 };
 
 using ViewPtr = std::shared_ptr<Views>;

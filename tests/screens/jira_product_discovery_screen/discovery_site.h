@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/toasts.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/records/user.h"
 #include "network/app_service/active_account.h"
@@ -34,4 +35,5 @@ public:
     ManualClock clock;
     MemoryKeyValueStore keyValues;
     SharedPreferenceWrapper preferences{keyValues, clock, {[this] { return user; }, {}, {}}};
+    Toasts toasts{clock, nullptr};
 };

@@ -1,4 +1,4 @@
-#include "discovery_site.h"
+#include "discovery_bloc_fixture.h"
 
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
 
@@ -19,12 +19,7 @@ namespace json = boost::json;
 
 namespace {
 
-const QString prefix = QStringLiteral("ari:cloud:jira:a436116f-02ce-4520-8fbb-7301462a1674");
 
-QString viewId(int n)
-{
-    return prefix + QStringLiteral(":view/10010/%1").arg(n);
-}
 
 QStringList keysOf(const QList<JiraProductDiscoveryCard> &cards)
 {
@@ -57,52 +52,6 @@ bool archived(int n)
     return n % 8 == 0;
 }
 
-class JiraProductDiscoveryBlocTest : public DiscoverySite
-{
-public:
-    void SetUp() override
-    {
-        DiscoverySite::SetUp();
-        makeBloc_();
-    }
-
-    void TearDown() override { closeBloc(); }
-
-    void makeBloc_()
-    {
-        bloc = makeBloc<JiraProductDiscoveryBloc>(JiraProductDiscoveryBloc::Services{*api, preferences});
-        recorder = std::make_unique<testing_support::StateRecorder<JiraProductDiscoveryBloc>>(*bloc);
-    }
-
-    void closeBloc()
-    {
-        recorder.reset();
-        QPointer<QObject> closing(bloc.get());
-        bloc.reset();
-        EXPECT_TRUE(waitUntil([&] { return closing.isNull(); }));
-    }
-
-    void send(JiraProductDiscoveryEvent event)
-    {
-        bloc->add(std::move(event));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(waitUntil([&] { return bloc->runningCount() == 0; }));
-    }
-
-    void load(bool reload = false) { send(LoadJiraProductDiscovery{projectId, QStringLiteral("Product Ideas"), reload, std::nullopt}); }
-
-    const JiraProductDiscoveryLoadedState &loaded() const
-    {
-        static const JiraProductDiscoveryLoadedState none;
-        const auto *state = std::get_if<JiraProductDiscoveryLoadedState>(&bloc->state());
-        return state ? *state : none;
-    }
-
-    fake_jira::DiscoveryProject &project() { return *jira->discovery(); }
-
-    BlocPtr<JiraProductDiscoveryBloc> bloc;
-    std::unique_ptr<testing_support::StateRecorder<JiraProductDiscoveryBloc>> recorder;
-};
 
 TEST_F(JiraProductDiscoveryBlocTest, AFirstVisitShowsTheFirstViewInRankOrder)
 {

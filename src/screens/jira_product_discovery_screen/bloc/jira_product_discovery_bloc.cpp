@@ -3,12 +3,18 @@
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "network/app_service/api_service.h"
 #include "model/json_reader.h"
+#include "model/json_writer.h"
 #include "model/jira_product_discovery/polaris_delivery_data.h"
 #include "model/model_log.h"
 #include "network/extensions/graphql/graphql_request.h"
+#include "core/clock/clock.h"
+#include "core/navigation/toasts.h"
 #include "screens/jira_product_discovery_screen/bloc/rank_order.h"
+#include "screens/jira_product_discovery_screen/bloc/view_filters.h"
 
 #include <boost/json.hpp>
+
+#include <QDateTime>
 
 using namespace jpd;
 using namespace model;
@@ -122,6 +128,10 @@ QCoro::Task<> JiraProductDiscoveryBloc::onEvent(JiraProductDiscoveryEvent event)
         co_await this->load(std::move(*load));
     else if (auto *change = std::get_if<ChangeView>(&event))
         co_await changeView(std::move(*change));
+    else if (std::holds_alternative<FilterFieldsJiraProductDiscovery>(event))
+        co_await changeChoices();
+    else if (std::holds_alternative<ToggleAutoEnableSave>(event))
+        co_await toggleAutoSave();
     else
         search(std::get<SearchForIdea>(event));
 }
@@ -355,8 +365,11 @@ void JiraProductDiscoveryBloc::configView()
     filterFields.clear();
     groupByField.reset();
     ideaViewFields.clear();
-    for (const FieldPtr &field : projectFields)
+    viewFilters.clear();
+    for (const FieldPtr &field : projectFields) {
         field->isInView = false;
+        field->isAscending.reset();
+    }
     if (ideaView)
         for (const auto &reference : ideaView->fields.value_or(QList<jpd_views::PolarisField>()))
             if (FieldPtr field = projectField(keyOf(reference)))
@@ -375,11 +388,140 @@ void JiraProductDiscoveryBloc::configView()
             field->isAscending = sort.order == u"ASC";
             sortFields.append(field);
         }
-    for (const auto &filter : currentView->filter.value_or(QList<jpd_views::PolarisFilteringField>()))
-        if (FieldPtr field = filter.field ? projectField(keyOf(*filter.field)) : nullptr)
-            filterFields.append(field);
+    viewFilters = currentView->filter.value_or(QList<jpd_views::PolarisFilteringField>());
+    readViewFilters();
     if (currentView->verticalGroupBy)
         groupByField = projectField(keyOf(*currentView->verticalGroupBy));
+}
+
+void JiraProductDiscoveryBloc::readViewFilters()
+{
+    for (const FieldPtr &field : projectFields)
+        view_filters::resetFilterChoices(*field);
+    filterFields = view_filters::read(viewFilters, projectFields, users, statuses);
+}
+
+namespace {
+
+QString inputKey(const FieldPtr &field)
+{
+    const QString key = field ? field->key.value_or(QString()) : QString();
+    return key == u"issuekey" ? QStringLiteral("key") : key;
+}
+
+// "2024-05-01T09:30:05.123Z".
+QString utcTimestamp(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+} // namespace
+
+std::optional<boost::json::object> JiraProductDiscoveryBloc::getGraphQLData(std::optional<QString> name,
+                                                                            std::optional<QString> emoji) const
+{
+    if (!currentView)
+        return std::nullopt;
+    jpd_views::ViewInputChoices choices;
+    if (groupByField)
+        choices.verticalGroupBy = groupByField->key;
+    for (const FieldPtr &field : viewFields)
+        choices.fields.append(inputKey(field));
+    for (const FieldPtr &field : filterFields)
+        if (auto input = view_filters::filterInput(*field, viewFilters))
+            choices.filter.push_back(std::move(*input));
+    for (const FieldPtr &field : sortFields)
+        choices.sort.push_back(boost::json::object{{"order", field->isAscending == true ? "ASC" : "DESC"},
+                                                   {"field", JsonWriter::toValue(inputKey(field))}});
+    choices.enabledAutoSave = currentView->enabledAutoSave.value_or(false);
+    choices.name = std::move(name);
+    choices.emoji = std::move(emoji);
+    choices.lastViewedTimestamp = utcTimestamp(m_services.clock.nowMs());
+    return currentView->toGraphQLJson(choices);
+}
+
+QCoro::Task<> JiraProductDiscoveryBloc::updateView(boost::json::object input, ViewPtr view)
+{
+    if (!view)
+        view = currentView;
+    const QString viewId = view ? view->id.value_or(QString()) : QString();
+    if (auto waiting = m_pendingUpdates.find(viewId); waiting != m_pendingUpdates.end()) {
+        // The update in flight sends this one when it is done; an older waiting one is dropped.
+        *waiting = std::move(input);
+        co_return;
+    }
+    m_pendingUpdates.insert(viewId, std::nullopt);
+    std::optional<boost::json::object> sending = std::move(input);
+    while (sending) {
+        const auto answer = co_await m_calls.updateJPDView(std::move(*sending), viewId);
+        const bool saved = answer && answer->statusCode == 200
+                           && GraphQl::mutationSucceeded(answer->bodyValue(), "updatePolarisView");
+        if (!saved)
+            m_services.toasts.show(viewNotSavedMessage, Toasts::Kind::Error);
+        sending = std::exchange(m_pendingUpdates[viewId], std::nullopt);
+    }
+    m_pendingUpdates.remove(viewId);
+}
+
+void JiraProductDiscoveryBloc::writeChoicesIntoView()
+{
+    auto reference = [](const FieldPtr &field) {
+        jpd_views::PolarisField ref;
+        ref.id = field->key;
+        ref.typeName = QStringLiteral("PolarisIdeaField");
+        return ref;
+    };
+    QList<jpd_views::PolarisFilteringField> filters;
+    for (const FieldPtr &field : filterFields) {
+        const auto input = view_filters::filterInput(*field, viewFilters);
+        if (!input)
+            continue;
+        jpd_views::PolarisFilteringField filter;
+        filter.type = JsonReader::textForm(input->as_object().at("kind"));
+        filter.field = reference(field);
+        QList<jpd_views::Values> values;
+        for (const boost::json::value &given : input->as_object().at("values").as_array()) {
+            const boost::json::object &v = given.as_object();
+            jpd_views::Values value;
+            if (const auto *text = v.if_contains("text"); text && !text->is_null())
+                value.stringValue = JsonReader::textForm(*text);
+            value.numericValue = v.contains("value") ? v.at("value") : boost::json::value(nullptr);
+            value.op = v.contains("operator") ? v.at("operator") : boost::json::value(nullptr);
+            values.append(value);
+        }
+        filter.values = values;
+        filters.append(filter);
+    }
+    QList<jpd_views::PolarisSortingField> sorts;
+    for (const FieldPtr &field : sortFields)
+        sorts.append({field->isAscending == true ? QStringLiteral("ASC") : QStringLiteral("DESC"), reference(field), {}});
+    currentView->filter = filters;
+    currentView->sort = sorts;
+    currentView->verticalGroupBy = groupByField ? std::optional(reference(groupByField)) : std::nullopt;
+    viewFilters = filters;
+}
+
+QCoro::Task<> JiraProductDiscoveryBloc::changeChoices()
+{
+    if (!currentView)
+        co_return;
+    writeChoicesIntoView();
+    applyFilteringSortingAndGroupingBy();
+    emitLoaded();
+    if (!currentView->enabledAutoSave.value_or(false))
+        co_return;
+    qCDebug(lcModel) << "we are syncing data with web";
+    if (auto input = getGraphQLData())
+        co_await updateView(std::move(*input));
+}
+
+QCoro::Task<> JiraProductDiscoveryBloc::toggleAutoSave()
+{
+    if (!currentView)
+        co_return;
+    currentView->enabledAutoSave = !currentView->enabledAutoSave.value_or(false);
+    if (auto input = getGraphQLData())
+        co_await updateView(std::move(*input));
 }
 
 QCoro::Task<bool> JiraProductDiscoveryBloc::getMainData(quint64 load)
@@ -389,6 +531,8 @@ QCoro::Task<bool> JiraProductDiscoveryBloc::getMainData(quint64 load)
         co_return false;
     if (!readIdeas(answer))
         co_return false;
+    // People and statuses of saved filters are known only now.
+    readViewFilters();
     configIssues();
     co_return true;
 }

@@ -15,7 +15,9 @@
 
 #include <QMap>
 
+class Clock;
 class SharedPreferenceWrapper;
+class Toasts;
 
 /// One product-discovery screen's component: loads a Cloud project (permissions, site id, fields
 /// and card settings, then insights, delivery data, plays and the configuration with its views),
@@ -31,11 +33,14 @@ public:
     {
         ApiService &api;
         SharedPreferenceWrapper &preferences;
+        Toasts &toasts;
+        Clock &clock;
     };
 
     static inline const QString defaultTitle = QStringLiteral("Jira Product Discovery");
     static inline const QString loadFailedMessage = QStringLiteral("The project could not be loaded");
     static inline const QString cloudOnlyMessage = QStringLiteral("Product discovery is available on Jira Cloud only");
+    static inline const QString viewNotSavedMessage = QStringLiteral("The view could not be saved");
 
     explicit JiraProductDiscoveryBloc(Services services);
 
@@ -64,6 +69,8 @@ public:
     QList<model::jpd_fields::FieldPtr> sortFields;
     QList<model::jpd_fields::FieldPtr> filterFields;
     model::jpd_fields::FieldPtr groupByField;
+    /// The shown view's saved filter, as read from it.
+    QList<model::jpd_views::PolarisFilteringField> viewFilters;
 
     // The views.
     std::optional<model::jpd_project::JiraPolarisProjectConfiguration> projectConfiguration;
@@ -99,6 +106,15 @@ public:
     /// The view with the id: the top-level sets' views first, then the sections'; null when none.
     model::jpd_views::ViewPtr findView(const QString &viewId);
 
+    /// The update input of the current view from the present choices; none without a view.
+    std::optional<boost::json::object> getGraphQLData(std::optional<QString> name = std::nullopt,
+                                                      std::optional<QString> emoji = std::nullopt) const;
+    /// Sends the input for the view (the current one when none is given). One update per view
+    /// is in flight: an input given meanwhile waits, and only the latest waiting one is sent.
+    /// A refused or unanswered update toasts. Completes when this input's update is done, or at
+    /// once when it waits.
+    QCoro::Task<> updateView(boost::json::object input, model::jpd_views::ViewPtr view = nullptr);
+
 protected:
     ~JiraProductDiscoveryBloc() override = default;
     QCoro::Task<> onEvent(jpd::JiraProductDiscoveryEvent event) override;
@@ -117,6 +133,12 @@ private:
     bool readIdeas(const std::optional<ApiResponse> &answer);
     /// Takes the view's name, emoji, fields, sorts, filter fields and swimlane field.
     void configView();
+    /// The filter choices from `viewFilters`, every field's earlier filter choice cleared first.
+    void readViewFilters();
+    /// The choices written into the current view in its read form, as the site will hold them.
+    void writeChoicesIntoView();
+    QCoro::Task<> changeChoices();
+    QCoro::Task<> toggleAutoSave();
     void configIssues();
     void applyFilteringSortingAndGroupingBy();
     model::jpd_fields::FieldPtr projectField(const QString &key) const;
@@ -130,4 +152,6 @@ private:
     StatusApiCalls m_statuses;
     quint64 m_load = 0;
     quint64 m_revision = 0;
+    /// Per view id, the input waiting for the update in flight; an entry while one is in flight.
+    QMap<QString, std::optional<boost::json::object>> m_pendingUpdates;
 };

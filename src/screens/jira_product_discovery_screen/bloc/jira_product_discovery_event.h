@@ -32,6 +32,20 @@ struct SearchForIdea
     bool operator==(const SearchForIdea &) const = default;
 };
 
-using JiraProductDiscoveryEvent = std::variant<LoadJiraProductDiscovery, ChangeView, SearchForIdea>;
+/// The filter, sort or swimlane choices changed: they go into the current view and, with its
+/// auto-save on, to the site.
+struct FilterFieldsJiraProductDiscovery
+{
+    bool operator==(const FilterFieldsJiraProductDiscovery &) const = default;
+};
+
+/// Flips the current view's auto-save and saves the view.
+struct ToggleAutoEnableSave
+{
+    bool operator==(const ToggleAutoEnableSave &) const = default;
+};
+
+using JiraProductDiscoveryEvent = std::variant<LoadJiraProductDiscovery, ChangeView, SearchForIdea,
+                                               FilterFieldsJiraProductDiscovery, ToggleAutoEnableSave>;
 
 } // namespace jpd

@@ -50,7 +50,8 @@ void JiraProductDiscoveryAdapter::componentComplete()
 
 void JiraProductDiscoveryAdapter::start()
 {
-    m_bloc = makeBloc<JiraProductDiscoveryBloc>(JiraProductDiscoveryBloc::Services{m_services->api, m_services->preferences});
+    m_bloc = makeBloc<JiraProductDiscoveryBloc>(JiraProductDiscoveryBloc::Services{m_services->api, m_services->preferences,
+                                                                                 m_services->toasts, m_services->clock});
     follow(*m_bloc, [](const JiraProductDiscoveryState &state) {
         if (const auto *shown = std::get_if<JiraProductDiscoveryLoadedState>(&state))
             return StateView{shown->cards.isEmpty() ? QStringLiteral("Empty") : QStringLiteral("Loaded"),
