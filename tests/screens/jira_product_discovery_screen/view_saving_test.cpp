@@ -100,7 +100,10 @@ TEST_F(ViewSavingTest, ASaveSendsTheChoicesAndKeepsWhatTheScreenDoesNotChange)
     // The component's own view holds the choices as the site does.
     ASSERT_TRUE(bloc->currentView->verticalGroupBy);
     EXPECT_EQ(bloc->currentView->verticalGroupBy->id, QStringLiteral("labels"));
-    EXPECT_EQ(bloc->currentView->sort->size(), 2);
+    ASSERT_EQ(bloc->currentView->sort->size(), 2);
+    EXPECT_EQ(bloc->currentView->sort->first().order, QStringLiteral("DESC"));
+    EXPECT_EQ(bloc->currentView->sort->last().order, QStringLiteral("ASC"));
+    EXPECT_EQ(bloc->currentView->sort->last().field->id, QStringLiteral("issuekey"));
 }
 
 TEST_F(ViewSavingTest, AnEmojiGivenOrRemovedAndNoViewAtAll)
