@@ -65,6 +65,7 @@ TEST_F(ViewSavingTest, ASaveSendsTheChoicesAndKeepsWhatTheScreenDoesNotChange)
     view["groupValues"] = json::parse(R"([{"id":"10300","label":"Parking lot"}])");
     view["fieldRollups"] = json::parse(R"([{"field":"customfield_10100","rollup":"SUM"}])");
     view["layoutType"] = "COMPACT";
+    view["tableColumnSizes"] = json::parse(R"([{"field":{"key":"summary"},"size":240},{"size":80}])");
     clock.setNowMs(1714555805123); // 2024-05-01T09:30:05.123Z
     load();
     // The key field is written "key" in the fields and the sorts.
@@ -87,6 +88,7 @@ TEST_F(ViewSavingTest, ASaveSendsTheChoicesAndKeepsWhatTheScreenDoesNotChange)
     EXPECT_EQ(update.at("verticalGroupValues"), json::array{});
     EXPECT_EQ(update.at("fieldRollups"), json::parse(R"([{"field":"customfield_10100","rollup":"SUM"}])"));
     EXPECT_EQ(update.at("layoutType"), json::value("COMPACT"));
+    EXPECT_EQ(update.at("tableColumnSizes"), json::parse(R"([{"field":"summary","size":240},{"size":80}])"));
     EXPECT_EQ(update.at("lastViewedTimestamp"), json::value("2024-05-01T09:30:05.123Z"));
     EXPECT_EQ(update.at("enabledAutoSave"), json::value(true));
     for (const char *left : {"id", "__typename", "rank", "viewSetId", "visualizationType", "createdAt"})
