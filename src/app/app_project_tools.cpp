@@ -6,6 +6,7 @@
 #include "core/injections/get_it.h"
 #include "screens/calendar/calendar_services.h"
 #include "screens/components/components_services.h"
+#include "screens/jira_product_discovery_screen/jpd_services.h"
 #include "screens/releases/releases_services.h"
 #include "screens/reports/reports_services.h"
 
@@ -34,6 +35,10 @@ void registerProjectToolsServices(GetIt &services)
             app.api(), app.navigator(), app.dialogs(), app.analytics(),
             [&app] { return app.session.currentUser && app.session.currentUser->isCloud; },
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+    });
+    services.registerLazySingleton<JpdServices>([&services] {
+        AppServices &app = *services.get<AppServices>();
+        return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences(), app.toasts(), app.clock()});
     });
     services.registerLazySingleton<ReportsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -24,6 +24,7 @@
 #include "screens/log_work_history_screen/log_work_history_screens.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
 #include "screens/issues_list_screen/issue_list_screens.h"
+#include "screens/jira_product_discovery_screen/jpd_screens.h"
 #include "screens/notification_screen/notification_screens.h"
 #include "screens/project_mode_view_screen/project_screens.h"
 #include "screens/advance_search_screen/advance_search_screens.h"
@@ -107,6 +108,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     reports_screens::registerScreens(navigator);
     tempo_screens::registerScreens(navigator);
     inisght_details_screens::registerScreens(navigator);
+    jpd_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << project_screens::tabBodyScreens();

@@ -37,6 +37,7 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/_edge/tenant_info", true, false},
     {"GET", "/avatar/{name}", true, true},
     {"GET", "/browse/{key}", true, true},
+    {"POST", "/gateway/api/graphql", true, false},
     {"POST", "/gateway/api/graphql/pq/{hash}", true, false},
     {"GET", "/gateway/api/jsm/assets/workspace/{workspace}/v1/object/{id}", true, false},
     {"GET", "/gateway/api/jsm/insight/workspace/{workspace}/v1/object/{id}", true, false},
@@ -87,6 +88,7 @@ const ServedRoute servedRoutes[] = {
     {"PUT", "/rest/api/2/myself/password", false, true},
     {"GET", "/rest/api/2/user", true, true},
     {"GET", "/rest/api/2/user/viewissue/search", true, true},
+    {"POST", "/rest/api/3/issue", true, false},
     {"PUT", "/rest/api/3/myself", true, false, "Cloud's refusal of a profile change (405), as Jira Cloud answers it"},
     {"GET", "/rest/api/3/project/search", true, false},
     {"GET", "/rest/api/3/project/{key}/statuses", true, false},
@@ -136,6 +138,7 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/rest/api/{version}/issuetype", true, true},
     {"GET", "/rest/api/{version}/jql/autocompletedata", true, true},
     {"GET", "/rest/api/{version}/jql/autocompletedata/suggestions", true, true},
+    {"GET", "/rest/api/{version}/mypermissions", true, true},
     {"GET", "/rest/api/{version}/myself", true, true},
     {"GET", "/rest/api/{version}/priority", true, true},
     {"GET", "/rest/api/{version}/project", true, true},
@@ -163,6 +166,7 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/rest/gadget/1.0/currentUser", true, true},
     {"GET", "/rest/gadget/1.0/pickers/filters", true, true},
     {"POST", "/rest/gira/1", true, false},
+    {"POST", "/rest/gira/1/", true, false},
     {"POST", "/rest/graphql/1", true, true},
     {"PUT", "/rest/greenhopper/1.0/epics/remove", true, true},
     {"PUT", "/rest/greenhopper/1.0/epics/{epic}/add", true, true},
@@ -184,6 +188,10 @@ const ServedRoute servedRoutes[] = {
     {"GET", "/rest/jsu/1/workflow/fieldsrequired/transition/{issue}/{transition}", false, true},
     {"GET", "/rest/nfeed/3.0/nFeed/field/input/configuration", true, true},
     {"POST", "/rest/nfeed/3.0/nFeed/field/input/options", true, true},
+    {"POST", "/rest/polaris/delivery-data/data", true, false},
+    {"POST", "/rest/polaris/issues/get", true, false},
+    {"POST", "/rest/polaris/issues/search", true, false},
+    {"GET", "/rest/polaris/v2/projects/{id}/fields", true, false},
     {"GET", "/rest/projectconfig/latest/roles/{project}", true, true},
     {"POST", "/rest/servicedesk/1/customer/models", true, true},
     {"GET", "/rest/servicedesk/1/servicedesk/request/edit/{id}/request-types", true, true},
@@ -283,9 +291,10 @@ const ServedRoute *rowOf(const QByteArray &method, const QString &pattern)
 
 TEST(DeploymentRoutes, TheTableHoldsEveryRouteOfTheSeedAndWhichDeploymentServesIt)
 {
-    // The hand-written seed alone: generated issues bring no routes.
-    FakeJira cloud(FakeJira::Options{.deployment = Deployment::Cloud, .issues = 4});
-    FakeJira dataCenter(FakeJira::Options{.deployment = Deployment::DataCenter, .issues = 4});
+    // The hand-written seed alone: generated issues bring no routes. Ideas bring Cloud's
+    // product-discovery project.
+    FakeJira cloud(FakeJira::Options{.deployment = Deployment::Cloud, .issues = 4, .ideas = 4});
+    FakeJira dataCenter(FakeJira::Options{.deployment = Deployment::DataCenter, .issues = 4, .ideas = 4});
     QStringList missing;
     for (const FakeJira *site : {&cloud, &dataCenter}) {
         for (const auto &entry : site->routeEntries()) {
@@ -406,7 +415,9 @@ TEST(DeploymentRoutes, TheDataCenterSiteAnswers404ForCloudsOwnSurfacesAndCloudFo
         {Deployment::DataCenter, "/_edge/tenant_info", 404},
         {Deployment::DataCenter, "/gateway/api/jsm/assets/workspace/w1/v1/object/1", 404},
         {Deployment::DataCenter, "/rest/gira/1/", 404},
+        {Deployment::DataCenter, "/rest/polaris/v2/projects/10010/fields", 404},
         {Deployment::Cloud, "/_edge/tenant_info", 200},
+        {Deployment::Cloud, "/rest/polaris/v2/projects/10010/fields", 200},
         {Deployment::Cloud, "/rest/api/3/issue/TRL-1", 200},
         {Deployment::Cloud, "/rest/api/2/issue/TRL-1", 200},
         {Deployment::Cloud, "/rest/api/3/added", 200},
@@ -414,7 +425,7 @@ TEST(DeploymentRoutes, TheDataCenterSiteAnswers404ForCloudsOwnSurfacesAndCloudFo
     };
     for (const Asked &c : cases) {
         SCOPED_TRACE((deploymentName(c.deployment) + u' ' + QLatin1String(c.path)).toStdString());
-        FakeJira site(FakeJira::Options{.deployment = c.deployment, .requireLogin = false, .issues = 4});
+        FakeJira site(FakeJira::Options{.deployment = c.deployment, .requireLogin = false, .issues = 4, .ideas = 2});
         site.route("GET", QStringLiteral("/rest/api/{version}/added"),
                    [](const fake_jira::RecordedRequest &, const fake_jira::RouteParams &) {
                        return fake_jira::FakeResponse::json("{}");

@@ -33,13 +33,27 @@
 #include <memory>
 #include <optional>
 
+/// What outlives one start of the app: the database's folder and the stores.
+struct AppStores
+{
+    std::shared_ptr<QTemporaryDir> folder = std::make_shared<QTemporaryDir>();
+    std::shared_ptr<MemoryKeyValueStore> keyValues = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<MemorySecureStore> secrets = std::make_shared<MemorySecureStore>();
+};
+
 /// A fresh service scope for one QML test: the app's services with the
 /// given brand name, the app's components with the theme over this scope's
 /// theme manager, and the screens registered on the scope's navigator. The
 /// database is a file of its own; the map picker fetches from `tiles` only.
 struct AppScope
 {
-    explicit AppScope(const QString &appName, TileTemplates tiles = {})
+    /// With `kept`, the app starts again on an earlier scope's stores.
+    explicit AppScope(const QString &appName, TileTemplates tiles = {}, AppStores kept = {})
+        : stores(std::move(kept))
+        , folder(*stores.folder)
+        , app(std::make_shared<AppServices>(
+              clock, themeManager, folder.filePath(QStringLiteral("db.sqlite")),
+              AppServices::LocalStores{stores.keyValues, stores.secrets}))
     {
         ConfigModel brand;
         brand.appName = appName;
@@ -90,11 +104,10 @@ struct AppScope
 
     ManualClock clock;
     // Before the services: it goes after everything that writes into it.
-    QTemporaryDir folder;
+    AppStores stores;
+    QTemporaryDir &folder;
     ThemeManager themeManager;
     GetIt services;
-    std::shared_ptr<AppServices> app = std::make_shared<AppServices>(
-        clock, themeManager, folder.filePath(QStringLiteral("db.sqlite")),
-        AppServices::LocalStores{std::make_shared<MemoryKeyValueStore>(), std::make_shared<MemorySecureStore>()});
+    std::shared_ptr<AppServices> app;
     std::optional<ComponentScope> components{std::in_place};
 };

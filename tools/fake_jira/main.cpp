@@ -1,6 +1,6 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
 // real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--filters N] [--fields N]
-// [--latency MS] [--page-cap N] [--business-rows N] [--calendar-issues N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
+// [--latency MS] [--page-cap N] [--business-rows N] [--calendar-issues N] [--ideas N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
 #include "core/clock/clock.h"
@@ -96,11 +96,14 @@ int main(int argc, char **argv)
     const QCommandLineOption calendarIssuesOption(QStringLiteral("calendar-issues"),
                                                   QStringLiteral("Dated issues of BP around today, for its calendar (default: 0)."),
                                                   QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption ideasOption(QStringLiteral("ideas"),
+                                         QStringLiteral("Ideas of the Cloud product-discovery project PD; 0: no such project (default: 40)."),
+                                         QStringLiteral("count"), QStringLiteral("40"));
     const QCommandLineOption passwordOption(
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, versionsOption, latencyOption, pageCapOption, businessRowsOption, calendarIssuesOption, passwordOption});
+    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, versionsOption, latencyOption, pageCapOption, businessRowsOption, calendarIssuesOption, ideasOption, passwordOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
@@ -113,9 +116,10 @@ int main(int argc, char **argv)
     const auto pageCap = number(parser, pageCapOption, 1000);
     const auto businessRows = number(parser, businessRowsOption, 100000);
     const auto calendarIssues = number(parser, calendarIssuesOption, 100000);
+    const auto ideas = number(parser, ideasOption, 100000);
     if (!port || !issues || !projects || !filters || !fields || !versions || !latency || !pageCap || !businessRows
-        || !calendarIssues) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --versions, --latency, --page-cap, --business-rows and --calendar-issues take whole numbers in range\n");
+        || !calendarIssues || !ideas) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --versions, --latency, --page-cap, --business-rows, --calendar-issues and --ideas take whole numbers in range\n");
         return 2;
     }
 
@@ -139,6 +143,7 @@ int main(int argc, char **argv)
         options.pageCap = int(*pageCap);
         options.businessRows = int(*businessRows);
         options.calendarIssues = int(*calendarIssues);
+        options.ideas = int(*ideas);
         auto site = std::make_unique<FakeJira>(options);
         fake_jira::CreateRoutes::install(*site);
         if (!password.isEmpty())

@@ -135,7 +135,8 @@ def openapi_to_json_schema(node):
 
 
 def start_site(tool):
-    process = subprocess.Popen([tool, "--cloud", "--issues", "30"], stdout=subprocess.PIPE, text=True)
+    # Atlassian's description lists no product-discovery project type, so the site serves none here.
+    process = subprocess.Popen([tool, "--cloud", "--issues", "30", "--ideas", "0"], stdout=subprocess.PIPE, text=True)
     for line in process.stdout:
         if line.startswith("Fake Jira Cloud at "):
             return process, line.split(" at ", 1)[1].strip()

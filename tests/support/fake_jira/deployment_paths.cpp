@@ -35,13 +35,15 @@ const std::array<QByteArray, 4> &dataCenterOnlyPrefixes()
 
 // Cloud's own surfaces, which a Data Center site answers with 404: its REST version 3, the
 // internal and GraphQL-gateway resources of its web app, the site's API gateway, the
-// tenant's edge, and the new web app's pages (dashboards, board reports) and their pictures.
+// tenant's edge, product discovery's resources, and the new web app's pages (dashboards,
+// board reports) and their pictures.
 // Only those pages: a Data Center site may itself live under a "/jira" context path.
-const std::array<QByteArray, 8> &cloudOnlyPrefixes()
+const std::array<QByteArray, 9> &cloudOnlyPrefixes()
 {
-    static const std::array<QByteArray, 8> prefixes = {
+    static const std::array<QByteArray, 9> prefixes = {
         "/rest/api/3", "/rest/internal",   "/rest/gira",     "/gateway",
-        "/_edge",      "/jira/dashboards", "/jira/software", "/images/reports"};
+        "/_edge",      "/jira/dashboards", "/jira/software", "/images/reports",
+        "/rest/polaris"};
     return prefixes;
 }
 

@@ -22,6 +22,8 @@
 #include "support/fake_jira/business_list_rows.h"
 #include "support/fake_jira/business_project_routes.h"
 #include "support/fake_jira/calendar_routes.h"
+#include "support/fake_jira/discovery_project.h"
+#include "support/fake_jira/discovery_routes.h"
 #include "support/fake_jira/filter_routes.h"
 #include "support/fake_jira/service_desk_routes.h"
 #include "support/fake_jira/project_tool_routes.h"
@@ -146,6 +148,9 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ProfileRoutes::install(*this);
         TempoRoutes::install(*this);
         AssetObjectRoutes::install(*this);
+        if (m_options.ideas > 0 && m_options.deployment == Deployment::Cloud)
+            m_discovery = DiscoveryRoutes::install(*this, m_options.ideas);
+        DiscoveryRoutes::installPermissions(*this, m_discovery);
         if (m_options.deployment == Deployment::DataCenter)
             PushRoutes::installServlet(*this);
     }
@@ -390,7 +395,10 @@ FakeResponse FakeJira::answer(const RecordedRequest &request, const QByteArray &
         }
         // A route's slip is the site's 500, as Jira answers its own errors, never a crash of the test.
         try {
-            return route.handler(request, *params);
+            FakeResponse response = route.handler(request, *params);
+            if (response.isPassedOn())
+                continue;
+            return response;
         } catch (const std::exception &error) {
             return FakeResponse::jiraError(500, QStringLiteral("Internal server error: %1").arg(QString::fromUtf8(error.what())));
         }

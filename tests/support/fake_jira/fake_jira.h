@@ -26,6 +26,7 @@ namespace fake_jira {
 
 class HttpListener;
 class SeedData;
+struct DiscoveryProject;
 
 /// A fake Jira site: a real HTTP(S) server on 127.0.0.1 at a free port, for tests and the
 /// fake_jira tool. Every answer is written from the event loop, never inside the call that
@@ -97,6 +98,8 @@ public:
         int calendarIssues = 0;
         /// The working day of the site's time tracking, in hours (5 such days a week).
         double hoursPerDay = 8;
+        /// Ideas of the Cloud product-discovery project PD; without any the site has no such project.
+        int ideas = 0;
     };
     /// The demo user's credentials the fake accepts.
     struct Login {
@@ -181,6 +184,8 @@ public:
 
     /// The content the seed routes serve; tests may change it. Null without the seed.
     SeedData *seed() { return m_seed.get(); }
+    /// The product-discovery project PD of a Cloud site with ideas; null otherwise.
+    DiscoveryProject *discovery() { return m_discovery.get(); }
     /// Renders a seed value for the request's REST version (see SeedData::render).
     QByteArray render(boost::json::value value, const QString &apiVersion) const;
 
@@ -211,6 +216,7 @@ private:
     Login m_login;
     Login m_restrictedLogin = restrictedDefaults();
     std::unique_ptr<SeedData> m_seed;
+    std::shared_ptr<DiscoveryProject> m_discovery;
     HttpListener *m_listener = nullptr;
     quint16 m_port = 0;
     QList<Route> m_routes;

@@ -32,6 +32,11 @@ FakeResponse FakeResponse::signInPage()
                                   "</form></body></html>\n"));
 }
 
+FakeResponse FakeResponse::passOn()
+{
+    return FakeResponse{0, {}, {}};
+}
+
 FakeResponse &FakeResponse::withHeader(const QByteArray &name, const QByteArray &value)
 {
     headers.append({name, value});

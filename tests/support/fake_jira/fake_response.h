@@ -22,6 +22,10 @@ struct FakeResponse {
     /// The HTML sign-in page a Jira site or a single-sign-on proxy shows in place of a REST answer.
     static FakeResponse signInPage();
 
+    /// Not this route's request after all: the site asks the older routes that match.
+    static FakeResponse passOn();
+    bool isPassedOn() const { return status == 0; }
+
     /// Adds a header; returns *this so calls chain.
     FakeResponse &withHeader(const QByteArray &name, const QByteArray &value);
 };

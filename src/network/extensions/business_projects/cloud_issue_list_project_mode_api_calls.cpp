@@ -4,6 +4,7 @@
 #include "network/extensions/business_projects/business_project_queries.h"
 #include "network/extensions/business_projects/cloud_issue_list_project_mode_endpoints.h"
 #include "network/extensions/environment_type.h"
+#include "network/extensions/graphql/graphql_request.h"
 #include "network/extensions/jql.h"
 
 #include <boost/json.hpp>
@@ -39,30 +40,11 @@ struct GatewayAnswer
     std::optional<QString> endCursor;
 };
 
-/// The error of an object holding a GraphQL error ("message" and "extensions"."statusCode").
-ErrorDataModel errorOf(const json::value &error)
-{
-    const json::value *message = JsonBody::member(error, "message");
-    const json::value *extensions = JsonBody::member(error, "extensions");
-    const json::value *status = extensions ? JsonBody::member(*extensions, "statusCode") : nullptr;
-    return ErrorDataModel{status && status->is_int64() ? int(status->as_int64()) : 500,
-                          message ? JsonBody::text(*message) : QStringLiteral("The site reported an error")};
-}
-
-/// GraphQL reports failures in "errors" beside a success status.
-std::optional<ErrorDataModel> reportedError(const json::value &body)
-{
-    const json::value *errors = JsonBody::member(body, "errors");
-    if (!errors || !errors->is_array() || errors->as_array().empty())
-        return std::nullopt;
-    return errorOf(errors->as_array().front());
-}
-
 template<typename T>
 AnswerReader<GatewayAnswer<T>> gatewayReader()
 {
     return [](json::value &&body) {
-        if (auto error = reportedError(body))
+        if (auto error = GraphQl::reportedError(body))
             return GatewayAnswer<T>{std::move(error), std::nullopt, std::nullopt};
         return GatewayAnswer<T>{std::nullopt, T::fromJson(body), std::nullopt};
     };
@@ -81,12 +63,12 @@ const json::value *path(const json::value &body, std::initializer_list<std::stri
 
 GatewayAnswer<JiraIssueList> readListPage(json::value &&body)
 {
-    if (auto error = reportedError(body))
+    if (auto error = GraphQl::reportedError(body))
         return {std::move(error), std::nullopt, std::nullopt};
     const json::value *list = path(body, {"data", "jira", "list"});
     // The list is a union: a QueryError carries a message where the rows would be.
     if (list && !JsonBody::member(*list, "edges") && JsonBody::member(*list, "message"))
-        return {errorOf(*list), std::nullopt, std::nullopt};
+        return {GraphQl::errorOf(*list), std::nullopt, std::nullopt};
     GatewayAnswer<JiraIssueList> page{std::nullopt, JiraIssueList::fromJson(body), std::nullopt};
     const json::value *more = list ? path(*list, {"pageInfo", "hasNextPage"}) : nullptr;
     const json::value *cursor = list ? path(*list, {"pageInfo", "endCursor"}) : nullptr;

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/bloc/bloc.h"
+#include "model/jira_product_discovery/jira_polaris_project_configuration.h"
+#include "model/jira_product_discovery/jira_product_discovery_field.h"
+#include "model/jira_product_discovery/jpd_search_records.h"
+#include "model/jira_product_discovery/polaris_insights_data.h"
+#include "model/permissions/user_permissions.h"
+#include "model/status_category.h"
+#include "network/extensions/jpd/jpd_api_calls.h"
+#include "network/extensions/projects/status_api_calls.h"
+#include "network/extensions/users/users_api_calls.h"
+#include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_event.h"
+#include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_state.h"
+
+#include <QMap>
+
+class Clock;
+class SharedPreferenceWrapper;
+class Toasts;
+
+/// One product-discovery screen's component: loads a Cloud project (permissions, site id, fields
+/// and card settings, then insights, delivery data, plays and the configuration with its views),
+/// chooses the view (the stored one, else the first), loads the ideas and builds one card per
+/// idea. The view engine and the sheets read and change the members below in place and then send
+/// events; the lists hold shared field records. A newer load or view change supersedes an older
+/// load: its late answers write and emit nothing. A configuration or ideas answer that cannot be
+/// had or read is a failure with Retry, never an empty project.
+class JiraProductDiscoveryBloc : public Bloc<jpd::JiraProductDiscoveryEvent, jpd::JiraProductDiscoveryState>
+{
+public:
+    struct Services
+    {
+        ApiService &api;
+        SharedPreferenceWrapper &preferences;
+        Toasts &toasts;
+        Clock &clock;
+    };
+
+    static inline const QString defaultTitle = QStringLiteral("Jira Product Discovery");
+    static inline const QString loadFailedMessage = QStringLiteral("The project could not be loaded");
+    static inline const QString cloudOnlyMessage = QStringLiteral("Product discovery is available on Jira Cloud only");
+    static inline const QString viewNotSavedMessage = QStringLiteral("The view could not be saved");
+
+    explicit JiraProductDiscoveryBloc(Services services);
+
+    // The project.
+    qint64 projectId = -1;
+    QString projectName;
+    QString viewName;
+    QString viewEmoji;
+    /// "ari:cloud:jira:" and the site's cloud id, fetched on the first load only.
+    QString cloudAri;
+    QString rankField;
+    QString archivedFieldKey;
+    QString archivedOnFieldKey;
+    QString archivedByFieldKey;
+    model::jpd_fields::FieldPtr roadmapField;
+    model::jpd_fields::FieldPtr archivedField;
+    std::optional<model::UserPermissions> userPermissions;
+    QList<model::StatusCategory> statusCategories;
+    boost::json::object cardConfiguration;
+
+    // The fields, shared by every list below.
+    QList<model::jpd_fields::FieldPtr> projectFields;
+    QList<model::jpd_fields::FieldPtr> viewFields;
+    /// The fields of the "Idea View" of the "Single Issue" view set, in its order.
+    QList<model::jpd_fields::FieldPtr> ideaViewFields;
+    QList<model::jpd_fields::FieldPtr> sortFields;
+    QList<model::jpd_fields::FieldPtr> filterFields;
+    model::jpd_fields::FieldPtr groupByField;
+    /// The shown view's saved filter, as read from it.
+    QList<model::jpd_views::PolarisFilteringField> viewFilters;
+
+    // The views.
+    std::optional<model::jpd_project::JiraPolarisProjectConfiguration> projectConfiguration;
+    /// The configuration's view sets, "Single Issue" removed; empty without a configuration.
+    QList<model::jpd_views::Viewsets> *viewSets();
+    model::jpd_views::ViewPtr currentView;
+    model::jpd_views::ViewPtr ideaView;
+
+    // The ideas.
+    QList<model::jpd_search::JiraProductDiscoveryIssues> fetchedIdeas;
+    /// The ideas the current view covers (archived ones only when it contains archived).
+    QList<model::jpd_search::JiraProductDiscoveryIssues> ideas;
+    /// The first entry is none: no user.
+    QList<std::optional<model::jpd_search::JPDUsers>> users;
+    QList<model::jpd_search::JPDStatus> statuses;
+    QList<model::jpd_search::JPDIssueType> issueTypes;
+    QList<model::jpd_insights::PolarisInsight> insights;
+    /// Per idea id, its delivery progress; none until delivery data arrives.
+    std::optional<QMap<QString, QList<double>>> deliveryProgress;
+    /// The plays answer as read (votes); null when it failed.
+    boost::json::value plays;
+
+    // The cards.
+    QList<JiraProductDiscoveryCard> allCards;
+    QList<JiraProductDiscoveryCard> searchedCards;
+    QList<JiraProductDiscoveryCard> cards;
+    QString searchText;
+    std::optional<QString> loadingIdea;
+    bool isLoaded = false;
+
+    /// Whether the permission is granted; an absent permission is not.
+    bool hasPermission(const QString &key) const;
+    /// The view with the id: the top-level sets' views first, then the sections'; null when none.
+    model::jpd_views::ViewPtr findView(const QString &viewId);
+
+    /// The update input of the current view from the present choices; none without a view.
+    std::optional<boost::json::object> getGraphQLData(std::optional<QString> name = std::nullopt,
+                                                      std::optional<QString> emoji = std::nullopt) const;
+    /// Sends the input for the view (the current one when none is given). One update per view
+    /// is in flight: an input given meanwhile waits, and only the latest waiting one is sent.
+    /// A refused or unanswered update toasts. Completes when this input's update is done, or at
+    /// once when it waits.
+    QCoro::Task<> updateView(boost::json::object input, model::jpd_views::ViewPtr view = nullptr);
+
+protected:
+    ~JiraProductDiscoveryBloc() override = default;
+    QCoro::Task<> onEvent(jpd::JiraProductDiscoveryEvent event) override;
+
+private:
+    QCoro::Task<> load(jpd::LoadJiraProductDiscovery event);
+    QCoro::Task<> changeView(jpd::ChangeView event);
+    void search(const jpd::SearchForIdea &event);
+
+    /// Both phases of the configuration side; false when the load failed or was superseded.
+    QCoro::Task<bool> getConfiguration(quint64 load, std::optional<QString> storedViewId);
+    QCoro::Task<bool> getMainData(quint64 load);
+    void readProjectFields(const std::optional<ApiResponse> &answer);
+    /// The configuration read and the view chosen; false when it cannot be read.
+    bool readConfiguration(const std::optional<ApiResponse> &answer, const std::optional<QString> &storedViewId);
+    bool readIdeas(const std::optional<ApiResponse> &answer);
+    /// Takes the view's name, emoji, fields, sorts, filter fields and swimlane field.
+    void configView();
+    /// The filter choices from `viewFilters`, every field's earlier filter choice cleared first.
+    void readViewFilters();
+    /// The choices written into the current view in its read form, as the site will hold them.
+    void writeChoicesIntoView();
+    QCoro::Task<> changeChoices();
+    QCoro::Task<> toggleAutoSave();
+    void configIssues();
+    void applyFilteringSortingAndGroupingBy();
+    model::jpd_fields::FieldPtr projectField(const QString &key) const;
+    void emitLoaded(bool refreshing = false);
+    void fail();
+    bool superseded(quint64 load) const { return load != m_load; }
+
+    Services m_services;
+    JpdApiCalls m_calls;
+    UsersApiCalls m_users;
+    StatusApiCalls m_statuses;
+    quint64 m_load = 0;
+    quint64 m_revision = 0;
+    /// Per view id, the input waiting for the update in flight; an entry while one is in flight.
+    QMap<QString, std::optional<boost::json::object>> m_pendingUpdates;
+};

@@ -1,0 +1,92 @@
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "support/await.h"
+#include "support/fake_jira/discovery_routes.h"
+
+#include <QQuickItem>
+
+using testing_support::waitUntil;
+
+namespace {
+
+// The road by taps on the fake Cloud site: signed in, Projects, the discovery project PD,
+// a view picked; the app started again opens PD on that view.
+class DiscoveryFlowTest : public ProjectAppFlowTest
+{
+protected:
+    DiscoveryFlowTest()
+    {
+        useCloud();
+        windowSize = QSize(400, 800);
+        fake_jira::DiscoveryRoutes::install(site, 40);
+    }
+
+    QString heading() const
+    {
+        QQuickItem *title = shownItem(QStringLiteral("jpdHeading"));
+        return title ? title->property("text").toString() : QString();
+    }
+
+    int cardCount() const
+    {
+        QQuickItem *cards = shownItem(QStringLiteral("jpdCards"));
+        return cards ? cards->property("count").toInt() : -1;
+    }
+
+    /// The app as a person starts it again: the same stored account, preferences and database,
+    /// a new engine and scope.
+    void startAgain()
+    {
+        view.reset();
+        mainApp.reset();
+        AppStores kept = scope->stores;
+        scope.reset();
+        scope.emplace(QStringLiteral("Trelliq"), TileTemplates{}, kept);
+        again.emplace();
+        QObject::connect(&*again, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                qmlWarnings << warning.toString();
+        });
+        scope->attach(*again);
+        mainApp = std::make_unique<MainApp>(FlavorConfig{QStringLiteral("trelliq")}, QStringLiteral("en"), *scope->app,
+                                            scope->components->get<AppBloc>(),
+                                            scope->components->get<LanguageBloc>(), scope->app->navigator(), [] {});
+        view.emplace(*again, QUrl(QStringLiteral("qrc:/Trelliq/App/qml/Main.qml")));
+        ASSERT_TRUE(view->error().isEmpty()) << view->error().toStdString();
+        view->window()->resize(windowSize);
+        ASSERT_TRUE(view->show());
+        mainApp->initState();
+    }
+
+    void TearDown() override
+    {
+        AppFlowTest::TearDown();
+        again.reset();
+    }
+
+    std::optional<QQmlEngine> again;
+};
+
+TEST_F(DiscoveryFlowTest, ProjectsOpenADiscoveryProjectThatReopensOnThePickedView)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    EXPECT_EQ(heading(), QStringLiteral("All ideas"));
+
+    tap(QStringLiteral("jpdViewsButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdViewRow_3")));
+    // A board at the top of a set is not shown here yet: its row does nothing.
+    EXPECT_FALSE(shownItem(QStringLiteral("jpdViewRow_1"))->isEnabled());
+    tap(QStringLiteral("jpdViewRow_3"));
+    ASSERT_TRUE(waitUntil([&] { return heading() == QStringLiteral("Next up"); })) << heading().toStdString();
+
+    startAgain();
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
+    ASSERT_TRUE(waitUntil([&] { return heading() == QStringLiteral("Next up"); })) << heading().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+}
+
+} // namespace

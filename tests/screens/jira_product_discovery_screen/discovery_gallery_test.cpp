@@ -1,0 +1,108 @@
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "qml/shot_checks.h"
+#include "support/fake_jira/discovery_project.h"
+#include "support/fake_jira/discovery_routes.h"
+#include "support/fake_jira/fault.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+// The discovery project PD on the fake Cloud site at phone and tablet sizes in both modes: a
+// failed load with Retry, the load, its ideas, the view picker and an empty search. Each shot
+// goes through the shared checks. With TRELLIQ_SCREENSHOTS=DIR each is saved as
+// DIR/jpd_<case>_<mode>.png.
+namespace {
+
+using testing_support::waitUntil;
+
+struct DiscoveryMode
+{
+    const char *name;
+    bool dark;
+    QSize size;
+};
+
+class DiscoveryGallery : public ProjectAppFlowTest, public testing::WithParamInterface<DiscoveryMode>
+{
+protected:
+    DiscoveryGallery()
+    {
+        useCloud();
+        windowSize = GetParam().size;
+        project = fake_jira::DiscoveryRoutes::install(site, 12);
+    }
+
+    void prepare() override
+    {
+        scope->theme().setDark(GetParam().dark);
+        ASSERT_TRUE(waitUntil([&] { return scope->theme().dark() == GetParam().dark; }));
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                warnings << warning.toString();
+        });
+    }
+
+    void shoot(const char *name, bool overPage = true)
+    {
+        SCOPED_TRACE(name);
+        QQuickWindow &window = *view->window();
+        const QString file = QStringLiteral("jpd_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
+        testing_support::checkShot(window, file, GetParam().dark, warnings,
+                                   overPage ? std::optional(QPoint(window.width() - 4, window.height() - 4))
+                                            : std::nullopt);
+    }
+
+    QObject *picker() const
+    {
+        QQuickItem *screen = shownItem(QStringLiteral("jpd"));
+        return screen ? screen->findChild<QObject *>(QStringLiteral("jpdViewPicker")) : nullptr;
+    }
+
+    std::shared_ptr<fake_jira::DiscoveryProject> project;
+    QStringList warnings;
+};
+
+TEST_P(DiscoveryGallery, FailedLoadingIdeasPickerAndEmpty)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    project->failingOperations << QStringLiteral("jira_polaris_ProjectQuery_reduced");
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdRetry")));
+    ASSERT_NO_FATAL_FAILURE(shoot("failed"));
+
+    project->failingOperations.clear();
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("POST", QStringLiteral("/rest/polaris/issues/search"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    tap(QStringLiteral("jpdRetry"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdLoading")));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    hold->release();
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdCard_0")));
+    ASSERT_NO_FATAL_FAILURE(shoot("ideas"));
+
+    tap(QStringLiteral("jpdViewsButton"));
+    QObject *sheet = picker();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("picker", false));
+    ASSERT_TRUE(QMetaObject::invokeMethod(sheet, "close"));
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+
+    type(QStringLiteral("jpdSearch"), QStringLiteral("zzz"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdEmpty")));
+    ASSERT_NO_FATAL_FAILURE(shoot("empty"));
+}
+
+const auto modes = testing::Values(DiscoveryMode{"phone_light", false, {375, 812}},
+                                   DiscoveryMode{"phone_dark", true, {375, 812}},
+                                   DiscoveryMode{"tablet_light", false, {820, 1180}},
+                                   DiscoveryMode{"tablet_dark", true, {820, 1180}});
+const auto modeName = [](const auto &info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Modes, DiscoveryGallery, modes, modeName);
+
+} // namespace
