@@ -1,27 +1,13 @@
 #include "app/back_keys.h"
+#include "app/text_field_kind.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMetaType>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
-
-// A read-only field takes no Backspace either, so the kind is what counts, not
-// whether the field took the key.
-bool isTextField(QObject *item)
-{
-    if (!item)
-        return false;
-    for (const char *kind : {"QQuickTextInput*", "QQuickTextEdit*"}) {
-        const QMetaObject *textKind = QMetaType::fromName(kind).metaObject();
-        if (textKind && textKind->cast(item))
-            return true;
-    }
-    return false;
-}
 
 class MouseBack : public QObject
 {

@@ -1,8 +1,8 @@
 #include "app/keyboard_dismisser.h"
+#include "app/text_field_kind.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QMetaType>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,21 +11,6 @@
 #include <optional>
 
 namespace {
-
-// The focused item may be of a type whose layout this build cannot see (the
-// web engine's view of a page), so nothing here calls into it before Qt has
-// told its type from the meta-object.
-bool isTextField(QQuickItem *item)
-{
-    if (!item)
-        return false;
-    for (const char *kind : {"QQuickTextInput*", "QQuickTextEdit*"}) {
-        const QMetaObject *textKind = QMetaType::fromName(kind).metaObject();
-        if (textKind && textKind->cast(item))
-            return true;
-    }
-    return false;
-}
 
 // The point of a finished tap, in window coordinates.
 std::optional<QPointF> releasePoint(const QEvent *event)
