@@ -130,11 +130,12 @@ protected:
 TEST_F(HomeShellTabletTest, TheRailsBellHasNoBadgeWhileTheCountIsRead)
 {
     auto hold = std::make_shared<fake_jira::AnswerHold>();
+    // Every count read waits for the release: the shell may ask more than once while it starts.
     site.addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
-                  fake_jira::Fault::normal().heldBy(hold).times(1));
+                  fake_jira::Fault::normal().heldBy(hold));
     signIn();
     ASSERT_TRUE(waitForItem(QStringLiteral("railItem2")));
-    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() >= 1; }));
     EXPECT_FALSE(shownItem(QStringLiteral("railItem2Badge"))) << "no badge while the count loads";
     hold->release();
     ASSERT_TRUE(waitUntil([&] {

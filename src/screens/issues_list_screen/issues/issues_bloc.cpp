@@ -247,6 +247,9 @@ QCoro::Task<> IssuesBloc::getIssues(GetIssues event)
 
     // Without the site's field list the cards still get the fields they draw.
     m_pageFields = m_instanceFields.isEmpty() ? std::nullopt : std::optional<QStringList>(idsOf(m_instanceFields));
+    // A list closed while the site's fields were on their way asks nothing more: its services may be ending.
+    if (isClosed())
+        co_return;
     // Without an account, or unreadable, the setting is its default: resolved issues show.
     try {
         m_showResolved = co_await m_services.preferences.getAccountForShowResolvedIsses();
