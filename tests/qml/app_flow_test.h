@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -97,14 +98,24 @@ protected:
 
     /// Clicks the list's top card once it stands still (the list lays its first page out again
     /// as its other answers come, and a click on a moving card misses); the card clicked.
-    QQuickItem *clickTopCard()
+    /// The top shown item of this name once it stands still in the window (a list scrolling
+    /// or a page sliding in moves it); null, with a failure, when none does in time.
+    QQuickItem *topStillItem(const QString &name)
     {
-        QQuickItem *card = nullptr;
+        QQuickItem *item = nullptr;
         testing_support::StillItem still;
-        if (!testing_support::waitUntil([&] { return (card = topShownItem(QStringLiteral("roomyCard"))) && still.still(card); })) {
-            ADD_FAILURE() << "no card stands still in the window";
+        if (!testing_support::waitUntil([&] { return (item = topShownItem(name)) && still.still(item); })) {
+            ADD_FAILURE() << "no " << name.toStdString() << " stands still in the window";
             return nullptr;
         }
+        return item;
+    }
+
+    QQuickItem *clickTopCard()
+    {
+        QQuickItem *card = topStillItem(QStringLiteral("roomyCard"));
+        if (!card)
+            return nullptr;
         QTest::mouseClick(view->window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 3, 20)).toPoint());
         return card;
     }
@@ -147,7 +158,13 @@ protected:
     {
         QQuickItem *item = shownItem(name);
         ASSERT_TRUE(item) << name.toStdString();
-        const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        // The finger starts at the item's centre, or nearer its far end where the drag from the
+        // centre would leave the window: events outside it are dropped, the release too.
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const qreal windowHeight = view->window()->height();
+        qreal y = std::max(std::min(box.center().y(), windowHeight - 2 - dy), qreal(1 - dy));
+        y = std::clamp(y, box.top() + 1, std::max(box.top() + 1, box.bottom() - 1));
+        const QPoint from = QPointF(box.center().x(), y).toPoint();
         // The finger lands well after the last one lifted: two drags are never a double click.
         QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
         for (int step = 1; step <= 10; ++step)

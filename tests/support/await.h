@@ -83,21 +83,26 @@ inline bool awaitDone(QCoro::Task<> task, std::chrono::milliseconds timeout = kD
     return true;
 }
 
-/// Runs the event loop until the condition holds or the timeout passes.
+/// Runs the event loop until the condition holds or the timeout passes. A condition seen to
+/// hold is not asked again: one that watches motion (an item standing still) may not hold a
+/// second time once the loop has run on.
 inline bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = kDefaultWait)
 {
-    QEventLoop loop;
-    QTimer poll;
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
     if (condition())
         return true;
+    QEventLoop loop;
+    QTimer poll;
+    bool held = false;
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!held && condition()) {
+            held = true;
+            loop.quit();
+        }
+    });
     poll.start(5);
     loop.exec();
-    return condition();
+    return held || condition();
 }
 
 /// Runs the event loop for a fixed time, for checking that something does NOT happen.

@@ -48,7 +48,7 @@ protected:
                                        std::chrono::milliseconds(500));
         }
         ASSERT_TRUE(waitUntilChipShows());
-        tap(topShownItem(QStringLiteral("assetChip")));
+        tap(topStillItem(QStringLiteral("assetChip")));
         ASSERT_TRUE(waitForItem(QStringLiteral("insightDetailsScreen")));
     }
 

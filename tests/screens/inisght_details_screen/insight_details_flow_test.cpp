@@ -101,7 +101,7 @@ TEST_P(InsightDetailsFlowTest, EachOpeningLoadsAfreshAndLogsThePage)
     EXPECT_EQ(recorded.names().count(QStringLiteral("trelliq_insight_details_page")), 1);
     tap(QStringLiteral("insightDetailsBack"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("insightDetailsScreen")); }));
-    tap(topShownItem(QStringLiteral("assetChip")));
+    tap(topStillItem(QStringLiteral("assetChip")));
     ASSERT_TRUE(waitForItem(QStringLiteral("insightDetailsLoading")) || waitForItem(QStringLiteral("insightRow_0")));
     ASSERT_TRUE(waitForItem(QStringLiteral("insightRow_0")));
     EXPECT_EQ(site.requestsTo(objectPath()).size(), 2) << "a fresh component reads again";

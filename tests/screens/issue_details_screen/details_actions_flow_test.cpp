@@ -91,7 +91,7 @@ protected:
         // it: the entry is tapped once it has settled.
         testing_support::StillItem still;
         ASSERT_TRUE(waitUntil([&] { return still.settled(shownItem(item)); }));
-        tap(shownItem(item));
+        tap(topStillItem(item));
         ASSERT_TRUE(waitUntil(opened));
     }
 

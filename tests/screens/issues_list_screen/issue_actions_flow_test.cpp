@@ -155,7 +155,7 @@ TEST_F(IssueActionsFlowTest, ACardsMenuOpensTheHistoryAndTheWatchers)
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("home"); }));
 
     ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
-    tap(shownItem(QStringLiteral("cardMenu")));
+    tap(topStillItem(QStringLiteral("cardMenu")));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
     type(QStringLiteral("issueActionsSearch"), QStringLiteral("watchers"));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_addWatchers")));

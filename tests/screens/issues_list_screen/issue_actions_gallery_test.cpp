@@ -187,7 +187,7 @@ TEST_P(IssueActionsGallery, TheSheetAndTheScreensItOpens)
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 
     // The card's status chip offers the issue's transitions.
-    tap(shownItem(QStringLiteral("cardStatus")));
+    tap(topStillItem(QStringLiteral("cardStatus")));
     ASSERT_NO_FATAL_FAILURE(shoot("transition_picker", QStringLiteral("transition_0"), QStringLiteral("transitionPicker")));
     ASSERT_NO_FATAL_FAILURE(back(QStringLiteral("home")));
 }
@@ -211,7 +211,7 @@ TEST_P(IssueActionsGallery, TheDetailsActionButtonAndTheRemoteLinkForm)
     // The tablet's menu scales in; a tap beside its entries would only close it.
     testing_support::StillItem still;
     ASSERT_TRUE(waitUntil([&] { return still.settled(shownItem(more)); }));
-    tap(shownItem(more));
+    tap(topStillItem(more));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
     type(QStringLiteral("issueActionsSearch"), QStringLiteral("remote"));
     tap(QStringLiteral("issueAction_addRemoteLink"));

@@ -32,7 +32,7 @@ protected:
     void openAction(const QString &search, const QString &action)
     {
         ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
-        tap(shownItem(QStringLiteral("cardMenu")));
+        tap(topStillItem(QStringLiteral("cardMenu")));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
         type(QStringLiteral("issueActionsSearch"), search);
         ASSERT_TRUE(waitForItem(action));
