@@ -62,6 +62,9 @@ protected:
             for (const QQmlError &warning : list)
                 warnings << warning.toString();
         });
+        // The details' AI tip is another gallery's: on a desktop the list's pane and an opened
+        // issue would each read the preference while the other stores it.
+        ASSERT_TRUE(testing_support::awaitDone(scope->app->preferences().setShowLumeqOnboardingTips()));
         ASSERT_NO_FATAL_FAILURE(signIn());
         ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
         scope->theme().setDark(GetParam().dark);

@@ -66,8 +66,9 @@ Page {
 
     Connections {
         target: details
+        // Reads the kind itself: `screen.loaded` may not yet follow the state this signal brings.
         function onChanged(): void {
-            if (screen.loaded && details.data.showAiTip === true && !screen.tipShown) {
+            if (details.kind === "Loaded" && details.data.showAiTip === true && !screen.tipShown) {
                 screen.tipShown = true;
                 screen.tipOpen = true;
                 details.aiTipShown();
