@@ -175,8 +175,10 @@ TEST_P(IssuesBlocTest, HiddenResolvedIssuesNarrowEveryPageButNotTheListsQuery)
     const std::optional<qint64> unresolved = shown()->total;
     ASSERT_TRUE(shown()->hasMore);
     const auto asked = searches().size();
-    list().add(GetMoreIssues{});
-    ASSERT_TRUE(testing_support::waitUntil([&] { return searches().size() > asked; }));
+    // The page's answer is waited for: one still coming would end the next open's wait.
+    const qsizetype before = shown()->issues.size();
+    sendUntil(GetMoreIssues{}, [before](const IssuesLoaded &s) { return s.issues.size() > before; });
+    ASSERT_GT(searches().size(), asked);
     EXPECT_EQ(lastSearchJql(), QStringLiteral("(project = TRL) AND resolution is EMPTY ORDER BY key"));
 
     ASSERT_TRUE(testing_support::awaitDone(preferences.setAccountForShowResolvedIssues(true)));
