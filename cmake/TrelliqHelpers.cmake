@@ -289,9 +289,10 @@ function(trelliq_add_test target)
     trelliq_use_pch(${target} ${kind})
     trelliq_use_unity(${target})
     # The slowest binaries are split into shards (TRELLIQ_TEST_SHARDS) so that
-    # each entry takes well under a minute: two minutes is a hang.
+    # each entry takes well under a minute on a quiet machine. The limit only
+    # tells a hang: on two loaded cores, with fewer shards, a gallery takes two.
     if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
+        set(ARG_TIMEOUT 300)
     endif()
     set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material")
     if(ARG_SHARDS LESS 2)
