@@ -552,6 +552,7 @@ Item {
     property var sent: []
     property int cancels: 0
     property var replyChoices: []
+    property var searches: []
 
     RichTextController { id: rich }
     WritingPage {
@@ -564,6 +565,7 @@ Item {
         onSendData: (text, visibility, serviceDesk, reply) => sent = sent.concat([[text, visibility, serviceDesk, reply]])
         onCancelled: cancels++
         onReplyToCustomerChosen: reply => replyChoices = replyChoices.concat([reply])
+        onMentionSearch: word => searches = searches.concat([word])
     }
 }
 )";
@@ -812,6 +814,31 @@ TEST_F(WritingPageView, OnlyAPhoneFieldPageFocusesItsEditorByItself)
             EXPECT_EQ(editor->property("focus").toBool(), c.focus);
             page.reset();
         }
+    }
+}
+
+// Each composer hands a typed mention word to its host, and its link controls (the tablet
+// bar's button, Control+K on a phone) open the link dialog.
+TEST_F(WritingPageView, EachComposerSearchesMentionsAndOpensTheLinkDialog)
+{
+    struct Case
+    {
+        const char *projectType;
+        bool tablet;
+    };
+    for (const Case c : {Case{"software", false}, Case{"software", true}, Case{"service_desk", false},
+                         Case{"service_desk", true}}) {
+        SCOPED_TRACE(std::string(c.projectType) + (c.tablet ? " tablet" : " phone"));
+        showHost(c.projectType, c.tablet, false);
+        typeText(QStringLiteral("@jo"));
+        ASSERT_TRUE(waitUntil([&] { return !page->property("searches").toList().isEmpty(); }));
+        EXPECT_EQ(page->property("searches").toList().constLast().toString(), QStringLiteral("jo"));
+        if (c.tablet)
+            tapNamed(QStringLiteral("linkButton"));
+        else
+            QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        EXPECT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("linkUrl")) != nullptr; }));
+        page.reset();
     }
 }
 
