@@ -116,6 +116,12 @@ TEST_P(FieldViewsGallery, EveryViewInEachOfItsStates)
     click(part(QStringLiteral("labels"), QStringLiteral("multiFieldCard")));
     ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(shoot("multi_sheet", "multiSheetDone"));
+    // A typed label added: the field shows it as a chip from here on.
+    MultiBoxSearchBottomSheet *labels = form->multiSheet();
+    labels->onTextChanged(QStringLiteral("backend"));
+    clock.advanceMs(MultiBoxSearchBottomSheet::kDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return labels->addShown(); }));
+    labels->addTypedLabel();
     click(shown("multiSheetDone"));
     ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
 
