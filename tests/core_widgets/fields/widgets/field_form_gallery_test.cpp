@@ -161,6 +161,11 @@ TEST_P(FieldViewsGallery, EveryViewInEachOfItsStates)
 
 TEST_P(FieldViewsGallery, ExternalDataAndAttachmentFieldsInTheirStates)
 {
+    int allOpened = 0;
+    services.attachments.openAll = [&](AttachmentFieldFiles *) -> QCoro::Task<> {
+        ++allOpened;
+        co_return;
+    };
     // Read-only external data: a text, an HTML page behind a link, and one that waits on its parent's answer.
     const auto readOnly = [this](const char *id, const char *label, const char *display, QStringList parents) {
         ElementConnectReadOnlySettings settings;
@@ -264,6 +269,9 @@ TEST_P(FieldViewsGallery, ExternalDataAndAttachmentFieldsInTheirStates)
         QQuickItem *more = part(QStringLiteral("attachment"), QStringLiteral("attachmentMore"));
         return more && more->isVisible() && itemWithText(more, QStringLiteral("4")) ? more : nullptr;
     }));
+    // The slot opens the page of every file.
+    click(part(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
+    EXPECT_TRUE(waitUntil([&] { return allOpened == 1; }));
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
