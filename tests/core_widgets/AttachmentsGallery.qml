@@ -20,8 +20,9 @@ Rectangle {
 
         Flow {
             width: parent.width - 16
+            // A picture its host cannot edit: no edit control (the field's tile below has one).
             AttachmentWidget { file: gallery.imageFile; type: "image"; extension: "image"; name: "photo.png"
-                deleteItem: () => {}; editImage: () => {} }
+                deleteItem: () => {} }
             AttachmentWidget { file: gallery.documentFile; type: "application"; extension: "pdf"; name: "report.pdf"
                 uploading: true; deleteItem: () => {}; editImage: () => {} }
             AttachmentWidget { file: gallery.documentFile; type: "audio"; extension: "m4a"; name: "audio_1.m4a"

@@ -499,8 +499,11 @@ TEST_F(AttachmentSheetOpenerTest, HandsBackTheCollectedFilesAndLeavesTheStack)
 TEST_F(AttachmentSheetOpenerTest, ItsPagesAreRegisteredAndOnATabletTheSheetIsADialog)
 {
     for (const QString &name : {AttachmentSheetOpener::screenName(), AttachmentSheetOpener::cameraScreenName(),
-                                AttachmentSheetOpener::editorScreenName()})
+                                AttachmentSheetOpener::editorScreenName()}) {
         EXPECT_TRUE(navigator.hasScreen(name)) << name.toStdString();
+        // Each with a view of its own.
+        EXPECT_TRUE(navigator.screenSource(name).fileName().endsWith(QLatin1String(".qml"))) << name.toStdString();
+    }
     // The sheet draws its own header: on a phone the frame has no handle or title bar, and no
     // padding; on a tablet it is a dialog.
     for (const QSizeF window : {QSizeF(400, 800), QSizeF(1024, 768)}) {

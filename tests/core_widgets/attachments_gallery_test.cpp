@@ -19,10 +19,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QAudioDevice>
 #include <QCameraDevice>
 #include <QImage>
 #include <QMediaDevices>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -143,8 +145,8 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
 }
 
 // The sheet's file sources: each icon is drawn, and it and its label read on
-// their backgrounds.
-TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
+// their backgrounds; files dragged onto its strip light it and, dropped, become its tiles.
+TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIconsAndDroppedFilesBecomeTiles)
 {
     AttachmentsApiCalls calls(api);
     ScriptedFilePicker picker;
@@ -198,6 +200,27 @@ TEST_P(AttachmentsGallery, TheSheetsSourcesDrawLegibleIcons)
             EXPECT_GE(testing_support::inkContrast(shot, testing_support::sceneBox(*label)), Contrast::kReadable);
         }
         EXPECT_EQ(testing_support::missingGlyphs(page), QStringList());
+
+        QQuickItem *strip = testing_support::itemNamed(page, QStringLiteral("attachmentStrip"));
+        ASSERT_TRUE(strip);
+        const QPoint over = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
+        QFile droppedFile(files.filePath(QStringLiteral("dropped.txt")));
+        ASSERT_TRUE(droppedFile.open(QIODevice::WriteOnly));
+        droppedFile.write("notes");
+        droppedFile.close();
+        QMimeData dragged;
+        dragged.setUrls({QUrl::fromLocalFile(droppedFile.fileName())});
+        QDragEnterEvent enter(over, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(&window, &enter);
+        EXPECT_TRUE(sheet.dragHovering());
+        QDragLeaveEvent leave;
+        QGuiApplication::sendEvent(&window, &leave);
+        EXPECT_FALSE(sheet.dragHovering());
+        QDragEnterEvent again(over, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(&window, &again);
+        QDropEvent drop(over, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(&window, &drop);
+        EXPECT_EQ(sheet.count(), 1);
         page->setParentItem(nullptr);
     }
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();

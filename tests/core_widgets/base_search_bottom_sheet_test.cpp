@@ -123,7 +123,7 @@ TEST_F(BaseSearchBottomSheetTest, VersionsAreShownUnreleasedFirst)
     EXPECT_EQ(shown(*versions), (QStringList{"# Unreleased", "2.0", "# Released", "1.0"}));
 }
 
-TEST_F(BaseSearchBottomSheetTest, InitialPeopleLoadRetriesWithAWhenTheBlankFindsNobody)
+TEST_F(BaseSearchBottomSheetTest, InitialPeopleLoadRetriesWithAWhenTheBlankFindsNobodyButATypedSearchDoesNot)
 {
     site->route("GET", QStringLiteral("/rest/search"), [](const fake_jira::RecordedRequest &request, const auto &) {
         return fake_jira::FakeResponse::json(request.queryValue(QStringLiteral("query")) == QLatin1String("a")
@@ -136,6 +136,13 @@ TEST_F(BaseSearchBottomSheetTest, InitialPeopleLoadRetriesWithAWhenTheBlankFinds
     ASSERT_TRUE(waitUntil([&] { return !people->loading(); }));
     EXPECT_EQ(queries(), (QStringList{" ", "a"}));
     EXPECT_EQ(shown(*people), (QStringList{"Ann", "Abe"}));
+
+    site->clearRequests();
+    people->onTextChanged(QStringLiteral("zz"));
+    clock.advanceMs(BaseSearchBottomSheet::kDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return !people->loading(); }));
+    EXPECT_EQ(queries(), QStringList{"zz"});
+    EXPECT_TRUE(shown(*people).isEmpty());
 }
 
 TEST_F(BaseSearchBottomSheetTest, AFailedInitialLoadEndsWithoutTheSecondQuery)

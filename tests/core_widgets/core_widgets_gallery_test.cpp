@@ -316,6 +316,18 @@ TEST_P(CoreWidgetsSheets, SingleSelectSheetLoadsWithoutWarnings)
     showSheet("SearchBottomSheet", &sheet, false, QStringLiteral("search_bottom_sheet"));
 }
 
+// A row with an icon leaves room for it beside its text; a row without one starts at the edge.
+TEST_P(CoreWidgetsSheets, SingleSelectSheetWithIconsLoadsWithoutWarnings)
+{
+    ArraySearchBottomSheetParams params;
+    params.apiType = FieldApiTypeEnum::GetCustomFieldData;
+    // A closed port: the icon's stand-in shows, and no picture is asked of a real host.
+    params.searchArray = boost::json::parse(R"([{"name":"High","iconUrl":"http://127.0.0.1:1/high.svg"},{"name":"None"}])")
+                             .as_array();
+    BaseSearchBottomSheet sheet(std::move(params), clock, calls, {});
+    showSheet("SearchBottomSheet", &sheet, false, QStringLiteral("search_bottom_sheet_icons"));
+}
+
 // Keys go to the window as a keyboard delivers them.
 void press(QQuickWindow &window, Qt::Key key, const QString &text = {})
 {

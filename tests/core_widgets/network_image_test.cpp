@@ -198,4 +198,62 @@ TEST_F(NetworkImageTest, ATintColoursAnSvgShapeAndLeavesARasterPictureAsItIs)
     EXPECT_TRUE(waitUntil([&] { return window.grabWindow().pixelColor(4, 4) == QColor(Qt::black); }));
 }
 
+// The picture item the screens use: a stand-in while the picture loads (small) and when it
+// fails (the item's size), the caller's own error picture where it gives one.
+TEST_F(NetworkImageTest, TheStandInShowsWhileLoadingAndOnFailureInTheCallersPictureWhereGiven)
+{
+    const QByteArray errorSvg = R"(<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>)";
+    struct Case
+    {
+        const char *path;
+        bool ownPicture;
+        /// Which shows: the picture, the stand-in or the caller's error picture; and its width.
+        bool picture;
+        bool standIn;
+        bool errorPicture;
+        qreal width;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"/avatar", false, false, true, false, 8, false},
+        {"/avatar", true, false, false, true, 8, false},
+        {"/missing", false, false, true, false, 24, true},
+        {"/missing", true, false, false, true, 24, true},
+        {"/other", true, true, false, false, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.ownPicture ? " own" : ""));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Trelliq.CoreWidgets\nNetworkImage { width: 24; height: 24 }", QUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(item);
+        item->setParentItem(window.contentItem());
+        if (c.ownPicture)
+            item->setProperty("errorSvg", QString::fromLatin1(errorSvg));
+        item->setProperty("url", site->url(QLatin1String(c.path)).toString());
+        // The picture, the app's stand-in icon and the caller's error picture, in that order.
+        const QList<QQuickItem *> parts = item->childItems();
+        ASSERT_EQ(parts.size(), 3);
+        auto *image = qobject_cast<NetworkImageItem *>(parts[0]);
+        QQuickItem *standIn = parts[1];
+        QQuickItem *errorPicture = parts[2];
+        ASSERT_TRUE(image);
+        ASSERT_TRUE(QByteArray(standIn->metaObject()->className()).startsWith("PelmoraIcon"));
+        const auto settled = [&] {
+            const NetworkImageItem::Status status = image->status();
+            return QByteArray(c.path) == "/avatar" ? status == NetworkImageItem::Status::Loading
+                                                   : status != NetworkImageItem::Status::Loading;
+        };
+        ASSERT_TRUE(waitUntil(settled));
+        EXPECT_EQ(image->isVisible(), c.picture);
+        EXPECT_EQ(standIn->isVisible(), c.standIn);
+        EXPECT_EQ(errorPicture->isVisible(), c.errorPicture);
+        EXPECT_EQ(item->property("failed").toBool(), c.failed);
+        if (!c.picture)
+            EXPECT_EQ((c.standIn ? standIn : errorPicture)->width(), c.width);
+    }
+    hold->release();
+}
+
 } // namespace

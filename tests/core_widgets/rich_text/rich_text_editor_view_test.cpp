@@ -151,8 +151,8 @@ protected:
         testing_support::collectWarnings();
     }
 
-    /// Shows a page whose root has a `controller` and focuses its editor.
-    void show(const char *qml, QSize size = {400, 600})
+    /// Shows a page whose root has a `controller` and, unless told not to, focuses its editor.
+    void show(const char *qml, QSize size = {400, 600}, bool focusEditor = true)
     {
         component = std::make_unique<QQmlComponent>(&engine);
         component->setData(qml, QUrl());
@@ -168,6 +168,8 @@ protected:
         ASSERT_TRUE(controller);
         text = editorItem(page.get(), QStringLiteral("editorText"));
         ASSERT_TRUE(text);
+        if (!focusEditor)
+            return;
         tap(text);
         ASSERT_TRUE(waitUntil([&] { return text->hasActiveFocus(); }));
     }
@@ -548,6 +550,9 @@ Item {
     property alias controller: rich
     property alias page: writing
     property var sent: []
+    property int cancels: 0
+    property var replyChoices: []
+    property var searches: []
 
     RichTextController { id: rich }
     WritingPage {
@@ -558,6 +563,9 @@ Item {
         isTablet: %2
         fieldMode: %3
         onSendData: (text, visibility, serviceDesk, reply) => sent = sent.concat([[text, visibility, serviceDesk, reply]])
+        onCancelled: cancels++
+        onReplyToCustomerChosen: reply => replyChoices = replyChoices.concat([reply])
+        onMentionSearch: word => searches = searches.concat([word])
     }
 }
 )";
@@ -565,13 +573,13 @@ Item {
 class WritingPageView : public RichTextEditorView
 {
 protected:
-    void showHost(const char *projectType, bool tablet, bool fieldMode)
+    void showHost(const char *projectType, bool tablet, bool fieldMode, bool focusEditor = true)
     {
         hostQml = QString::fromLatin1(writingHost)
                       .arg(QLatin1String(projectType), tablet ? QStringLiteral("true") : QStringLiteral("false"),
                            fieldMode ? QStringLiteral("true") : QStringLiteral("false"))
                       .toUtf8();
-        show(hostQml.constData(), tablet ? QSize(900, 600) : QSize(400, 700));
+        show(hostQml.constData(), tablet ? QSize(900, 600) : QSize(400, 700), focusEditor);
     }
 
     QVariantList sent() const { return page->property("sent").toList(); }
@@ -784,6 +792,105 @@ TEST_F(WritingPageView, TheTableDialogInsertsATableAtTheCaret)
     EXPECT_EQ(inserted.at("columns").as_array().size(), 3u);
     EXPECT_EQ(inserted.at("cells").at("0_0"), boost::json::parse(R"({"content":"Header 1","isHeader":true})"));
     EXPECT_EQ(controller->wikiMarkup(), QStringLiteral("|| Header 1 || Header 2 || Header 3 ||\n|  |  |  |\n\n"));
+}
+
+// The editor asks for the keyboard on its own only on a form field's phone page.
+TEST_F(WritingPageView, OnlyAPhoneFieldPageFocusesItsEditorByItself)
+{
+    struct Case
+    {
+        bool tablet;
+        bool fieldMode;
+        bool focus;
+    };
+    for (const char *projectType : {"software", "service_desk"}) {
+        for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+            SCOPED_TRACE(std::string(projectType) + " " + std::to_string(c.tablet) + " " + std::to_string(c.fieldMode));
+            showHost(projectType, c.tablet, c.fieldMode, false);
+            QQuickItem *editor = text;
+            while (editor && !QByteArray(editor->metaObject()->className()).startsWith("MyQuillEditor"))
+                editor = editor->parentItem();
+            ASSERT_TRUE(editor);
+            EXPECT_EQ(editor->property("focus").toBool(), c.focus);
+            page.reset();
+        }
+    }
+}
+
+// Each composer hands a typed mention word to its host, and its link controls (the tablet
+// bar's button, Control+K on a phone) open the link dialog.
+TEST_F(WritingPageView, EachComposerSearchesMentionsAndOpensTheLinkDialog)
+{
+    struct Case
+    {
+        const char *projectType;
+        bool tablet;
+    };
+    for (const Case c : {Case{"software", false}, Case{"software", true}, Case{"service_desk", false},
+                         Case{"service_desk", true}}) {
+        SCOPED_TRACE(std::string(c.projectType) + (c.tablet ? " tablet" : " phone"));
+        showHost(c.projectType, c.tablet, false);
+        typeText(QStringLiteral("@jo"));
+        ASSERT_TRUE(waitUntil([&] { return !page->property("searches").toList().isEmpty(); }));
+        EXPECT_EQ(page->property("searches").toList().constLast().toString(), QStringLiteral("jo"));
+        if (c.tablet)
+            tapNamed(QStringLiteral("linkButton"));
+        else
+            QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        EXPECT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("linkUrl")) != nullptr; }));
+        page.reset();
+    }
+}
+
+// An edit's cancel button leaves the page whichever composer writes it.
+TEST_F(WritingPageView, AnEditsCancelIsPassedOnByEachComposer)
+{
+    for (const char *projectType : {"software", "service_desk"}) {
+        SCOPED_TRACE(projectType);
+        showHost(projectType, false, false);
+        QObject *writing = page->property("page").value<QObject *>();
+        ASSERT_TRUE(writing);
+        writing->setProperty("isEdit", true);
+        tapNamed(QStringLiteral("cancelButton"));
+        EXPECT_EQ(page->property("cancels").toInt(), 1);
+        EXPECT_TRUE(sent().isEmpty());
+        page.reset();
+    }
+}
+
+// A service-desk field of a transition form on a tablet shows the reply-or-internal choice,
+// checked as the field is marked; elsewhere the choice is not shown.
+TEST_F(WritingPageView, ATabletTransitionFieldChoosesReplyOrInternal)
+{
+    struct Case
+    {
+        bool tablet;
+        bool transitionForm;
+        bool shown;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.tablet) + " " + std::to_string(c.transitionForm));
+        showHost("service_desk", c.tablet, true);
+        QObject *writing = page->property("page").value<QObject *>();
+        ASSERT_TRUE(writing);
+        writing->setProperty("transitionForm", c.transitionForm);
+        writing->setProperty("fieldInternal", true);
+        EXPECT_EQ(editorItem(page.get(), QStringLiteral("replyChoice")) != nullptr, c.shown);
+        if (c.shown) {
+            QQuickItem *reply = editorItem(page.get(), QStringLiteral("replySegment"));
+            QQuickItem *internal = editorItem(page.get(), QStringLiteral("internalSegment"));
+            ASSERT_TRUE(reply && internal);
+            EXPECT_FALSE(reply->property("checked").toBool());
+            EXPECT_TRUE(internal->property("checked").toBool());
+            writing->setProperty("fieldInternal", false);
+            EXPECT_TRUE(reply->property("checked").toBool());
+            EXPECT_FALSE(internal->property("checked").toBool());
+            tapNamed(QStringLiteral("internalSegment"));
+            tapNamed(QStringLiteral("replySegment"));
+            EXPECT_EQ(page->property("replyChoices").toList(), (QVariantList{false, true}));
+        }
+        page.reset();
+    }
 }
 
 TEST_F(WritingPageView, TheServiceDeskMenuSendsAReplyOrAnInternalNote)

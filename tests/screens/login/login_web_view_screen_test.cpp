@@ -157,6 +157,20 @@ TEST_F(LoginWebViewScreenTest, TheTokenPageNeverStoresAnAccount)
     EXPECT_TRUE(storedUsers().isEmpty());
 }
 
+// The page of an API service names the site being signed in to under its title; a login page does not.
+TEST_F(LoginWebViewScreenTest, AnApiServicesPageNamesItsSite)
+{
+    for (const bool apiService : {true, false}) {
+        SCOPED_TRACE(apiService);
+        ASSERT_NE(show(true, apiService), nullptr);
+        auto *siteLabel = root->findChild<QQuickItem *>(QStringLiteral("webLoginSite"));
+        ASSERT_TRUE(siteLabel);
+        EXPECT_EQ(siteLabel->isVisible(), apiService);
+        EXPECT_EQ(siteLabel->property("text").toString(), siteUrl() + QStringLiteral("/"));
+        root.reset();
+    }
+}
+
 // The back arrow: a new login goes back to where it came from; a re-login
 // after an expired session has nowhere to go back to and shows the accounts.
 TEST_F(LoginWebViewScreenTest, BackLeavesOrShowsTheAccounts)

@@ -31,6 +31,8 @@ Page {
     // The hand-over picture, centred in the upper half.
     Image {
         objectName: "vantryPicture"
+        // Its width follows the layout: a rule of the screen.
+        property bool sceneGeometry: true
         anchors.horizontalCenter: parent.horizontalCenter
         y: (parent.height / 2 - height) / 2
         width: Math.min(parent.width - 40, screen.layout.variant === "tabletLandscape" ? 520 : screen.large ? 440 : 280)

@@ -116,6 +116,12 @@ TEST_P(FieldViewsGallery, EveryViewInEachOfItsStates)
     click(part(QStringLiteral("labels"), QStringLiteral("multiFieldCard")));
     ASSERT_TRUE(waitUntil([&] { return form->multiSheet() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(shoot("multi_sheet", "multiSheetDone"));
+    // A typed label added: the field shows it as a chip from here on.
+    MultiBoxSearchBottomSheet *labels = form->multiSheet();
+    labels->onTextChanged(QStringLiteral("backend"));
+    clock.advanceMs(MultiBoxSearchBottomSheet::kDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return labels->addShown(); }));
+    labels->addTypedLabel();
     click(shown("multiSheetDone"));
     ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
 
@@ -155,6 +161,11 @@ TEST_P(FieldViewsGallery, EveryViewInEachOfItsStates)
 
 TEST_P(FieldViewsGallery, ExternalDataAndAttachmentFieldsInTheirStates)
 {
+    int allOpened = 0;
+    services.attachments.openAll = [&](AttachmentFieldFiles *) -> QCoro::Task<> {
+        ++allOpened;
+        co_return;
+    };
     // Read-only external data: a text, an HTML page behind a link, and one that waits on its parent's answer.
     const auto readOnly = [this](const char *id, const char *label, const char *display, QStringList parents) {
         ElementConnectReadOnlySettings settings;
@@ -258,6 +269,9 @@ TEST_P(FieldViewsGallery, ExternalDataAndAttachmentFieldsInTheirStates)
         QQuickItem *more = part(QStringLiteral("attachment"), QStringLiteral("attachmentMore"));
         return more && more->isVisible() && itemWithText(more, QStringLiteral("4")) ? more : nullptr;
     }));
+    // The slot opens the page of every file.
+    click(part(QStringLiteral("attachment"), QStringLiteral("attachmentMore")));
+    EXPECT_TRUE(waitUntil([&] { return allOpened == 1; }));
 
     object.reset();
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();

@@ -65,6 +65,7 @@ Page {
                 }
             }
             Label {
+                objectName: "webLoginSite"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30
