@@ -108,6 +108,12 @@ void LogWorkHistoryScreenAdapter::refresh()
     m_bloc->add(InitializeLogWorkHistory{m_issueKey});
 }
 
+void LogWorkHistoryScreenAdapter::pulled(qreal overshoot)
+{
+    if (overshoot < -kPullDistance)
+        refresh();
+}
+
 void LogWorkHistoryScreenAdapter::openAndReload(const QString &screen, const QVariantMap &arguments)
 {
     const bool always = screen == log_work_history_screens::logWorkScreen;

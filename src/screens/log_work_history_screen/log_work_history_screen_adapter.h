@@ -24,6 +24,8 @@ class LogWorkHistoryScreenAdapter : public BlocAdapter, public QQmlParserStatus
 public:
     /// A swipe past this share of the row's width starts its action.
     static constexpr double kSwipeThreshold = 0.4;
+    /// How far beyond its top the list or the empty page is pulled before it loads again.
+    static constexpr qreal kPullDistance = 60;
 
     explicit LogWorkHistoryScreenAdapter(QObject *parent = nullptr);
     explicit LogWorkHistoryScreenAdapter(LogWorkHistoryServices &services, QObject *parent = nullptr);
@@ -36,6 +38,9 @@ public:
     bool tipShown() const { return m_tipShown; }
 
     Q_INVOKABLE void refresh();
+    /// The list or the empty page let go `overshoot` beyond its top (negative): pulled further
+    /// than kPullDistance, the history loads again.
+    Q_INVOKABLE void pulled(qreal overshoot);
     /// The add button: the Log Work screen, then the history again.
     Q_INVOKABLE void addWork();
     /// A swipe released `offset` points to the right (negative: to the left) on a row `width` wide.

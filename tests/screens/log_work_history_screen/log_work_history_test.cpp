@@ -128,8 +128,14 @@ TEST_P(LogWorkHistoryTest, EmptyAndFailedHistoriesSayWhat)
     EXPECT_EQ(adapter->kind(), QStringLiteral("LogWorkHistoryEmpty"));
     jira->addFault("GET", kHistoryPath,
                    fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
-    adapter->refresh();
+    // A pull that stops at the threshold asks nothing; one beyond it loads again.
+    const int before = historyGets();
+    adapter->pulled(-LogWorkHistoryScreenAdapter::kPullDistance);
+    adapter->pulled(12);
+    EXPECT_EQ(adapter->kind(), QStringLiteral("LogWorkHistoryEmpty"));
+    adapter->pulled(-LogWorkHistoryScreenAdapter::kPullDistance - 1);
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"LogWorkHistoryError"; }));
+    EXPECT_EQ(historyGets(), before + 1);
     // The typed request's own text for an unexpected status.
     EXPECT_EQ(adapter->data().value(QStringLiteral("message")).toString(), QStringLiteral("The request failed with status code 500"));
 }

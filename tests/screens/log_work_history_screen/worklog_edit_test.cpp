@@ -18,6 +18,19 @@ namespace {
 const QString kIssue = QStringLiteral("TRL-1");
 const QTimeZone kZone(5 * 3600 + 1800);
 
+// The texts the screens ask for by key, as a language file holds them: a text asked for
+// under any other key shows as that key.
+QString textOf(const QString &key, const QString &)
+{
+    static const QHash<QString, QString> texts = {{QStringLiteral("warning"), QStringLiteral("Warning")},
+                                                  {QStringLiteral("invalidTimeSpentLogWorkWarning"), QStringLiteral("Invalid time spent")},
+                                                  {QStringLiteral("workLogEditedSuccessfully"), QStringLiteral("Work log edited successfully")},
+                                                  {QStringLiteral("workLogDeletedSuccessfully"), QStringLiteral("Work log deleted successfully")},
+                                                  {QStringLiteral("errorPleaseTryAgain"), QStringLiteral("Error! Please try again.")},
+                                                  {QStringLiteral("fillAtLeastOneField"), QStringLiteral("fill at least one field")}};
+    return texts.value(key, u'<' + key + u'>');
+}
+
 // The query as Jira reads it, item after item.
 QByteArray decodedQuery(const fake_jira::RecordedRequest &request)
 {
@@ -36,8 +49,7 @@ protected:
     {
         LogWorkSite::SetUp();
         navigator.push(QStringLiteral("logWorkHistoryScreen"));
-        services.emplace(WorklogEditServices{*api, navigator, toasts, dialogs, analytics, [] { return kZone; },
-                                             [](const QString &, const QString &english) { return english; }});
+        services.emplace(WorklogEditServices{*api, navigator, toasts, dialogs, analytics, [] { return kZone; }, textOf});
         track(kIssue, 28800, 18000, 0);
         id = addWorklog(kIssue, "2024-05-03T14:07:09.042+0530", 3600, "First");
         track(kIssue, 28800, 18000, 3600);
@@ -162,10 +174,19 @@ TEST_P(WorklogEditTest, AnUntouchedEditSendsTheWorklogsOwnValuesAndOneUpdateGoes
     EXPECT_EQ(bodyOf(requestsTo("PUT", worklogPath()).last()),
               boost::json::parse(R"({"comment":"First","started":"2024-05-03T14:07:09.042+0530","timeSpentSeconds":3600})"));
 
-    // A picked day keeps the time of day.
+    // A picked day keeps the time of day; a day that is no day changes nothing.
     controller = edit();
     controller->pickDay(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
     EXPECT_EQ(controller->startAt(), QDateTime(QDate(2024, 5, 1), QTime(14, 7, 9, 42), kZone));
+    controller->pickDay(QDateTime());
+    EXPECT_EQ(controller->startAt(), QDateTime(QDate(2024, 5, 1), QTime(14, 7, 9, 42), kZone));
+
+    // Without a start of its own there is no time of day to keep: a picked day stays unset.
+    controller->setProperty("started", QStringLiteral("not a date"));
+    controller->start();
+    controller->pickDay(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+    EXPECT_FALSE(controller->startAt().isValid());
+    EXPECT_EQ(controller->startText(), QString());
 }
 
 TEST_P(WorklogEditTest, ARefusedEditSaysWhyAndStaysOpen)
@@ -190,6 +211,27 @@ TEST_P(WorklogEditTest, ARefusedEditSaysWhyAndStaysOpen)
     controller->update();
     ASSERT_TRUE(waitUntil([&] { return !controller->isUpdating() && toasts.text() == u"Error! Please try again."; }))
         << toasts.text().toStdString();
+}
+
+// Answers that carry no reason of Jira's: a proxy's page, a closed connection.
+TEST_P(WorklogEditTest, AnEditAnsweredWithoutJiraSaysTheGeneralText)
+{
+    const std::pair<const char *, fake_jira::Fault> faults[] = {
+        {"a proxy's page", fake_jira::Fault::answer(fake_jira::FakeResponse::html("<html><body>Bad gateway</body></html>", 502))},
+        {"a closed connection", fake_jira::Fault::drop()}};
+    for (const auto &[name, fault] : faults) {
+        SCOPED_TRACE(name);
+        auto controller = edit();
+        jira->clearFaults();
+        jira->addFault("PUT", worklogPath(), fault);
+        toasts.show(QStringLiteral("-"));
+        controller->update();
+        ASSERT_TRUE(waitUntil([&] { return !controller->isUpdating(); }));
+        EXPECT_EQ(toasts.text(), QStringLiteral("Error! Please try again."));
+        EXPECT_EQ(navigator.depth(), 2);
+        EXPECT_FALSE(requestsTo("PUT", worklogPath()).isEmpty());
+        navigator.pop();
+    }
 }
 
 TEST_P(WorklogEditTest, OnlyOneBoxIsEverTicked)

@@ -2,6 +2,7 @@
 
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
+#include "support/fake_jira/document_text.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/worklog_estimates.h"
 
@@ -41,6 +42,14 @@ protected:
     boost::json::object &fields() { return (*site.seed()->issue(key))["fields"].as_object(); }
     qint64 seconds(const char *field) { return fields().at(field).as_int64(); }
     const boost::json::array &worklogs() { return fields().at("worklog").at("worklogs").as_array(); }
+    QString firstComment() { return fake_jira::DocumentText::toWiki(worklogs().at(0).at("comment")); }
+    int historyGets() const
+    {
+        int gets = 0;
+        for (const auto &request : site.requestsTo(QStringLiteral("/rest/api/2/issue/") + key + QStringLiteral("/worklog")))
+            gets += request.method == "GET";
+        return gets;
+    }
     /// A finger sliding the item sideways by `dx`.
     void swipe(const QString &name, int dx)
     {
@@ -67,6 +76,28 @@ protected:
     {
         return waitUntil([&] { return scope->app->navigator().currentName() == screen; });
     }
+    bool ticked(const QString &box) const
+    {
+        QQuickItem *item = shownItem(box);
+        return item && item->property("checked").toBool();
+    }
+    /// The screen's two estimate boxes: a ticked one holds the other off and is unticked
+    /// again, so that the screen's own choice is what it sends.
+    void tickBoxes()
+    {
+        const QString automatic = QStringLiteral("worklogAdjustAutomatically");
+        const QString existing = QStringLiteral("worklogUseExistingEstimate");
+        tap(automatic);
+        ASSERT_TRUE(waitUntil([&] { return ticked(automatic); }));
+        tap(existing);
+        ASSERT_TRUE(waitUntil([&] { return ticked(automatic) && !ticked(existing); })) << "one box at a time";
+        tap(automatic);
+        ASSERT_TRUE(waitUntil([&] { return !ticked(automatic); }));
+        tap(existing);
+        ASSERT_TRUE(waitUntil([&] { return ticked(existing); }));
+        tap(existing);
+        ASSERT_TRUE(waitUntil([&] { return !ticked(existing) && !ticked(automatic); }));
+    }
 
     QString key;
 };
@@ -87,13 +118,15 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
     ASSERT_TRUE(on(QStringLiteral("logWorkScreen")));
     ASSERT_TRUE(waitForItem(QStringLiteral("logWorkTimeSpent")));
     type(QStringLiteral("logWorkTimeSpent"), QStringLiteral("1h 30m"));
+    ASSERT_NO_FATAL_FAILURE(replaceText(QStringLiteral("logWorkRemainingEstimate"), QStringLiteral("4h")));
     type(QStringLiteral("logWorkDescription"), QStringLiteral("Reviewed"));
     tap(QStringLiteral("logWorkSubmit"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
     EXPECT_EQ(scope->app->dialogs().message(), QStringLiteral("Log time added successfully"));
     ASSERT_EQ(worklogs().size(), 1u);
     EXPECT_EQ(seconds("timespent"), 5400);
-    EXPECT_EQ(seconds("timeestimate"), 16200);
+    EXPECT_EQ(seconds("timeestimate"), 14400) << "the new estimate";
+    EXPECT_EQ(firstComment(), QStringLiteral("Reviewed"));
     tap(QStringLiteral("dialogSubmit"));
     ASSERT_TRUE(waitForDialogGone());
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("logWorkLogged"))->property("text").toString().endsWith(u"1h 30m"); }));
@@ -113,12 +146,15 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
     ASSERT_TRUE(on(QStringLiteral("updateWorkLogHistoryScreen")));
     ASSERT_TRUE(waitForItem(QStringLiteral("updateWorklogTimeSpent")));
     ASSERT_NO_FATAL_FAILURE(replaceText(QStringLiteral("updateWorklogTimeSpent"), QStringLiteral("2h")));
+    ASSERT_NO_FATAL_FAILURE(tickBoxes());
     type(QStringLiteral("updateWorklogRemaining"), QStringLiteral("3h"));
+    ASSERT_NO_FATAL_FAILURE(replaceText(QStringLiteral("updateWorklogDescription"), QStringLiteral("Reviewed twice")));
     tap(QStringLiteral("updateWorklogAction"));
     ASSERT_TRUE(on(QStringLiteral("logWorkHistoryScreen")));
     ASSERT_TRUE(waitUntil([&] { return worklogs().at(0).at("timeSpentSeconds").as_int64() == 7200; }));
     EXPECT_EQ(seconds("timeestimate"), 10800);
     EXPECT_EQ(seconds("timespent"), 7200);
+    EXPECT_EQ(firstComment(), QStringLiteral("Reviewed twice"));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *row = shownItem(QStringLiteral("logWorkHistoryItem_1"));
         return row && row->property("timeSpent").toString() == u"2h";
@@ -128,6 +164,11 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
     ASSERT_NO_FATAL_FAILURE(swipe(QStringLiteral("logWorkHistoryItem_1"), -300));
     ASSERT_TRUE(on(QStringLiteral("deleteWorkLogHistoryScreen")));
     ASSERT_TRUE(waitForItem(QStringLiteral("deleteWorklogIncreaseBy")));
+    ASSERT_NO_FATAL_FAILURE(tickBoxes());
+    // A mistyped amount cleared with the field's button.
+    type(QStringLiteral("deleteWorklogIncreaseBy"), QStringLiteral("2h"));
+    tap(QStringLiteral("deleteWorklogIncreaseByClear"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("deleteWorklogIncreaseBy"))->property("text").toString().isEmpty(); }));
     type(QStringLiteral("deleteWorklogIncreaseBy"), QStringLiteral("1h"));
     tap(QStringLiteral("deleteWorklogAction"));
     ASSERT_TRUE(on(QStringLiteral("logWorkHistoryScreen")));
@@ -135,6 +176,19 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
     EXPECT_TRUE(worklogs().empty());
     EXPECT_EQ(seconds("timeestimate"), 14400);
     expectScene(QStringLiteral("deleted"));
+
+    // The empty page pulled down loads again; the add button opens the Log Work screen, and
+    // the history loads again once it is closed.
+    int gets = historyGets();
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("logWorkHistoryEmpty"), 200));
+    ASSERT_TRUE(waitUntil([&] { return historyGets() == gets + 1 && shownItem(QStringLiteral("logWorkHistoryEmpty")); }));
+    gets = historyGets();
+    tap(QStringLiteral("logWorkHistoryAdd"));
+    ASSERT_TRUE(on(QStringLiteral("logWorkScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logWorkBack")));
+    tap(QStringLiteral("logWorkBack"));
+    ASSERT_TRUE(on(QStringLiteral("logWorkHistoryScreen")));
+    ASSERT_TRUE(waitUntil([&] { return historyGets() == gets + 1 && shownItem(QStringLiteral("logWorkHistoryEmpty")); }));
     tap(QStringLiteral("logWorkHistoryBack"));
     ASSERT_TRUE(on(QStringLiteral("home")));
 }

@@ -157,8 +157,15 @@ TEST_P(LogWorkScreenAdapterTest, AFailedLoadShowsTheErrorPageAndClosesWithNothin
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(adapter->kind(), QStringLiteral("ErrorState"));
     EXPECT_FALSE(adapter->resultJson());
-    adapter->refresh();
+    // A pull that stops at the threshold asks nothing; one beyond it loads again.
+    const QString search = cloud() ? QStringLiteral("/rest/api/3/search/jql") : QStringLiteral("/rest/api/2/search");
+    const qsizetype before = jira->requestsTo(search).size();
+    adapter->pulled(-LogWorkScreenAdapter::kPullDistance);
+    adapter->pulled(12);
+    EXPECT_EQ(adapter->kind(), QStringLiteral("ErrorState"));
+    adapter->pulled(-LogWorkScreenAdapter::kPullDistance - 1);
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"LogWorkLoaded"; }));
+    EXPECT_EQ(jira->requestsTo(search).size(), before + 1);
 }
 
 // The screen goes while its load is held; the late answer touches nothing of it.

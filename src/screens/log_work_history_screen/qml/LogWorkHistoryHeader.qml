@@ -10,10 +10,13 @@ Rectangle {
     required property string day
     required property string total
 
-    implicitHeight: 44
+    // A long day wraps at 20 points rather than lose its end on a narrow window.
+    implicitHeight: Math.max(44, line.implicitHeight + 16)
     color: Theme.colors.SelectedChip
 
     RowLayout {
+        id: line
+
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
@@ -21,7 +24,7 @@ Rectangle {
             Layout.fillWidth: true
             textFormat: Text.PlainText
             text: header.day
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font.pixelSize: 20
             font.weight: Font.Medium
             color: Theme.legibleOn(Theme.colors.AccentColor, Theme.colors.SelectedChip)

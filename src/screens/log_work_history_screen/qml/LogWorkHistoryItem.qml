@@ -74,6 +74,7 @@ Item {
             NetworkImage {
                 implicitWidth: 30
                 implicitHeight: 30
+                round: true
                 url: item.avatar
             }
             ColumnLayout {

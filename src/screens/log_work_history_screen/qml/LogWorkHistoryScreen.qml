@@ -71,7 +71,7 @@ Page {
         anchors.topMargin: 10
         visible: adapter.kind === "LogWorkHistoryEmpty" || adapter.kind === "LogWorkHistoryError"
         message: adapter.kind === "LogWorkHistoryError" ? (adapter.data.message ?? "") : ""
-        onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
+        onDragEnded: adapter.pulled(verticalOvershoot)
     }
 
     ListView {
@@ -82,7 +82,7 @@ Page {
         clip: true
         model: adapter.data.rows ?? []
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
+        onDragEnded: adapter.pulled(verticalOvershoot)
         delegate: Column {
             id: row
 
@@ -120,8 +120,20 @@ Page {
         anchors.margins: 16
         text: "+"
         font.pixelSize: 20
-        palette.button: Theme.colors.AccentColor
-        palette.buttonText: Theme.legibleOn("white", Theme.colors.AccentColor)
+        contentItem: Label {
+            textFormat: Text.PlainText
+            text: addButton.text
+            font: addButton.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.legibleOn("white", Theme.colors.AccentColor)
+        }
+        background: Rectangle {
+            implicitWidth: 48
+            implicitHeight: 48
+            radius: width / 2
+            color: Theme.colors.AccentColor
+        }
         onClicked: adapter.addWork()
     }
 

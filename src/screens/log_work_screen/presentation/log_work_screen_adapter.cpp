@@ -92,6 +92,12 @@ void LogWorkScreenAdapter::refresh()
     m_bloc->add(InitializeLogWorkEvent{std::nullopt});
 }
 
+void LogWorkScreenAdapter::pulled(qreal overshoot)
+{
+    if (overshoot < -kPullDistance)
+        refresh();
+}
+
 std::optional<QString> LogWorkScreenAdapter::resultJson() const
 {
     if (!m_formShown || !m_form->shownTimeTracking())

@@ -33,8 +33,14 @@ public:
 
     LogWorkFormController *form() const { return m_form; }
 
+    /// How far beyond its top the form or the error page is pulled before it loads again.
+    static constexpr qreal kPullDistance = 60;
+
     /// Pull to refresh: the same issue again.
     Q_INVOKABLE void refresh();
+    /// The form or the error page let go `overshoot` beyond its top (negative): pulled further
+    /// than kPullDistance, the same issue again.
+    Q_INVOKABLE void pulled(qreal overshoot);
     /// The form's back arrow: closes with the shown time tracking as JSON.
     Q_INVOKABLE void back();
     /// The error page's back arrow and the system back: closes with nothing.

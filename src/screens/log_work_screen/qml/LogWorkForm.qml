@@ -15,13 +15,13 @@ Flickable {
 
     required property LogWorkFormController form
 
-    signal refreshed()
+    signal pulled(real overshoot)
 
     objectName: "logWorkForm"
     contentHeight: column.implicitHeight + 32
     boundsBehavior: Flickable.DragOverBounds
     clip: true
-    onDragEnded: if (verticalOvershoot < -60) root.refreshed()
+    onDragEnded: root.pulled(verticalOvershoot)
 
     component FieldLabel: Label {
         property bool required: false

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
@@ -60,7 +61,7 @@ Page {
                 objectName: "logWorkSubmit"
                 visible: screen.loaded && !adapter.form.submitting
                 text: Texts.text("logtime", "Log Time")
-                palette.buttonText: Theme.colors.AccentColor
+                Material.foreground: Theme.colors.AccentColor
                 onClicked: adapter.form.submit()
             }
         }
@@ -85,14 +86,14 @@ Page {
         objectName: "logWorkError"
         anchors.fill: parent
         visible: adapter.kind === "ErrorState"
-        onDragEnded: if (verticalOvershoot < -60) adapter.refresh()
+        onDragEnded: adapter.pulled(verticalOvershoot)
     }
 
     LogWorkForm {
         anchors.fill: parent
         visible: screen.loaded
         form: adapter.form
-        onRefreshed: adapter.refresh()
+        onPulled: function(overshoot) { adapter.pulled(overshoot); }
     }
 
     Popup {
