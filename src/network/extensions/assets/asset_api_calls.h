@@ -6,6 +6,15 @@
 #include "network/extensions/assets/asset_answers.h"
 #include "network/extensions/assets/asset_endpoints.h"
 
+#include "model/assets/details/object_details.h"
+#include "model/assets/details/object_reference_info.h"
+#include "model/assets/entry/attribute_entrie.h"
+#include "model/assets/response/asset_attachments.h"
+#include "model/assets/response/comment_activity.h"
+#include "model/assets/response/connected_ticket.h"
+#include "model/assets/response/object_activity.h"
+#include "model/assets/response/object_media_credentials.h"
+
 #include <boost/json/array.hpp>
 
 #include <QCoroTask>
@@ -15,15 +24,6 @@
 #include <optional>
 
 class ApiService;
-
-/// One Assets object as the asset chips read it.
-struct ObjectDetails
-{
-    QString id;
-    QString objectKey;
-    QString label;
-    QString name;
-};
 
 /// The Assets requests of every Assets screen, the attachment sheet and the asset chips, for Cloud
 /// and Data Center. A failure's error side carries the HTTP status of a refusing answer, or
@@ -75,7 +75,36 @@ public:
     /// Reads one object of the workspace (Cloud) or of the server (Data Center, where the
     /// workspace is not used). None when the answer is no object; an unreachable server
     /// gives the error side.
-    QCoro::Task<Result<std::optional<ObjectDetails>>> getAssetDetails(QString workspaceId, QString objectId);
+    QCoro::Task<Result<std::optional<model::assets::details::ObjectDetails>>> getAssetDetails(QString workspaceId,
+                                                                                            QString objectId);
+    /// The object types whose objects refer to the object; an answer without a list is an empty one.
+    QCoro::Task<Result<QList<model::assets::details::ObjectReferenceInfo>>> objectReferenceInfo(QString objectId,
+                                                                                               QString workspaceId);
+    /// The objects of the type that refer to the object with the key.
+    QCoro::Task<Result<std::optional<QList<model::assets::AssetObject>>>>
+    getInboundReferencesObjects(QString objectKey, QString objectTypeId, QString workspaceId);
+    /// The values an attribute filter offers for the query.
+    QCoro::Task<Result<std::optional<QList<model::assets::entry::AttributeEntrie>>>>
+    getAttributeEntries(QString attributeId, QString objectTypeId, QString workspaceId, QString query = QString());
+    /// None also when the site refuses them.
+    QCoro::Task<Result<std::optional<model::assets::response::ObjectMediaCredentials>>>
+    getObjectJWTToken(QString objectId, QString workspaceId);
+    QCoro::Task<Result<std::optional<QList<model::assets::response::AssetAttachments>>>>
+    getObjectAttachments(QString objectId, QString workspaceId);
+    QCoro::Task<Result<std::optional<QList<model::assets::response::ConnectedTicket>>>>
+    getObjectConnectedTickets(QString workspaceId, QString objectId);
+    /// The comment as the site stored it; none for an answer without a body.
+    QCoro::Task<Result<std::optional<model::assets::response::CommentActivity>>>
+    addCommentToObject(boost::json::object commentBody, QString objectId, QString workspaceId);
+    /// The site's answer itself, whatever its status; the error side only when there was none.
+    QCoro::Task<Result<ApiResponse>> createObject(boost::json::object objectBody, QString workspaceId);
+    QCoro::Task<Result<ApiResponse>> editObject(QString objectId, boost::json::object objectBody, QString workspaceId);
+    /// One page of the object's activity (20 from startAt on Cloud; the whole history on Data Center).
+    QCoro::Task<Result<std::optional<model::assets::response::ObjectActivity>>>
+    getAssetActivity(QString workspaceId, QString objectId, qint64 startAt = 0);
+    /// None when the answer is not a list or any attribute fails to read.
+    QCoro::Task<Result<std::optional<QList<model::assets::ObjectSchemaAttribute>>>>
+    getObjectTypeAttributesOnlyEditable(QString objectTypeId, QString workspaceId);
 
 private:
     struct Request
@@ -93,8 +122,11 @@ private:
     std::optional<QString> urlOf(AssetEndpoints endpoint, const AssetEndpointValues &values) const;
     /// The JSON accept header, with the site-origin headers for a cookie account.
     HeaderMap navlistHeaders() const;
-    /// Sends the request; the answer of a success status, else the error side.
-    QCoro::Task<Result<ApiResponse>> send(Request request);
+    /// The site-origin headers of the account's base URL.
+    HeaderMap originHeaders() const;
+    /// Sends the request; the answer of a success status, else the error side. `anyStatus` hands
+    /// back an answer of any status.
+    QCoro::Task<Result<ApiResponse>> send(Request request, bool anyStatus = false);
     /// Sends the request and reads a successful answer's JSON; a reader that throws fails it.
     template <class T>
     QCoro::Task<Result<T>> read(Request request, std::function<T(const boost::json::value &)> reader);

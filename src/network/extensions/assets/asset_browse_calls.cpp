@@ -4,14 +4,10 @@
 
 #include "network/app_service/api_service.h"
 #include "network/extensions/assets/aql.h"
+#include "network/extensions/assets/asset_read.h"
 
 #include <exception>
 
-namespace {
-
-const HeaderMap kJsonAccept{{QStringLiteral("Accept"), QStringLiteral("application/json")}};
-
-} // namespace
 
 bool AssetApiCalls::isCloud() const
 {
@@ -32,19 +28,23 @@ std::optional<QString> AssetApiCalls::urlOf(AssetEndpoints endpoint, const Asset
     return getStringRepresentation(endpoint, m_api.currentBaseUrl(), values, m_origins);
 }
 
+HeaderMap AssetApiCalls::originHeaders() const
+{
+    return HeaderMap{{QStringLiteral("Origin"), m_api.currentBaseUrl()},
+                     {QStringLiteral("Sec-Fetch-Mode"), QStringLiteral("cors")},
+                     {QStringLiteral("Sec-Fetch-Site"), QStringLiteral("cross-site")}};
+}
+
 HeaderMap AssetApiCalls::navlistHeaders() const
 {
     HeaderMap headers = kJsonAccept;
     const std::optional<ApiAccount> account = m_api.currentAccount();
-    if (account && account->isCloud && account->authenticationType == QLatin1String("Cookie")) {
-        headers.set(QStringLiteral("Origin"), m_api.currentBaseUrl());
-        headers.set(QStringLiteral("Sec-Fetch-Mode"), QStringLiteral("cors"));
-        headers.set(QStringLiteral("Sec-Fetch-Site"), QStringLiteral("cross-site"));
-    }
+    if (account && account->isCloud && account->authenticationType == QLatin1String("Cookie"))
+        headers.merge(originHeaders());
     return headers;
 }
 
-QCoro::Task<Result<ApiResponse>> AssetApiCalls::send(Request request)
+QCoro::Task<Result<ApiResponse>> AssetApiCalls::send(Request request, bool anyStatus)
 {
     using Outcome = Result<ApiResponse>;
     CallOptions<Outcome> options;
@@ -52,9 +52,12 @@ QCoro::Task<Result<ApiResponse>> AssetApiCalls::send(Request request)
     options.headers = std::move(request.headers);
     options.data = std::move(request.body);
     const auto answered = [](ApiResponse &&response) { return Outcome(std::move(response)); };
-    const auto failed = [](const ApiFailure &failure) {
-        if (failure.kind == ApiFailure::Kind::Response && failure.response && failure.response->statusCode)
+    const auto failed = [anyStatus](const ApiFailure &failure) {
+        if (failure.kind == ApiFailure::Kind::Response && failure.response && failure.response->statusCode) {
+            if (anyStatus)
+                return Outcome(*failure.response);
             return Outcome(ErrorDataModel{*failure.response->statusCode, failure.response->bodyText()});
+        }
         return Outcome(ErrorDataModel{kNotAnswered, failure.description});
     };
     std::optional<Outcome> outcome;
@@ -63,6 +66,10 @@ QCoro::Task<Result<ApiResponse>> AssetApiCalls::send(Request request)
         outcome = co_await m_api.get<Outcome>(request.url, answered, std::move(options));
     } else if (request.method == "POST") {
         outcome = co_await m_api.post<Outcome>(request.url, failed, answered, std::move(options));
+    } else if (request.method == "PUT") {
+        options.onErrorCallbackFunction = failed;
+        options.onSuccessCallbackFunction = answered;
+        outcome = co_await m_api.put<Outcome>(request.url, std::move(options));
     } else {
         options.onErrorCallbackFunction = failed;
         options.onSuccessCallbackFunction = answered;
@@ -71,19 +78,6 @@ QCoro::Task<Result<ApiResponse>> AssetApiCalls::send(Request request)
     if (!outcome)
         co_return ErrorDataModel{kNotAnswered, QStringLiteral("The Assets request got no answer")};
     co_return std::move(*outcome);
-}
-
-template <class T>
-QCoro::Task<Result<T>> AssetApiCalls::read(Request request, std::function<T(const boost::json::value &)> reader)
-{
-    const Result<ApiResponse> answer = co_await send(std::move(request));
-    if (answer.isError())
-        co_return answer.error();
-    try {
-        co_return Result<T>(reader(answer.value().bodyValue()));
-    } catch (const std::exception &wrongShape) {
-        co_return ErrorDataModel{kNotAnswered, QString::fromUtf8(wrongShape.what())};
-    }
 }
 
 QCoro::Task<Result<boost::json::object>> AssetApiCalls::getAssetsWorkspace()
