@@ -128,6 +128,30 @@ TEST_F(AssetObjectCallsTest, AServersHistoryComesInOnePageWhateverTheStart)
     EXPECT_EQ(dropped.error().statusCode, AssetApiCalls::kNotAnswered);
 }
 
+TEST_F(AssetObjectCallsTest, AServersObjectIsReadWithWhateverItsAttributesAnswer)
+{
+    setCloud(false);
+    on(*site, QStringLiteral("/rest/insight/1.0/object/77"), {200, R"({"id":77,"label":"Laptop 77"})"});
+    on(*site, QStringLiteral("/rest/insight/1.0/object/77/attributes"),
+       {200, R"([{"id":1,"objectTypeAttribute":{"name":"Serial"},"objectAttributeValues":[{"value":"SN-1"}]}])"});
+    AssetApiCalls assets = calls();
+    const auto read = finished(assets.getAssetDetails(kObjectWs, QStringLiteral("77")));
+    ASSERT_TRUE(!read.isError() && read.value());
+    ASSERT_TRUE(read.value()->attributes);
+    EXPECT_EQ(read.value()->attributes->at(0).objectTypeAttribute->name, QStringLiteral("Serial"));
+    EXPECT_EQ(lastSiteRequest().header("Accept"), "application/json");
+
+    on(*site, QStringLiteral("/rest/insight/1.0/object/77/attributes"), {404, R"({"errorMessages":["gone"]})"});
+    const auto refused = finished(assets.getAssetDetails(kObjectWs, QStringLiteral("77")));
+    ASSERT_TRUE(!refused.isError() && refused.value()) << "attributes that do not come read as none";
+    EXPECT_TRUE(refused.value()->attributes && refused.value()->attributes->isEmpty());
+
+    site->addFault("GET", QStringLiteral("/rest/insight/1.0/object/77/attributes"), fake_jira::Fault::drop());
+    const auto dropped = finished(assets.getAssetDetails(kObjectWs, QStringLiteral("77")));
+    ASSERT_TRUE(dropped.isError()) << "no answer at all fails the read";
+    EXPECT_EQ(dropped.error().statusCode, AssetApiCalls::kNotAnswered);
+}
+
 struct OnlyCloudCase
 {
     const char *name;

@@ -64,11 +64,12 @@ QCoro::Task<Result<std::optional<details::ObjectDetails>>> AssetApiCalls::getAss
     const Result<ApiResponse> attributes = co_await send({"GET", *urlOf(AssetEndpoints::getObjectAttributesDc, values),
                                                           std::nullopt, kJsonAccept,
                                                           QStringLiteral("AssetApiCalls.getDcObjectAttributes")});
-    if (attributes.isError())
+    // Only a missing answer fails: any answer that is not the list reads as no attributes.
+    if (attributes.isError() && attributes.error().statusCode == kNotAnswered)
         co_return attributes.error();
+    const boost::json::value list = attributes.isError() ? boost::json::value() : attributes.value().bodyValue();
     try {
-        co_return std::optional(details::ObjectDetails::fromJson(
-            AssetAnswers::cloudObjectOf(body.get_object(), attributes.value().bodyValue())));
+        co_return std::optional(details::ObjectDetails::fromJson(AssetAnswers::cloudObjectOf(body.get_object(), list)));
     } catch (const std::exception &wrongShape) {
         co_return ErrorDataModel{kNotAnswered, QString::fromUtf8(wrongShape.what())};
     }
