@@ -234,6 +234,7 @@ TEST_F(AssetObjectCallsTest, ObjectPageAnswersAreReadIntoTheirRecords)
     ASSERT_TRUE(!entries.isError() && entries.value());
     EXPECT_EQ(entries.value()->at(0).displayValue, QStringLiteral("A"));
     EXPECT_EQ(lastSiteRequest().header("Origin"), base(*site).toUtf8()) << "a cookie account's origin";
+    EXPECT_NE(lastSiteRequest().header("Accept"), "application/json") << "the filter list asks for no JSON accept";
     const auto editable = finished(assets.getObjectTypeAttributesOnlyEditable(QStringLiteral("23"), kObjectWs));
     ASSERT_TRUE(!editable.isError() && editable.value());
     EXPECT_EQ(editable.value()->at(0).name, QStringLiteral("Serial"));
