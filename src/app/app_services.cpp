@@ -244,6 +244,18 @@ void AppServices::registerIn(GetIt &scope, const std::shared_ptr<AppServices> &s
     scope.registerSingleton<UrlOpener>(std::make_shared<DesktopUrlOpener>());
 }
 
+QList<QUrl> trustedPeersFromSettings(const QString &cloudBackendUrl)
+{
+    QList<QUrl> peers{QUrl(QStringLiteral("https://api.atlassian.com"))};
+    const QUrl assetsGateway =
+        QUrl(assetOriginsFromSettings().publicGateway).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (assetsGateway.isValid() && !peers.contains(assetsGateway))
+        peers << assetsGateway;
+    if (!cloudBackendUrl.isEmpty())
+        peers << QUrl(cloudBackendUrl);
+    return peers;
+}
+
 AssetOrigins assetOriginsFromSettings()
 {
     const AssetOrigins defaults;

@@ -8,6 +8,8 @@
 #include "core_widgets/fields/builders/field_context.h"
 #include "network/extensions/assets/asset_endpoints.h"
 
+#include <QList>
+#include <QUrl>
 #include <QCoroTask>
 #include <QString>
 
@@ -46,6 +48,10 @@ class Toasts;
 /// The vendor's Assets hosts: the deployment's settings (TRELLIQ_ASSETS_MEDIA_URL,
 /// TRELLIQ_ASSETS_GATEWAY_URL), Atlassian's own by default.
 AssetOrigins assetOriginsFromSettings();
+/// The origins besides the account's own site that its credentials may reach: the vendor's API
+/// gateway, the configured Assets gateway (token accounts attach files through it) and the brand's
+/// cloud backend when it has one.
+QList<QUrl> trustedPeersFromSettings(const QString &cloudBackendUrl);
 
 /// The app's own services, built once by the start routine (and once per
 /// test) and handed to whoever needs them: the session values, the brand and

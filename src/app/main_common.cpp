@@ -79,10 +79,8 @@ QStringList sharedFilesOf(const QStringList &arguments, const QString &appId)
 // The peers that get the account's credentials besides its own site, and the Tempo hosts its Tempo token.
 void trustBrandPeers(AppServices &app)
 {
-    QList<QUrl> peers{QUrl(QStringLiteral("https://api.atlassian.com"))};
-    if (app.session.brandConfig)
-        peers << QUrl(app.session.brandConfig->cloudBackendUrl);
-    app.api().setTrust({peers, {}});
+    app.api().setTrust(
+        {trustedPeersFromSettings(app.session.brandConfig ? app.session.brandConfig->cloudBackendUrl : QString()), {}});
     app.api().setTokenHosts(TempoHosts::fromSettings().all());
 }
 

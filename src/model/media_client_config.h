@@ -17,6 +17,7 @@ struct MediaClientConfig
 
     static MediaClientConfig fromJson(const boost::json::value &json);
     boost::json::object toJson() const;
+    bool operator==(const MediaClientConfig &) const = default;
 };
 
 } // namespace model

@@ -207,7 +207,7 @@ TEST_F(BaseSearchBottomSheetSourcesTest, AssetObjectSearchShowsTheEntriesThatRea
 {
     site->route("POST", QStringLiteral("/rest/search"), [](const auto &, const auto &) {
         return fake_jira::FakeResponse::json(R"([{"id":"1","name":"Laptop","objectKey":"IT-1",
-            "objectType":{"icon":{"url48":"https://site/i/48"}}},{"name":"Broken","objectKey":5}])");
+            "objectType":{"icon":{"url48":"https://site/i/48"}}},{"name":"Broken","attributes":"none"}])");
     });
     auto picker = sheet(FieldApiTypeEnum::GetObjectTypeAttributeObjRef);
     picker->start();

@@ -70,7 +70,7 @@ TEST(SheetItems, ProjectsMatchTheirKeyTooAndNamesLoseTheirHtml)
 TEST(SheetItems, AssetObjectsKeepTheEntriesThatReadAsObjectsUnchanged)
 {
     const boost::json::value answer = parse(R"([{"id":"1","name":"Laptop","objectKey":"IT-1","extra":true},
-        {"name":"Bad id","id":"one"},"text",{"name":"Phone","hasAvatar":false}])");
+        {"name":"Bad type","objectType":{"inherited":"yes"}},"text",{"name":"Phone","hasAvatar":false}])");
     EXPECT_EQ(SheetItems::assetObjects(answer),
               list(R"([{"id":"1","name":"Laptop","objectKey":"IT-1","extra":true},{"name":"Phone","hasAvatar":false}])"));
     EXPECT_TRUE(SheetItems::assetObjects(parse(R"({"objects":[{"name":"x"}]})")).empty());

@@ -1,8 +1,7 @@
 // Add-on fields: an Assets object as an issue field shows it, and the Elements Connect edit configuration.
 #include "model_test_support.h"
 
-#include "model/assets/asset_object.h"
-#include "model/assets/insight_details_response.h"
+#include "model/assets/insight/insight_details_response.h"
 #include "model/element_connect/configuration_model.h"
 #include "model/read_error.h"
 
@@ -40,7 +39,7 @@ const char *kDataCenterObject = R"({"id":88,"label":"Laptop 88","objectKey":"ITS
 
 TEST(InsightDetailsResponse, ReadsADataCenterObject)
 {
-    using namespace model::assets;
+    using namespace model::assets::insight;
     const InsightDetailsResponse object = InsightDetailsResponse::fromJson(json(kDataCenterObject));
     EXPECT_EQ(object.id, OptInt(88));
     EXPECT_EQ(object.label, OptString(QStringLiteral("Laptop 88")));
@@ -70,7 +69,7 @@ TEST(InsightDetailsResponse, ReadsADataCenterObject)
 
 TEST(InsightDetailsResponse, ReadsCloudIdsWrittenAsTexts)
 {
-    const auto object = model::assets::InsightDetailsResponse::fromJson(json(R"({"workspaceId":"ws-1",
+    const auto object = model::assets::insight::InsightDetailsResponse::fromJson(json(R"({"workspaceId":"ws-1",
         "globalId":"ws-1:88","id":"88","label":"Laptop 88","objectKey":"ITSM-88",
         "avatar":{"url48":"https://api/48","objectId":"88"},
         "objectType":{"workspaceId":"ws-1","id":"23","name":"Laptop","objectSchemaId":"3",
@@ -93,46 +92,7 @@ TEST(InsightDetailsResponse, MembersOfTheWrongKindFailEvenWhenNotKept)
                             R"({"attributes":[{"objectTypeAttribute":{"referenceType":{"removable":1}}}]})",
                             R"({"attributes":[null]})"}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(model::assets::InsightDetailsResponse::fromJson(json(bad)), ReadError);
-    }
-}
-
-TEST(AssetObject, ReadsAnObjectOfASearchAnswer)
-{
-    using namespace model::assets;
-    const AssetObject object = AssetObject::fromJson(json(R"({"workspaceId":"ws-1","globalId":"ws-1:88",
-        "id":"88","label":"Laptop 88","objectKey":"ITSM-88","name":"Laptop 88",
-        "avatar":{"url48":"https://api/48","objectId":"88"},
-        "objectType":{"id":"23","name":"Laptop","objectSchemaId":"3","icon":{"id":"1","url48":"https://api/i/48"}},
-        "attributes":[{"id":"637","objectTypeAttributeId":"134","objectId":"88",
-            "objectAttributeValues":[{"value":"Laptop 88","displayValue":"Laptop 88"}]}],
-        "hasAvatar":false,"timestamp":1734259200000,"created":"2024-12-15T10:00:00.000Z",
-        "_links":{"self":"https://site/jira/servicedesk/assets/object/88"}})"));
-    EXPECT_EQ(object.id, OptInt(88));
-    EXPECT_EQ(object.objectKey, OptString(QStringLiteral("ITSM-88")));
-    EXPECT_EQ(object.name, OptString(QStringLiteral("Laptop 88")));
-    ASSERT_TRUE(object.objectType && object.objectType->icon);
-    EXPECT_EQ(object.objectType->icon->url48, OptString(QStringLiteral("https://api/i/48")));
-    ASSERT_EQ(object.attributes.size(), 1);
-    EXPECT_EQ(object.attributes.at(0).objectAttributeValues->value, OptString(QStringLiteral("Laptop 88")));
-    ASSERT_TRUE(object.avatar);
-    EXPECT_EQ(object.avatar->url48, OptString(QStringLiteral("https://api/48")));
-    EXPECT_EQ(object.hasAvatar, model::OptBool(false));
-    EXPECT_EQ(object.timestamp, OptInt(1734259200000));
-    EXPECT_EQ(object.selfLink, OptString(QStringLiteral("https://site/jira/servicedesk/assets/object/88")));
-
-    const AssetObject bare = AssetObject::fromJson(json("{}"));
-    EXPECT_FALSE(bare.id || bare.objectType || bare.avatar || bare.hasAvatar || bare.selfLink);
-    EXPECT_TRUE(bare.attributes.isEmpty());
-}
-
-TEST(AssetObject, MembersOfTheWrongKindFail)
-{
-    for (const char *bad : {"[]", R"({"id":"eighty"})", R"({"hasAvatar":"no"})", R"({"timestamp":"soon"})",
-                            R"({"_links":"https://jira"})", R"({"_links":{"self":3}})", R"({"objectType":[]})",
-                            R"({"attributes":[null]})", R"({"name":7})"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_THROW(model::assets::AssetObject::fromJson(json(bad)), ReadError);
+        EXPECT_THROW(model::assets::insight::InsightDetailsResponse::fromJson(json(bad)), ReadError);
     }
 }
 

@@ -202,9 +202,7 @@ TEST_F(AssetApiCallsTest, ReadsOneObjectByDeploymentAndTellsNothingFromAnUnreach
         {"Cloud object", true, {200, R"({"id":"77","objectKey":"IT-77","label":"Laptop 77","name":"Laptop"})"},
          "/gateway/api/jsm/assets/workspace/ws 1/v1/object/77", QStringLiteral("Laptop 77"), QStringLiteral("Laptop")},
         {"Data Center object", false, {200, R"({"id":77,"objectKey":"IT-77","label":"Laptop 77"})"},
-         "/rest/insight/1.0/object/77", QStringLiteral("Laptop 77"), QString()},
-        {"missing object", true, {404, R"({"errorMessages":["No object"]})"},
-         "/gateway/api/jsm/assets/workspace/ws 1/v1/object/77", std::nullopt, std::nullopt},
+         "/rest/insight/1.0/object/77/attributes", QStringLiteral("Laptop 77"), QStringLiteral("Laptop 77")},
         {"not an object", false, {200, "[]"}, "/rest/insight/1.0/object/77", std::nullopt, std::nullopt},
     };
     for (const Case &c : cases) {
@@ -216,15 +214,25 @@ TEST_F(AssetApiCallsTest, ReadsOneObjectByDeploymentAndTellsNothingFromAnUnreach
         auto outcome = run(assets.getAssetDetails(QStringLiteral("ws 1"), QStringLiteral("77")));
         ASSERT_TRUE(outcome.value);
         ASSERT_FALSE(outcome.value->isError());
-        ASSERT_EQ(site->requests().size(), 1);
+        ASSERT_EQ(site->requests().size(), c.cloud || !c.label ? 1 : 2) << "a server's object, then its attributes";
         EXPECT_EQ(lastSiteRequest().path, QString::fromLatin1(c.path));
-        const std::optional<ObjectDetails> &object = outcome.value->value();
+        const std::optional<model::assets::details::ObjectDetails> &object = outcome.value->value();
         ASSERT_EQ(object.has_value(), c.label.has_value());
         if (object) {
-            EXPECT_EQ(object->label, *c.label);
-            EXPECT_EQ(object->name, *c.name_);
+            EXPECT_EQ(object->label, c.label);
+            EXPECT_EQ(object->name, c.name_) << "a server's object without a name is named by its label";
             EXPECT_EQ(object->objectKey, QStringLiteral("IT-77"));
         }
+    }
+
+    setCloud(true);
+    site->clearRequests();
+    answerAll({404, R"({"errorMessages":["No object"]})"});
+    {
+        AssetApiCalls assets = calls();
+        auto missing = run(assets.getAssetDetails(QStringLiteral("ws 1"), QStringLiteral("77")));
+        ASSERT_TRUE(missing.value && missing.value->isError());
+        EXPECT_EQ(missing.value->error().statusCode, 404) << "a refusal keeps its status";
     }
 
     site->addFault("GET", QStringLiteral("/*"), fake_jira::Fault::drop());

@@ -1,6 +1,6 @@
 // Serves the fake Jira's store on 127.0.0.1 until killed, for trying the app without a
 // real site: ./dev fake-jira [--cloud | --data-center] [--issues N] [--projects N] [--filters N] [--fields N]
-// [--latency MS] [--page-cap N] [--business-rows N] [--calendar-issues N] [--ideas N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
+// [--latency MS] [--page-cap N] [--business-rows N] [--calendar-issues N] [--ideas N] [--assets-objects N] [--assets-types N] [--port N] [--password SECRET]. Without --cloud or --data-center it serves one site of each; with a
 // Cloud site also the AI backend's socket.
 
 #include "core/clock/clock.h"
@@ -47,7 +47,9 @@ QString describe(FakeJira &site)
         return QStringLiteral("Fake Jira Cloud at %1\n"
                               "  e-mail: %2   API token: %3\n"
                               "  second user, who cannot see the OPS project: %4   API token: %5\n"
-                              "  to sign in with a token on this loopback site: TRELLIQ_CLOUD_HOST_SUFFIXES=127.0.0.1 ./dev run\n")
+                              "  to sign in with a token on this loopback site: TRELLIQ_CLOUD_HOST_SUFFIXES=127.0.0.1 ./dev run\n"
+                              "  Assets: cookie accounts read through the site's gateway %1/gateway/api; for token accounts'\n"
+                              "    attachments the same: TRELLIQ_ASSETS_GATEWAY_URL=%1/gateway/api\n")
             .arg(site.baseUrl().toString(), demo.email, demo.apiToken, sam.email, sam.apiToken);
     }
     return QStringLiteral("Fake Jira Data Center at %1\n"
@@ -99,11 +101,18 @@ int main(int argc, char **argv)
     const QCommandLineOption ideasOption(QStringLiteral("ideas"),
                                          QStringLiteral("Ideas of the Cloud product-discovery project PD; 0: no such project (default: 40)."),
                                          QStringLiteral("count"), QStringLiteral("40"));
+    const QCommandLineOption assetsObjectsOption(QStringLiteral("assets-objects"),
+                                                 QStringLiteral("Laptops of the Assets store (default: 60)."),
+                                                 QStringLiteral("count"), QStringLiteral("60"));
+    const QCommandLineOption assetsTypesOption(QStringLiteral("assets-types"),
+                                               QStringLiteral("Further top-level object types of the IT schema (default: 0)."),
+                                               QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption passwordOption(
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
     parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, versionsOption, latencyOption, pageCapOption, businessRowsOption, calendarIssuesOption, ideasOption, passwordOption});
+    parser.addOptions({assetsObjectsOption, assetsTypesOption});
     parser.process(app);
 
     const auto port = number(parser, portOption, 65534);
@@ -117,9 +126,11 @@ int main(int argc, char **argv)
     const auto businessRows = number(parser, businessRowsOption, 100000);
     const auto calendarIssues = number(parser, calendarIssuesOption, 100000);
     const auto ideas = number(parser, ideasOption, 100000);
+    const auto assetsObjects = number(parser, assetsObjectsOption, 100000);
+    const auto assetsTypes = number(parser, assetsTypesOption, 100000);
     if (!port || !issues || !projects || !filters || !fields || !versions || !latency || !pageCap || !businessRows
-        || !calendarIssues || !ideas) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --versions, --latency, --page-cap, --business-rows, --calendar-issues and --ideas take whole numbers in range\n");
+        || !calendarIssues || !ideas || !assetsObjects || !assetsTypes) {
+        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --versions, --latency, --page-cap, --business-rows, --calendar-issues, --ideas, --assets-objects and --assets-types take whole numbers in range\n");
         return 2;
     }
 
@@ -144,6 +155,8 @@ int main(int argc, char **argv)
         options.businessRows = int(*businessRows);
         options.calendarIssues = int(*calendarIssues);
         options.ideas = int(*ideas);
+        options.assetsObjects = int(*assetsObjects);
+        options.assetsTypes = int(*assetsTypes);
         auto site = std::make_unique<FakeJira>(options);
         fake_jira::CreateRoutes::install(*site);
         if (!password.isEmpty())

@@ -1,6 +1,7 @@
 #include "model/assets/asset_object.h"
 
-#include "model/lenient_reads.h"
+#include "model/assets/asset_reads.h"
+#include "model/json_writer.h"
 
 namespace model::assets {
 
@@ -8,20 +9,39 @@ AssetObject AssetObject::fromJson(const boost::json::value &json)
 {
     const JsonReader r(json, "AssetObject");
     AssetObject object;
-    object.id = numberOrDigits(r, "id");
-    object.label = r.text("label");
-    object.objectKey = r.text("objectKey");
-    object.name = r.text("name");
-    object.objectType = r.record<InsightDetailsResponseObjectType>("objectType");
-    object.attributes = r.list<Attribute>("attributes");
-    object.avatar = r.record<InsightDetailsResponseAvatar>("avatar");
-    object.hasAvatar = r.flag("hasAvatar");
-    object.timestamp = r.integer("timestamp");
-    if (const boost::json::value *links = r.find("_links")) {
-        const JsonReader linkReader(*links, "AssetObject._links");
-        object.selfLink = linkReader.text("self");
-    }
+    object.workspaceId = r.asText("workspaceId");
+    object.globalId = r.asText("globalId");
+    object.id = r.asText("id");
+    object.label = r.asText("label");
+    object.objectKey = r.asText("objectKey");
+    object.avatar = r.record<Avatar>("avatar");
+    object.objectType = r.record<ObjectType>("objectType");
+    object.created = r.asText("created");
+    object.updated = r.asText("updated");
+    object.hasAvatar = looseBool(r, "hasAvatar");
+    object.timestamp = looseInteger(r, "timestamp");
+    object.attributes = r.optionalList<Attributes>("attributes");
+    object.links = r.record<Links>("_links");
+    object.name = r.asText("name");
+    object.objectSchemaId = r.asText("objectSchemaId");
     return object;
+}
+
+boost::json::object AssetObject::toJson() const
+{
+    JsonWriter w(14);
+    w.add("workspaceId", workspaceId).add("globalId", globalId).add("id", id).add("label", label);
+    w.add("objectKey", objectKey);
+    if (avatar)
+        w.add("avatar", avatar);
+    if (objectType)
+        w.add("objectType", objectType);
+    w.add("created", created).add("updated", updated).add("hasAvatar", hasAvatar).add("timestamp", timestamp);
+    if (attributes)
+        w.add("attributes", *attributes);
+    if (links)
+        w.add("_links", links);
+    return w.add("name", name).take();
 }
 
 } // namespace model::assets

@@ -1,28 +1,38 @@
 #pragma once
 
-#include "model/assets/attribute.h"
-#include "model/assets/insight_details_response.h"
+#include "model/assets/attributes.h"
+#include "model/assets/avatar.h"
+#include "model/assets/links.h"
+#include "model/assets/object_type.h"
 
 #include <QList>
 
 namespace model::assets {
 
-/// One object of an Assets search answer, as the pickers list it.
+/// One object of an Assets list or search answer.
 struct AssetObject
 {
-    OptInt id;
+    OptString workspaceId;
+    OptString globalId;
+    /// Cloud sends a text, Data Center a number: both read as the text of the digits.
+    OptString id;
     OptString label;
     OptString objectKey;
-    OptString name;
-    std::optional<InsightDetailsResponseObjectType> objectType;
-    QList<Attribute> attributes;
-    std::optional<InsightDetailsResponseAvatar> avatar;
+    std::optional<Avatar> avatar;
+    std::optional<ObjectType> objectType;
+    OptString created;
+    OptString updated;
     OptBool hasAvatar;
     OptInt timestamp;
-    /// The object's own page ("self").
-    OptString selfLink;
+    std::optional<QList<Attributes>> attributes;
+    std::optional<Links> links;
+    OptString name;
+    /// Read, never written.
+    OptString objectSchemaId;
 
     static AssetObject fromJson(const boost::json::value &json);
+    boost::json::object toJson() const;
+    bool operator==(const AssetObject &) const = default;
 };
 
 } // namespace model::assets

@@ -4,7 +4,7 @@
 
 namespace insight_detail_rows {
 
-std::optional<IssueFieldsWidget> entryOf(const model::assets::Attribute &attribute, const model::IssuePtr &issue)
+std::optional<IssueFieldsWidget> entryOf(const model::assets::insight::Attribute &attribute, const model::IssuePtr &issue)
 {
     const auto &definition = attribute.objectTypeAttribute;
     if (!definition || (!definition->defaultType && !definition->referenceObjectType))
@@ -28,13 +28,13 @@ std::optional<IssueFieldsWidget> entryOf(const model::assets::Attribute &attribu
     return entry;
 }
 
-QVariantList rowsOf(const model::assets::InsightDetailsResponse &object, const FieldViewContext &context,
+QVariantList rowsOf(const model::assets::insight::InsightDetailsResponse &object, const FieldViewContext &context,
                     const FieldViewer &viewer, const FieldViewText &text)
 {
     const auto issue = std::make_shared<model::Issue>();
     QVariantList rows;
     rows.reserve(object.attributes.size());
-    for (const model::assets::Attribute &attribute : object.attributes) {
+    for (const model::assets::insight::Attribute &attribute : object.attributes) {
         std::optional<QVariantMap> row;
         if (const std::optional<IssueFieldsWidget> entry = entryOf(attribute, issue))
             row = issue_card_fields::detailRow(*entry, context, viewer, text);

@@ -13,7 +13,7 @@ QCoro::Task<> InsightDetailsScreenBloc::onEvent(InsightDetailsScreenEvent event)
     const LoadDetailsRequest request = std::get<LoadDetailsRequest>(event);
     emit(InsightDetailsScreenLoading{});
     ElementConnectApiCalls calls(m_api);
-    const Result<model::assets::InsightDetailsResponse> read =
+    const Result<model::assets::insight::InsightDetailsResponse> read =
         co_await calls.getInsightNew(request.id, request.objectId, request.workspaceId);
     if (read.isError())
         emit(InsightDetailsScreenError{});

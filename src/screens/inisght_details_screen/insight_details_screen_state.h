@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/assets/insight_details_response.h"
+#include "model/assets/insight/insight_details_response.h"
 
 #include <variant>
 
@@ -16,7 +16,7 @@ struct InsightDetailsScreenLoading
 
 struct InsightDetailsScreenLoaded
 {
-    model::assets::InsightDetailsResponse response;
+    model::assets::insight::InsightDetailsResponse response;
     /// Counts the answers: each one reaches the view, as the record has no equality of its own.
     quint64 serial = 0;
     bool operator==(const InsightDetailsScreenLoaded &other) const { return serial == other.serial; }

@@ -123,7 +123,7 @@ TEST(InsightDetailRows, EachAttributeInTheViewOfItsType)
     boost::json::object text = boost::json::parse(R"({"id":1,"objectTypeAttribute":{"name":"Name",
         "defaultType":{"id":0,"name":"Text"}},"objectAttributeValues":[{"value":"a","displayValue":"First"},
         {"value":"b","displayValue":"Second"}]})").as_object();
-    const auto read = [](const boost::json::value &json) { return model::assets::Attribute::fromJson(json); };
+    const auto read = [](const boost::json::value &json) { return model::assets::insight::Attribute::fromJson(json); };
     const auto issue = std::make_shared<model::Issue>();
 
     const auto entry = insight_detail_rows::entryOf(read(text), issue);
@@ -170,7 +170,7 @@ TEST(InsightDetailRows, EachAttributeInTheViewOfItsType)
 
 TEST(InsightDetailRows, EmptyRowsKeepTheirPlace)
 {
-    const auto object = model::assets::InsightDetailsResponse::fromJson(boost::json::parse(R"({"attributes":[
+    const auto object = model::assets::insight::InsightDetailsResponse::fromJson(boost::json::parse(R"({"attributes":[
         {"id":1},
         {"id":2,"objectTypeAttribute":{"name":"Serial","defaultType":{"id":1,"name":"Integer"}},
          "objectAttributeValues":[{"displayValue":"4711"}]},

@@ -16,6 +16,8 @@
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/tempo_routes.h"
+#include "support/fake_jira/assets/asset_browse_routes.h"
+#include "support/fake_jira/assets/asset_store.h"
 #include "support/fake_jira/asset_object_routes.h"
 #include "support/fake_jira/push_routes.h"
 #include "support/fake_jira/board_routes.h"
@@ -148,6 +150,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ProfileRoutes::install(*this);
         TempoRoutes::install(*this);
         AssetObjectRoutes::install(*this);
+        AssetBrowseRoutes::install(*this, std::make_shared<AssetStore>(m_options.assetsObjects, m_options.assetsTypes));
         if (m_options.ideas > 0 && m_options.deployment == Deployment::Cloud)
             m_discovery = DiscoveryRoutes::install(*this, m_options.ideas);
         DiscoveryRoutes::installPermissions(*this, m_discovery);

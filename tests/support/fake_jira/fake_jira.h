@@ -100,6 +100,9 @@ public:
         double hoursPerDay = 8;
         /// Ideas of the Cloud product-discovery project PD; without any the site has no such project.
         int ideas = 0;
+        /// Laptops of the Assets store (25 to a navigation-list page) and its further top-level types.
+        int assetsObjects = 60;
+        int assetsTypes = 0;
     };
     /// The demo user's credentials the fake accepts.
     struct Login {

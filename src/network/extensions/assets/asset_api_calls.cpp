@@ -45,18 +45,6 @@ qint64 assetMediaSize(const boost::json::object &record, const QString &file)
     return QFileInfo(file).size();
 }
 
-std::optional<ObjectDetails> assetObjectOf(const ApiResponse &answer)
-{
-    const boost::json::value body = answer.bodyValue();
-    if (!body.is_object())
-        return std::nullopt;
-    const auto field = [&body](std::string_view key) {
-        const boost::json::value *member = JsonBody::member(body, key);
-        return member ? JsonBody::text(*member) : QString();
-    };
-    return ObjectDetails{field("id"), field("objectKey"), field("label"), field("name")};
-}
-
 } // namespace
 
 AssetApiCalls::AssetApiCalls(ApiService &api, AssetOrigins origins)
@@ -117,30 +105,4 @@ QCoro::Task<Result<bool>> AssetApiCalls::uploadAssetAttachment(QString mediaClie
     auto attaching = m_api.post<bool>(*attachUrl, attachRefused, attached, std::move(options));
     const std::optional<bool> done = co_await std::move(attaching);
     co_return done.value_or(false);
-}
-
-QCoro::Task<Result<std::optional<ObjectDetails>>> AssetApiCalls::getAssetDetails(QString workspaceId, QString objectId)
-{
-    const std::optional<ApiAccount> account = m_api.currentAccount();
-    AssetEndpointValues values;
-    values.workspaceId = std::move(workspaceId);
-    values.objectId = std::move(objectId);
-    // Reads go through the site's own gateway whatever the login kind; only attaching differs.
-    values.environmentType = account && account->isCloud ? EnvironmentType::cloud : EnvironmentType::dataCenter;
-    const AssetEndpoints member = values.environmentType == EnvironmentType::cloud ? AssetEndpoints::getAssetDetails
-                                                                                  : AssetEndpoints::getObjectByIdDc;
-    const QString url = *getStringRepresentation(member, m_api.currentBaseUrl(), values, m_origins);
-    bool unreachable = false;
-    CallOptions<std::optional<ObjectDetails>> options;
-    options.onErrorCallbackFunction = [&unreachable](const ApiFailure &failure) {
-        unreachable = failure.kind != ApiFailure::Kind::Response;
-        return std::optional<ObjectDetails>();
-    };
-    auto reading = m_api.get<std::optional<ObjectDetails>>(url, assetObjectOf, std::move(options));
-    const std::optional<std::optional<ObjectDetails>> read = co_await std::move(reading);
-    if (unreachable)
-        co_return ErrorDataModel{0, QStringLiteral("The Assets object could not be read")};
-    if (!read)
-        co_return std::optional<ObjectDetails>();
-    co_return *read;
 }

@@ -31,16 +31,16 @@ boost::json::object ElementConnectApiCalls::fieldConfigurationQuery(const QStrin
     return body;
 }
 
-QCoro::Task<Result<model::assets::InsightDetailsResponse>> ElementConnectApiCalls::getInsightNew(
+QCoro::Task<Result<model::assets::insight::InsightDetailsResponse>> ElementConnectApiCalls::getInsightNew(
     QString id, QString insightKey, QString workspaceId)
 {
     ElementConnectEndpointValues values;
     values.id = std::move(id);
     values.insightKey = std::move(insightKey);
     values.workspaceId = std::move(workspaceId);
-    return m_api.getRequest<model::assets::InsightDetailsResponse>(
+    return m_api.getRequest<model::assets::insight::InsightDetailsResponse>(
         url(m_api, ElementConnectEndpoints::getInsight, values),
-        [](boost::json::value &&body) { return model::assets::InsightDetailsResponse::fromJson(body); });
+        [](boost::json::value &&body) { return model::assets::insight::InsightDetailsResponse::fromJson(body); });
 }
 
 QCoro::Task<std::optional<ResponseOrFailure>> ElementConnectApiCalls::getInsightFieldsData(QString issueKey)

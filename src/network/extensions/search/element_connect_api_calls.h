@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/assets/insight_details_response.h"
+#include "model/assets/insight/insight_details_response.h"
 #include "model/element_connect/configuration_model.h"
 #include "network/app_service/result.h"
 #include "network/extensions/response_or_failure.h"
@@ -27,7 +27,7 @@ public:
     explicit ElementConnectApiCalls(ApiService &api);
 
     /// One Assets object: by its key on Data Center, by workspace and id on Cloud.
-    QCoro::Task<Result<model::assets::InsightDetailsResponse>> getInsightNew(QString id, QString insightKey,
+    QCoro::Task<Result<model::assets::insight::InsightDetailsResponse>> getInsightNew(QString id, QString insightKey,
                                                                               QString workspaceId);
     /// The answer of the field configuration query, or the failure, for the caller to look at.
     QCoro::Task<std::optional<ResponseOrFailure>> getInsightFieldsData(QString issueKey);

@@ -15,11 +15,12 @@ QCoro::Task<QString> assetLabel(ApiService &api, AssetOrigins origins, QString w
 {
     AssetApiCalls calls(api, std::move(origins));
     auto reading = calls.getAssetDetails(workspaceId, objectId);
-    const Result<std::optional<ObjectDetails>> read = co_await std::move(reading);
+    const Result<std::optional<model::assets::details::ObjectDetails>> read = co_await std::move(reading);
     if (read.isError() || !read.value())
         co_return QString();
-    const ObjectDetails &object = *read.value();
-    co_return object.label.isEmpty() ? object.name : object.label;
+    const model::assets::details::ObjectDetails &object = *read.value();
+    const QString label = object.label.value_or(QString());
+    co_return label.isEmpty() ? object.name.value_or(QString()) : label;
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/media_client_config.h"
+
+#include <boost/json/object.hpp>
+
+namespace model::assets {
+
+/// The pictures of an Assets object, with the media access their addresses need.
+struct Avatar
+{
+    OptString workspaceId;
+    OptString url16;
+    OptString url48;
+    OptString url72;
+    OptString url144;
+    OptString url288;
+    OptString objectId;
+    std::optional<MediaClientConfig> mediaClientConfig;
+
+    static Avatar fromJson(const boost::json::value &json);
+    boost::json::object toJson() const;
+    bool operator==(const Avatar &) const = default;
+};
+
+} // namespace model::assets
