@@ -171,7 +171,8 @@ void FakeTempoCloud::installApi()
     });
     guarded("GET", "/4/timesheet-approvals/user/{accountId}/reviewers", [host](const RecordedRequest &request, Params) {
         return page(*host, request,
-                    json::array{json::object{{"accountId", "5b10a2844c20165700ede21g"}, {"displayName", "Mia Reviewer"}}});
+                    json::array{json::object{{"accountId", "5b10a2844c20165700ede21g"}, {"displayName", "Mia Reviewer"}},
+                                json::object{{"accountId", "5b10a2844c20165700ede21h"}}});
     });
 }
 
