@@ -56,7 +56,7 @@ QString typeIn(const std::optional<boost::json::object> &item)
 
 void addOnce(QList<qint64> &ids, std::optional<qint64> id)
 {
-    if (id && !ids.contains(*id))
+    if (id && *id > 0 && !ids.contains(*id))
         ids.append(*id);
 }
 
@@ -77,9 +77,14 @@ QCoro::Task<QHash<qint64, boost::json::value>> issuesById(TempoServices &service
     for (qsizetype from = 0; from < ids.size(); from += issuesPerSearch) {
         const auto page = co_await issues.getTasksList(QStringLiteral("Tempo Time Sheets"),
                                                        issueSearchOf(ids.mid(from, issuesPerSearch)));
-        const auto *list = page ? std::get_if<model::IssueList>(&*page) : nullptr;
-        if (!list)
+        if (!page)
             throw std::runtime_error("Jira did not answer the Tempo week's issues");
+        const auto *list = std::get_if<model::IssueList>(&*page);
+        // Jira refuses a search naming an issue it no longer shows: those keep what Tempo gave.
+        if (!list) {
+            qCDebug(weekLoad) << "Jira refused the Tempo week's issues:" << std::get<QString>(*page);
+            continue;
+        }
         for (const model::IssuePtr &issue : list->issues) {
             bool ok = false;
             const qint64 id = issue->id.value_or(QString()).toLongLong(&ok);

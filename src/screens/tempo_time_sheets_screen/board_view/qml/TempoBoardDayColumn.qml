@@ -8,7 +8,7 @@ import Trelliq.TempoTimeSheets
 // One day of the board: its name, date and totals, its progress, and the drop area
 // with its worklog and plan cards under their separators.
 Rectangle {
-    id: column
+    id: dayColumn
 
     required property TempoTimesheetsBoardController board
     required property int index
@@ -36,33 +36,33 @@ Rectangle {
 
         x: 10
         y: 10
-        width: column.width - 20
+        width: dayColumn.width - 20
         spacing: 8
         Row {
             width: parent.width
             Label {
                 width: parent.width - dayTotals.width
                 textFormat: Text.PlainText
-                text: column.day + " " + column.date
-                color: column.textColor
+                text: dayColumn.day + " " + dayColumn.date
+                color: dayColumn.textColor
                 font.bold: true
             }
             Label {
                 id: dayTotals
 
-                objectName: "tempoColumnTotals_" + column.index
+                objectName: "tempoColumnTotals_" + dayColumn.index
                 textFormat: Text.PlainText
-                text: column.totals
-                color: column.textColor
+                text: dayColumn.totals
+                color: dayColumn.textColor
             }
         }
         ProgressBar {
             width: parent.width
-            value: column.progress
+            value: dayColumn.progress
             background: Rectangle { implicitHeight: 4; radius: 2; color: Theme.colors.SelectedChip }
             contentItem: Item {
                 Rectangle {
-                    width: parent.width * column.progress
+                    width: parent.width * dayColumn.progress
                     height: parent.height
                     radius: 2
                     color: Theme.colors.AccentColor
@@ -74,25 +74,25 @@ Rectangle {
     DropArea {
         id: drop
 
-        objectName: "tempoDropArea_" + column.index
+        objectName: "tempoDropArea_" + dayColumn.index
         anchors.top: head.bottom
         anchors.topMargin: 8
         anchors.bottom: parent.bottom
         width: parent.width
         keys: ["tempoCard"]
-        onEntered: column.board.hover(column.index)
+        onEntered: dayColumn.board.hover(dayColumn.index)
         onDropped: function(event) {
             event.accept(Qt.MoveAction);
-            column.board.drop(column.index);
+            dayColumn.board.drop(dayColumn.index);
         }
 
         Rectangle {
-            objectName: "tempoDropTint_" + column.index + "_" + column.tint
+            objectName: "tempoDropTint_" + dayColumn.index + "_" + dayColumn.tint
             anchors.fill: parent
             radius: 10
-            color: column.tint === "holiday" ? Theme.colors.TempoHolidayCard
-                 : column.tint === "hovered" ? Qt.rgba(Theme.colors.SelectedChip.r, Theme.colors.SelectedChip.g, Theme.colors.SelectedChip.b, 0.26)
-                 : column.tint === "other" ? Qt.rgba(Theme.colors.UnselectedChip.r, Theme.colors.UnselectedChip.g, Theme.colors.UnselectedChip.b, 0.26)
+            color: dayColumn.tint === "holiday" ? Theme.colors.TempoHolidayCard
+                 : dayColumn.tint === "hovered" ? Qt.rgba(Theme.colors.SelectedChip.r, Theme.colors.SelectedChip.g, Theme.colors.SelectedChip.b, 0.26)
+                 : dayColumn.tint === "other" ? Qt.rgba(Theme.colors.UnselectedChip.r, Theme.colors.UnselectedChip.g, Theme.colors.UnselectedChip.b, 0.26)
                  : Theme.colors.TextFieldBackground
         }
 
@@ -103,27 +103,44 @@ Rectangle {
             anchors.margins: 8
             clip: true
             spacing: 8
-            model: column.cards
-            section.property: "kind"
-            section.delegate: Label {
-                required property string section
+            model: dayColumn.cards
+            delegate: Column {
+                id: entry
+
+                required property int index
+                required property string kind
+                required property string title
+                required property string cardKey
+                required property string time
+                required property string iconUrl
 
                 width: cardList.width
-                horizontalAlignment: Text.AlignHCenter
-                textFormat: Text.PlainText
-                text: "      " + (section === "worklog" ? Texts.text("worklogs", "Worklogs")
-                                                         : Texts.text("plans", "Plans")).toUpperCase() + "      "
-                color: section === "plan" ? Theme.colors.AccentColor : Theme.colors.LightGrayText
-                font.pixelSize: 12
-                bottomPadding: 4
-            }
-            delegate: TempoTimeSheetCard {
-                width: cardList.width
-                board: column.board
-                column: column.index
-                dragLayer: column.dragLayer
-                scrollRow: column.scrollRow
-                tablet: column.tablet
+                spacing: 4
+                // The separator above the first worklog and above the first plan.
+                Label {
+                    width: parent.width
+                    visible: entry.index === 0 || (entry.kind === "plan" && entry.index === dayColumn.cards.worklogCount)
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    text: "      " + (entry.kind === "worklog" ? Texts.text("worklogs", "Worklogs")
+                                                              : Texts.text("plans", "Plans")).toUpperCase() + "      "
+                    color: entry.kind === "plan" ? Theme.colors.AccentColor : Theme.colors.LightGrayText
+                    font.pixelSize: 12
+                    bottomPadding: 4
+                }
+                TempoTimeSheetCard {
+                    width: parent.width
+                    board: dayColumn.board
+                    column: dayColumn.index
+                    index: entry.index
+                    title: entry.title
+                    cardKey: entry.cardKey
+                    time: entry.time
+                    iconUrl: entry.iconUrl
+                    dragLayer: dayColumn.dragLayer
+                    scrollRow: dayColumn.scrollRow
+                    tablet: dayColumn.tablet
+                }
             }
         }
     }

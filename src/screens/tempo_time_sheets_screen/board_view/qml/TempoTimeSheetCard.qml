@@ -20,11 +20,18 @@ Item {
     readonly property bool dragged: board.dragColumn === column && board.dragRow === index
     property point grab
     property bool draggedThisPress: false
+    /// The copy is carried: set a turn after the drag began, since the columns it enters
+    /// at once change the board while the drag's own change is still being handled.
+    property bool carrying: false
 
-    function follow(x: real, y: real) {
+    function place(x: real, y: real) {
         const at = wrapper.mapToItem(wrapper.dragLayer, x, y);
         copy.x = at.x - wrapper.grab.x * copy.width / wrapper.width;
         copy.y = at.y - Math.min(wrapper.grab.y, copy.height - 1);
+    }
+
+    function follow(x: real, y: real) {
+        wrapper.place(x, y);
         const inRow = wrapper.mapToItem(wrapper.scrollRow, x, y);
         const step = wrapper.board.edgeScroll(inRow.x, 0, wrapper.scrollRow.width);
         if (step !== 0)
@@ -35,10 +42,20 @@ Item {
     objectName: "tempoBoardCard"
     implicitHeight: card.implicitHeight
     onDraggedChanged: {
-        if (!wrapper.dragged)
+        if (!wrapper.dragged) {
+            wrapper.carrying = false;
             return;
+        }
         wrapper.draggedThisPress = true;
-        wrapper.follow(wrapper.grab.x, wrapper.grab.y);
+        wrapper.place(wrapper.grab.x, wrapper.grab.y);
+        carry.restart();
+    }
+
+    Timer {
+        id: carry
+
+        interval: 0
+        onTriggered: wrapper.carrying = wrapper.dragged && touch.pressed
     }
 
     MouseArea {
@@ -52,7 +69,7 @@ Item {
             wrapper.board.pressCard(wrapper.column, wrapper.index);
         }
         onPositionChanged: function(mouse) {
-            if (wrapper.dragged) {
+            if (wrapper.carrying) {
                 wrapper.follow(mouse.x, mouse.y);
                 return;
             }
@@ -62,9 +79,14 @@ Item {
         }
         onReleased: {
             wrapper.board.releasePress();
-            if (!wrapper.dragged)
+            if (!wrapper.carrying) {
+                if (wrapper.dragged)
+                    wrapper.board.cancelDrag();
                 return;
-            if (copy.Drag.drop() === Qt.IgnoreAction)
+            }
+            const accepted = copy.Drag.drop() !== Qt.IgnoreAction;
+            wrapper.carrying = false;
+            if (!accepted)
                 wrapper.board.cancelDrag();
         }
         onCanceled: {
@@ -92,7 +114,7 @@ Item {
 
         objectName: "tempoDragCopy"
         parent: wrapper.dragLayer
-        visible: wrapper.dragged && touch.pressed
+        visible: wrapper.carrying
         isDragFeedback: true
         cardWidth: wrapper.tablet ? 300 : 200
         cardHeight: wrapper.tablet ? 110 : 95
@@ -100,7 +122,7 @@ Item {
         cardKey: wrapper.cardKey
         time: wrapper.time
         iconUrl: wrapper.iconUrl
-        Drag.active: wrapper.dragged && touch.pressed
+        Drag.active: wrapper.carrying
         Drag.keys: ["tempoCard"]
         Drag.hotSpot.x: Math.min(wrapper.grab.x * copy.width / Math.max(wrapper.width, 1), copy.width - 1)
         Drag.hotSpot.y: Math.min(wrapper.grab.y, copy.height - 1)

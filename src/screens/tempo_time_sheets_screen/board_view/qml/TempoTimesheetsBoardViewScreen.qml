@@ -18,19 +18,19 @@ Item {
 
     objectName: "tempoTimesheetsBoardView"
 
-    TempoTimesheetsBoardController { id: board }
+    TempoTimesheetsBoardController { id: boardController }
 
     TempoUnavailableView {
         anchors.fill: parent
-        visible: board.status === "error"
-        onInstall: board.installTempo()
-        onRefresh: board.showToday()
+        visible: boardController.status === "error"
+        onInstall: boardController.installTempo()
+        onRefresh: boardController.showToday()
     }
 
     Item {
         id: header
 
-        visible: board.status !== "error"
+        visible: boardController.status !== "error"
         width: parent.width
         height: 56
 
@@ -46,7 +46,7 @@ Item {
                 color: Theme.colors.AccentColor
                 font.bold: true
             }
-            onClicked: board.showToday()
+            onClicked: boardController.showToday()
         }
         ToolButton {
             id: previous
@@ -55,7 +55,7 @@ Item {
             anchors.left: todayButton.right
             anchors.verticalCenter: parent.verticalCenter
             contentItem: GlyphIcon { name: "back"; color: Theme.colors.GrayText }
-            onClicked: board.previousWeek()
+            onClicked: boardController.previousWeek()
         }
         MouseArea {
             objectName: "tempoBoardWeek"
@@ -68,7 +68,7 @@ Item {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     textFormat: Text.PlainText
-                    text: board.weekRange
+                    text: boardController.weekRange
                     color: Theme.colors.GrayText
                     font.bold: true
                 }
@@ -76,7 +76,7 @@ Item {
                     objectName: "tempoBoardTotals"
                     anchors.horizontalCenter: parent.horizontalCenter
                     textFormat: Text.PlainText
-                    text: board.totals
+                    text: boardController.totals
                     color: Theme.colors.LightGrayText
                     font.pixelSize: 12
                 }
@@ -89,7 +89,7 @@ Item {
             anchors.right: modeSwitch.left
             anchors.verticalCenter: parent.verticalCenter
             contentItem: GlyphIcon { name: "forward"; color: Theme.colors.GrayText }
-            onClicked: board.nextWeek()
+            onClicked: boardController.nextWeek()
         }
         TempoModeSwitch {
             id: modeSwitch
@@ -109,7 +109,7 @@ Item {
         x: 10
         spacing: 10
         clip: true
-        visible: board.status === "loading"
+        visible: boardController.status === "loading"
         Repeater {
             model: 7
             delegate: Rectangle {
@@ -122,33 +122,43 @@ Item {
         }
     }
 
-    ListView {
+    // All seven columns stay made while the row scrolls: a dragged card's column may leave the view.
+    Flickable {
         id: row
 
         objectName: "tempoBoardRow"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: board.status === "loaded"
-        orientation: ListView.Horizontal
-        spacing: 10
-        leftMargin: 10
-        rightMargin: 10
-        bottomMargin: 10
-        interactive: !board.dragging
-        model: board.columns
-        delegate: TempoBoardDayColumn {
-            width: screen.width * (screen.tablet ? 0.3 : 0.7)
-            height: row.height - 10
-            board: board
-            dragLayer: dragLayer
-            scrollRow: row
-            tablet: screen.tablet
+        visible: boardController.status === "loaded"
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: columnsRow.width
+        contentHeight: height
+        interactive: !boardController.dragging
+        clip: true
+
+        Row {
+            id: columnsRow
+
+            height: row.height
+            padding: 10
+            spacing: 10
+            Repeater {
+                model: boardController.columns
+                delegate: TempoBoardDayColumn {
+                    width: screen.width * (screen.tablet ? 0.3 : 0.7)
+                    height: row.height - 20
+                    board: boardController
+                    dragLayer: dragLayerItem
+                    scrollRow: row
+                    tablet: screen.tablet
+                }
+            }
         }
     }
 
     Item {
-        id: dragLayer
+        id: dragLayerItem
 
         anchors.fill: parent
         z: 10
@@ -158,8 +168,8 @@ Item {
         objectName: "tempoCardSheet"
         anchors.fill: parent
         z: 20
-        visible: board.sheetOpen
-        board: board
+        visible: boardController.sheetOpen
+        board: boardController
     }
 
     Popup {
@@ -176,12 +186,12 @@ Item {
         }
         DayPicker {
             width: parent.width
-            initial: board.pickerStart
+            initial: boardController.pickerStart
             from: new Date(2000, 0, 1)
             to: new Date(2101, 0, 1)
             onPicked: function(day) {
                 picker.close();
-                board.pickDay(day);
+                boardController.pickDay(day);
             }
             onCancelled: picker.close()
         }

@@ -17,19 +17,19 @@ Item {
 
     objectName: "tempoTimesheetsListView"
 
-    TempoTimesheetsListController { id: list }
+    TempoTimesheetsListController { id: listController }
 
     TempoUnavailableView {
         anchors.fill: parent
-        visible: list.status === "error"
-        onInstall: list.installTempo()
-        onRefresh: list.refresh()
+        visible: listController.status === "error"
+        onInstall: listController.installTempo()
+        onRefresh: listController.refresh()
     }
 
     BusyIndicator {
         objectName: "tempoListLoading"
         anchors.centerIn: parent
-        visible: list.status === "loading"
+        visible: listController.status === "loading"
         running: visible
     }
 
@@ -37,23 +37,23 @@ Item {
         id: top
 
         width: parent.width
-        visible: list.status === "loaded"
+        visible: listController.status === "loaded"
         spacing: 8
 
         TempoWeekStrip {
             width: parent.width
-            list: list
+            list: listController
             onTitleTapped: picker.open()
             onBoardChosen: if (screen.frame) screen.frame.showBoardView()
         }
         ProgressBar {
             x: 12
             width: parent.width - 24
-            value: list.progress
+            value: listController.progress
             background: Rectangle { implicitHeight: 6; radius: 3; color: Theme.colors.ShadowGrey }
             contentItem: Item {
                 Rectangle {
-                    width: parent.width * list.progress
+                    width: parent.width * listController.progress
                     height: parent.height
                     radius: 3
                     color: Theme.colors.AccentColor
@@ -66,7 +66,7 @@ Item {
             Label {
                 objectName: "tempoListLogged"
                 textFormat: Text.PlainText
-                text: list.loggedText + " "
+                text: listController.loggedText + " "
                 color: Theme.colors.GrayText
                 font.bold: true
                 font.pixelSize: 12
@@ -74,7 +74,7 @@ Item {
             Label {
                 objectName: "tempoListRequired"
                 textFormat: Text.PlainText
-                text: list.requiredText
+                text: listController.requiredText
                 color: Theme.colors.LightGrayText
                 font.pixelSize: 12
             }
@@ -88,7 +88,7 @@ Item {
         x: 12
         width: parent.width - 24
         spacing: 10
-        visible: list.status === "loaded" && list.reloading
+        visible: listController.status === "loaded" && listController.reloading
         Repeater {
             model: 4
             delegate: Rectangle {
@@ -106,9 +106,9 @@ Item {
         anchors.top: top.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: list.status === "loaded" && !list.reloading && list.emptyDay
+        visible: listController.status === "loaded" && !listController.reloading && listController.emptyDay
         contentHeight: height + 1
-        onDragEnded: if (contentY < -60) list.refresh()
+        onDragEnded: if (contentY < -60) listController.refresh()
         EmptyState {
             width: parent.width
             height: parent.height
@@ -123,7 +123,7 @@ Item {
                 textFormat: Text.PlainText
                 text: Texts.text("logTime", "Log Time")
                 color: Theme.colors.AccentColor
-                MouseArea { anchors.fill: parent; onClicked: list.logTime() }
+                MouseArea { anchors.fill: parent; onClicked: listController.logTime() }
             }
             Label {
                 textFormat: Text.PlainText
@@ -135,7 +135,7 @@ Item {
                 textFormat: Text.PlainText
                 text: Texts.text("planTime", "Plan Time")
                 color: Theme.colors.AccentColor
-                MouseArea { anchors.fill: parent; onClicked: list.planTime() }
+                MouseArea { anchors.fill: parent; onClicked: listController.planTime() }
             }
         }
     }
@@ -148,11 +148,11 @@ Item {
         anchors.topMargin: 12
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: list.status === "loaded" && !list.reloading && !list.emptyDay
+        visible: listController.status === "loaded" && !listController.reloading && !listController.emptyDay
         clip: true
         spacing: 10
-        model: list.cards
-        onDragEnded: if (contentY < -60) list.refresh()
+        model: listController.cards
+        onDragEnded: if (contentY < -60) listController.refresh()
         delegate: WorklogPlanCard {
             id: card
 
@@ -160,10 +160,10 @@ Item {
 
             x: 12
             width: cardList.width - 24
-            hintShift: card.index === 0 && list.hintShown ? hint.shift : 0
-            onDeleteRequested: list.swipeToDelete(card.index)
-            onEditRequested: list.swipeToEdit(card.index)
-            onTapped: list.tapCard(card.index)
+            hintShift: card.index === 0 && listController.hintShown ? hint.shift : 0
+            onDeleteRequested: listController.swipeToDelete(card.index)
+            onEditRequested: listController.swipeToEdit(card.index)
+            onTapped: listController.tapCard(card.index)
         }
     }
 
@@ -179,11 +179,11 @@ Item {
         from: 0
         to: 1
         duration: 2000
-        running: list.hintShown
+        running: listController.hintShown
         onProgressChanged: hint.shift = Math.sin(2 * Math.PI * hint.progress) * 100
         onFinished: {
             hint.shift = 0;
-            list.hintPlayed();
+            listController.hintPlayed();
         }
     }
 
@@ -201,12 +201,12 @@ Item {
         }
         DayPicker {
             width: parent.width
-            initial: list.pickerStart
+            initial: listController.pickerStart
             from: new Date(2000, 0, 1)
             to: new Date(2101, 0, 1)
             onPicked: function(day) {
                 picker.close();
-                list.pickDay(day);
+                listController.pickDay(day);
             }
             onCancelled: picker.close()
         }
