@@ -34,7 +34,7 @@ Rectangle {
                 width: 18
                 height: 18
                 name: "menu"
-                color: root.boardShown ? Theme.colors.LightGrayText : "white"
+                color: root.boardShown ? Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.ShimmerBg) : Theme.legibleOn("white", Theme.colors.AccentColor)
             }
             MouseArea {
                 anchors.fill: parent
@@ -52,7 +52,7 @@ Rectangle {
                 width: 18
                 height: 18
                 name: "appsGrid"
-                color: root.boardShown ? "white" : Theme.colors.LightGrayText
+                color: root.boardShown ? Theme.legibleOn("white", Theme.colors.AccentColor) : Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.ShimmerBg)
             }
             MouseArea {
                 anchors.fill: parent

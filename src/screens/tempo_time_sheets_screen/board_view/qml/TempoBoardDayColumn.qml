@@ -119,7 +119,7 @@ Rectangle {
                 // The separator above the first worklog and above the first plan.
                 Label {
                     width: parent.width
-                    visible: entry.index === 0 || (entry.kind === "plan" && entry.index === dayColumn.cards.worklogCount)
+                    visible: entry.index === 0 || (entry.kind === "plan" && entry.index === (dayColumn.cards?.worklogCount ?? 0))
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
                     text: "      " + (entry.kind === "worklog" ? Texts.text("worklogs", "Worklogs")

@@ -29,7 +29,7 @@ Item {
             textFormat: Text.PlainText
             text: "»"
             font.pixelSize: 11
-            color: mark.markColor
+            color: Theme.legibleOn(mark.markColor, Theme.colors.AccentColor)
         }
     }
 }

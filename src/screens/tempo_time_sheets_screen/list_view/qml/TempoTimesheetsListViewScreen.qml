@@ -117,7 +117,8 @@ Item {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.75
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 80
             Label {
                 objectName: "tempoEmptyLogTime"
                 textFormat: Text.PlainText

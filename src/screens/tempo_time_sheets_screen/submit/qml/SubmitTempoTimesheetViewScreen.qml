@@ -209,7 +209,7 @@ Page {
                             height: 16
                             visible: row.modelData.mark === "done"
                             name: "check"
-                            color: "#36B37E"
+                            color: Theme.legibleOn("#36B37E", Theme.colors.Background)
                         }
                         Rectangle {
                             objectName: "submitDayMark_" + row.modelData.mark

@@ -66,7 +66,8 @@ Page {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.75
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 120
             Label {
                 objectName: "submitDayLogTime"
                 textFormat: Text.PlainText
