@@ -155,6 +155,27 @@ TEST_P(SubmitTimesheetTest, TheRingOpensTheFormForThePeriodAskedAbout)
     EXPECT_EQ(reviewerRequests, 1) << "a second tap while asking asks nothing";
 }
 
+TEST_P(SubmitTimesheetTest, TheFormGetsTheConfiguredApprovalPeriod)
+{
+    // Without "approvalPeriod" the form gets none and submits the week.
+    tempoHost().addFault("GET", configurationPath(), Fault::answer(FakeResponse::json(R"({"weekStart":1})")).times(1));
+    SubmitTimesheetViewController view(*services);
+    view.start();
+    ASSERT_TRUE(loaded(view));
+    view.submit();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == tempo_screens::submitForm; }));
+    EXPECT_EQ(arguments().value("approvalPeriod").toString(), QString());
+    navigator.pop();
+    tempoHost().addFault("GET", configurationPath(),
+                         Fault::answer(FakeResponse::json(R"({"weekStart":1,"approvalPeriod":"MONTH"})")).times(1));
+    SubmitTimesheetViewController monthly(*services);
+    monthly.start();
+    ASSERT_TRUE(loaded(monthly));
+    monthly.submit();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == tempo_screens::submitForm; }));
+    EXPECT_EQ(arguments().value("approvalPeriod").toString(), QStringLiteral("MONTH"));
+}
+
 TEST_P(SubmitTimesheetTest, NobodyToApproveSaysSo)
 {
     const QByteArray none = cloud() ? R"({"results":[],"metadata":{"count":0}})" : R"({"simple-user":[]})";

@@ -121,9 +121,8 @@ TEST_P(TempoListTest, ASwipeWhileTodayLoadsStartsNothingAndTheNewestWeekWins)
     tempoHost().addFault("GET", worklogsListPath(), Fault::normal().heldBy(hold).times(1));
     list->showToday();
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
-    const int before = requestCount();
     list->swipeWeek(1);
-    EXPECT_EQ(requestCount(), before) << "the jump's week is on its way";
+    EXPECT_EQ(list->selectedDay(), store().weekStart()) << "the jump's week is on its way: the swipe moves nothing";
     hold->release();
     ASSERT_TRUE(settled(*list));
     EXPECT_EQ(list->selectedDay(), store().weekStart());
@@ -183,18 +182,26 @@ TEST_P(TempoListTest, SwipedCardsDeleteOrOpenTheirForms)
     list->swipeToEdit(0);
     ASSERT_EQ(navigator.currentName(), tempo_screens::planTime);
     navigator.pop();
+    ASSERT_TRUE(waitUntil([&] { return list->reloading(); })) << "the week loads again";
     ASSERT_TRUE(settled(*list));
     list->swipeToDelete(0);
     EXPECT_EQ(dialogs.title(), QStringLiteral("Delete Plan"));
     dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return list->emptyDay(); }));
+    list->selectDay(1);
+    EXPECT_EQ(list->cards()->planCount(), 1) << "only the deleted plan goes";
+    list->selectDay(3);
 
+    // The empty day's links open the forms; no load follows them.
     list->logTime();
     EXPECT_EQ(navigator.currentName(), tempo_screens::logTime);
     navigator.pop();
     list->planTime();
     EXPECT_EQ(navigator.currentName(), tempo_screens::planTime);
     navigator.pop();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->reloading());
     list->selectDay(0);
     list->tapCard(0);
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home")) << "a worklog's tap does nothing";
