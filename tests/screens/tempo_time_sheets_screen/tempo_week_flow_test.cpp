@@ -145,6 +145,19 @@ protected:
         tap(QStringLiteral("tempoBoardMode"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardRow")));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardCard")));
+        // A worklog's three dots: Move only on Server, Delete on both; the dimmed board closes it.
+        QQuickItem *more = firstOf(QStringLiteral("tempoCardMore"));
+        ASSERT_TRUE(more);
+        tap(more);
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoSheetDelete")));
+        EXPECT_EQ(shownItem(QStringLiteral("tempoSheetMove")) != nullptr, !cloud());
+        EXPECT_FALSE(shownItem(QStringLiteral("tempoSheetEdit"))) << "a worklog has no Edit";
+        expectScene("card sheet");
+        QQuickItem *dim = shownItem(QStringLiteral("tempoCardSheetDim"));
+        ASSERT_TRUE(dim);
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, dim->mapToScene(QPointF(dim->width() / 2, 40)).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoSheetDelete")); }));
+
         const auto moved = store().worklogs().first();
         ASSERT_NO_FATAL_FAILURE(dragFirstCardToFriday());
         const QDate friday = store().weekStart().addDays(4);
