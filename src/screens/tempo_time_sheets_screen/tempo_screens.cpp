@@ -8,19 +8,24 @@ namespace tempo_screens {
 
 QStringList awaited()
 {
-    return {logTime, planTime, submitTimesheets, tracker, listView, boardView};
+    return {logTime, planTime, submitTimesheets, tracker, listView, boardView, moveWorklog};
 }
 
 void registerScreens(Navigator &navigator)
 {
-    const auto qml = [](const char *file) {
-        return QUrl(QStringLiteral("qrc:/Trelliq/TempoTimeSheets/qml/") + QString::fromLatin1(file));
+    const auto qml = [](const char *path) {
+        return QUrl(QStringLiteral("qrc:/Trelliq/TempoTimeSheets/") + QString::fromLatin1(path));
     };
-    navigator.registerScreen(menu, qml("TempoScreen.qml"));
-    navigator.registerScreen(timesheets, qml("TempoTimeSheetsScreen.qml"));
-    navigator.registerScreen(authenticate, qml("TempoCloudAuthenticateScreen.qml"));
-    navigator.registerScreen(generateToken, qml("TempoGenerateCloudTokenScreen.qml"));
-    navigator.registerScreen(trackers, qml("TempoTrackersListScreen.qml"));
+    navigator.registerScreen(menu, qml("qml/TempoScreen.qml"));
+    navigator.registerScreen(timesheets, qml("qml/TempoTimeSheetsScreen.qml"));
+    navigator.registerScreen(authenticate, qml("qml/TempoCloudAuthenticateScreen.qml"));
+    navigator.registerScreen(generateToken, qml("qml/TempoGenerateCloudTokenScreen.qml"));
+    navigator.registerScreen(trackers, qml("qml/TempoTrackersListScreen.qml"));
+    navigator.registerScreen(boardView, qml("board_view/qml/TempoTimesheetsBoardViewScreen.qml"));
+    navigator.registerScreen(listView, qml("list_view/qml/TempoTimesheetsListViewScreen.qml"));
+    navigator.registerScreen(submitTimesheets, qml("submit/qml/SubmitTempoTimesheetViewScreen.qml"));
+    navigator.registerScreen(submitForm, qml("submit/qml/SubmitTempoTimesheetScreen.qml"));
+    navigator.registerScreen(submitDay, qml("submit/qml/SubmitTempoTimesheetsWorklogs.qml"));
 }
 
 } // namespace tempo_screens

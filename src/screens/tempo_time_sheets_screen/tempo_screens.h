@@ -18,6 +18,9 @@ inline const QString submitTimesheets = QStringLiteral("submitTempoTimesheets");
 inline const QString tracker = QStringLiteral("tempoTracker");
 inline const QString listView = QStringLiteral("tempoTimesheetsListView");
 inline const QString boardView = QStringLiteral("tempoTimesheetsBoardView");
+inline const QString moveWorklog = QStringLiteral("tempoMoveWorklog");
+inline const QString submitForm = QStringLiteral("submitTempoTimesheetForm");
+inline const QString submitDay = QStringLiteral("submitTempoTimesheetDay");
 
 /// The names this frame opens that other work provides.
 QStringList awaited();

@@ -25,7 +25,7 @@ struct TempoServices
     Navigator &navigator;
     Toasts &toasts;
     Dialogs &dialogs;
-    const Clock &clock;
+    Clock &clock;
     TempoHosts hosts;
     std::function<std::optional<User>()> currentUser;
     /// Stores the account's row; it stays or becomes the active record only when

@@ -86,32 +86,15 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
     tap(QStringLiteral("issueListTitleTap"));
     ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice0")));
     tapChoice(QStringLiteral("tempoTimesheets"));
-    const bool shown = waitForItem(QStringLiteral("tempoTimesheets"));
-    if (!shown) {
-        const auto *loaded = std::get_if<HomeScreenLoadedState>(&scope->components->get<HomeScreenBloc>().state());
-        ADD_FAILURE() << top().toStdString() << " page " << (loaded ? loaded->page.screen.toStdString() : "none");
-    }
-    ASSERT_TRUE(shown);
-    ASSERT_TRUE(waitForItem(QStringLiteral("tempoBody_tempoTimesheetsListView")));
-    EXPECT_TRUE(shownItem(QStringLiteral("tempoBody_tempoTimesheetsListView"))->property("item").value<QObject *>())
-        << "the list view's screen is loaded";
-
-    // The add sheet's Log Time opens the form as a page.
-    tap(QStringLiteral("tempoAdd"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("tempoLogTime")));
-    tap(QStringLiteral("tempoLogTime"));
-    ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("logTempoTimeScreen"); }));
-    ASSERT_TRUE(scope->app->navigator().pop());
-
     // The week's first Tempo request, as the list view makes it: without a token the user is asked.
-    TempoServices &services = *scope->services.get<TempoServices>();
-    TempoApiCalls calls(services.api, {services.currentUser, services.hosts});
-    auto refused [[maybe_unused]] = calls.getTempoTimeSheets(QStringLiteral("2024-03-11"), QStringLiteral("2024-03-17"));
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoAuthenticate"))) << top().toStdString();
     EXPECT_TRUE(tempo.requests().isEmpty()) << "no request without a token";
     // Another refused request while the user is asked opens no second prompt.
+    TempoServices &services = *scope->services.get<TempoServices>();
+    TempoApiCalls calls(services.api, {services.currentUser, services.hosts});
+    const int depth = scope->app->navigator().depth();
     auto refusedAgain [[maybe_unused]] = calls.getTempoTimeSheetsWorkAttribute();
-    EXPECT_EQ(scope->app->navigator().depth(), 2);
+    EXPECT_EQ(scope->app->navigator().depth(), depth);
     EXPECT_EQ(shownItem(QStringLiteral("tempoAddToken"))->property("text").toString(), QStringLiteral("Add API Token"));
     tap(QStringLiteral("tempoAddToken"));
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoTokenField"))) << top().toStdString() << " " << qmlWarnings.join(u'\n').toStdString();
@@ -127,6 +110,18 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
     ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("home"); }));
     ASSERT_TRUE(scope->app->session.currentUser);
     EXPECT_EQ(scope->app->session.currentUser->tempoCloudAuthenticationToken, FakeTempoCloud::demoToken);
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoTimesheets")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoBody_tempoTimesheetsListView")));
+    EXPECT_TRUE(shownItem(QStringLiteral("tempoBody_tempoTimesheetsListView"))->property("item").value<QObject *>())
+        << "the list view's screen is loaded";
+
+    // The add sheet's Log Time opens the form as a page.
+    tap(QStringLiteral("tempoAdd"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoLogTime")));
+    tap(QStringLiteral("tempoLogTime"));
+    ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("logTempoTimeScreen"); }));
+    ASSERT_TRUE(scope->app->navigator().pop());
 
     // The next request carries the token.
     const auto answered = testing_support::await(calls.getTempoTimeSheets(QStringLiteral("2024-03-11"),

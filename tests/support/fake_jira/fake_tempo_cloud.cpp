@@ -116,7 +116,11 @@ void FakeTempoCloud::installApi()
         const auto body = RouteHelpers::body(request);
         if (!worklog || !body || !body->is_object())
             return tempoJson(json::object{{"errors", json::array()}}, worklog ? 400 : 404);
-        *worklog = store->worklogFrom(body->as_object(), worklog->id);
+        // What the body leaves out stays as it was (a move names no issue).
+        json::object merged{{"issueId", worklog->issueId}, {"issueKey", worklog->issueKey.toStdString()}};
+        for (const auto &member : body->as_object())
+            merged[member.key()] = member.value();
+        *worklog = store->worklogFrom(merged, worklog->id);
         return tempoJson(TempoStore::cloudWorklog(*worklog, host->baseUrl().toString()));
     });
     guarded("DELETE", "/4/worklogs/{id}", [store](const RecordedRequest &, Params params) {
@@ -171,7 +175,8 @@ void FakeTempoCloud::installApi()
     });
     guarded("GET", "/4/timesheet-approvals/user/{accountId}/reviewers", [host](const RecordedRequest &request, Params) {
         return page(*host, request,
-                    json::array{json::object{{"accountId", "5b10a2844c20165700ede21g"}, {"displayName", "Mia Reviewer"}}});
+                    json::array{json::object{{"accountId", "5b10a2844c20165700ede21g"}, {"displayName", "Mia Reviewer"}},
+                                json::object{{"accountId", "5b10a2844c20165700ede21h"}}});
     });
 }
 

@@ -194,7 +194,18 @@ std::shared_ptr<ProjectTools> ProjectToolRoutes::install(FakeJira &jira)
 {
     auto tools = jira.seed() ? jira.seed()->tools : ProjectTools::fromSeed();
 
-    jira.route("GET", QStringLiteral("/rest/api/3/project/search"), [tools](const RecordedRequest &request, const RouteParams &) {
+    FakeJira *site = &jira;
+    jira.route("GET", QStringLiteral("/rest/api/3/project/search"), [tools, site](const RecordedRequest &request, const RouteParams &) {
+        // Asked by "id": the site's projects of those ids, on one page.
+        if (const QStringList ids = request.queryValues(QStringLiteral("id")); !ids.isEmpty()) {
+            json::array values;
+            for (const json::value &project : site->seed() ? site->seed()->projects : json::array())
+                if (ids.contains(QString::fromUtf8(project.at("id").as_string().c_str())))
+                    values.push_back(project);
+            const json::object page{{"maxResults", 50}, {"startAt", 0}, {"total", values.size()},
+                                    {"isLast", true}, {"values", std::move(values)}};
+            return FakeResponse::json(site->render(page, QStringLiteral("3")));
+        }
         const int startAt = std::max(0, request.queryValue(QStringLiteral("startAt")).toInt());
         const int maxResults = std::clamp(request.queryValue(QStringLiteral("maxResults")).toInt(), 1, 50);
         json::array values;

@@ -106,9 +106,13 @@ void TempoRoutes::installTimesheets(FakeJira &jira)
         store->worklogs().append(store->worklogFrom(body->as_object(), store->nextId()));
         return RouteHelpers::answer(*site, json::array{TempoStore::serverWorklog(store->worklogs().last())});
     });
-    const auto worklogAt = [store](Params params) -> TempoStore::Worklog * {
+    // Tempo Server names a worklog by its Jira worklog id (its "originId"), as its answers' readers do.
+    const auto named = [](const TempoStore::Worklog &worklog, const QString &id) {
+        return QString::number(worklog.id) == id || QString::number(worklog.id + 20000) == id;
+    };
+    const auto worklogAt = [store, named](Params params) -> TempoStore::Worklog * {
         for (auto &worklog : store->worklogs())
-            if (QString::number(worklog.id) == params.value(QStringLiteral("id")))
+            if (named(worklog, params.value(QStringLiteral("id"))))
                 return &worklog;
         return nullptr;
     };
@@ -124,15 +128,19 @@ void TempoRoutes::installTimesheets(FakeJira &jira)
             if (!worklog || !body || !body->is_object())
                 return FakeResponse::jiraError(worklog ? 400 : 404, QStringLiteral("Worklog not saved"));
             const QString worker = worklog->worker;
-            *worklog = store->worklogFrom(body->as_object(), worklog->id);
+            // What the body leaves out stays as it was (a move sends only the new start).
+            json::object merged = TempoStore::serverWorklog(*worklog);
+            for (const auto &member : body->as_object())
+                merged[member.key()] = member.value();
+            *worklog = store->worklogFrom(merged, worklog->id);
             if (worklog->worker.isEmpty())
                 worklog->worker = worker;
             return RouteHelpers::answer(*site, json::array{TempoStore::serverWorklog(*worklog)});
         });
     }
-    route("DELETE", "/rest/tempo-timesheets/4/worklogs/{id}", [store](const RecordedRequest &, Params params) {
-        const auto removed = store->worklogs().removeIf([&params](const TempoStore::Worklog &worklog) {
-            return QString::number(worklog.id) == params.value(QStringLiteral("id"));
+    route("DELETE", "/rest/tempo-timesheets/4/worklogs/{id}", [store, named](const RecordedRequest &, Params params) {
+        const auto removed = store->worklogs().removeIf([&](const TempoStore::Worklog &worklog) {
+            return named(worklog, params.value(QStringLiteral("id")));
         });
         return removed ? FakeResponse{204, {}, {}} : FakeResponse::jiraError(404, QStringLiteral("Worklog not found"));
     });
@@ -173,7 +181,11 @@ void TempoRoutes::installTimesheets(FakeJira &jira)
     });
     route("PUT", "/rest/tempo-planning/1/plan", [site, store](const RecordedRequest &request, Params) {
         const auto body = RouteHelpers::body(request);
-        const qint64 id = body && body->is_object() && body->as_object().contains("id") ? body->as_object().at("id").to_number<qint64>() : 0;
+        // The plan's id travels in the body, as "allocationId" (or "id").
+        qint64 id = 0;
+        for (const char *key : {"allocationId", "id"})
+            if (const auto *value = body && body->is_object() ? body->as_object().if_contains(key) : nullptr; value && value->is_number())
+                id = value->to_number<qint64>();
         for (auto &plan : store->plans()) {
             if (plan.id == id) {
                 plan = store->planFrom(body->as_object(), id);
@@ -202,9 +214,12 @@ void TempoRoutes::installTimesheets(FakeJira &jira)
         return RouteHelpers::answer(*site, json::object{{"status", "waiting_for_approval"}, {"action", body->as_object()}});
     });
     route("GET", "/rest/tempo-rest/2.0/planning/supervisors", [site](const RecordedRequest &, Params) {
-        return RouteHelpers::answer(*site, json::array{json::object{{"userName", "mia"}, {"userKey", "JIRAUSER10100"},
-                                                                   {"displayName", "Mia Reviewer"},
-                                                                   {"selectedSupervisor", true}}});
+        // Tempo Server lists the supervisors under "simple-user"; the preselected one is marked.
+        const json::array supervisors{json::object{{"userName", "mia"}, {"userKey", "JIRAUSER10100"},
+                                                   {"displayName", "Mia Reviewer"}, {"selectedSupervisor", true}},
+                                      json::object{{"userName", "noah"}, {"userKey", "JIRAUSER10101"},
+                                                   {"displayName", "Noah Lead"}, {"selectedSupervisor", false}}};
+        return RouteHelpers::answer(*site, json::object{{"simple-user", supervisors}});
     });
     route("GET", "/rest/tempo-core/1/favorites/issue/", [site](const RecordedRequest &, Params) {
         return RouteHelpers::answer(*site, json::array{json::object{{"id", 10001}, {"key", "TEMPO-1"}}});

@@ -39,7 +39,8 @@ Page {
 
         objectName: "tempoBody_" + bodyName
         anchors.fill: parent
-        onBodyNameChanged: body.setSource(frame.data.body ?? "", frame.data.bodyProperties ?? {})
+        // The body switches this frame's mode.
+        onBodyNameChanged: body.setSource(frame.data.body ?? "", Object.assign({ "frame": frame }, frame.data.bodyProperties ?? {}))
     }
 
     TempoAddSheet {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "local_data/records/user.h"
+#include "model/tempo_responses/tempo_plan_allocation.h"
+#include "model/tempo_responses/tempo_work_log.h"
+
+#include <QVariantMap>
+
+#include <optional>
+
+/// What the timesheet views hand the Tempo forms they open from a card, and the
+/// page that installs Tempo.
+namespace tempo_item_forms {
+/// The Log Time form editing the worklog: {"workLog": its JSON form}.
+QVariantMap editWorklogArguments(const model::TempoWorkLog &worklog);
+/// The Log Time form logging the plan: {"plan": its JSON form} for an issue's plan,
+/// nothing for a project's.
+QVariantMap logPlanArguments(const model::TempoPlanAllocation &plan);
+/// The Plan Time form editing the plan: {"plan": its JSON form}.
+QVariantMap editPlanArguments(const model::TempoPlanAllocation &plan);
+/// The Move Worklog form: the Tempo worklog id, the language and the key.
+QVariantMap moveWorklogArguments(const model::TempoWorkLog &worklog, const QString &language);
+/// The marketplace page of Tempo on the account's site.
+QString installPageUrl(const std::optional<User> &user);
+} // namespace tempo_item_forms

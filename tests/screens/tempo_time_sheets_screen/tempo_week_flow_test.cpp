@@ -1,0 +1,237 @@
+// A person signs in (Data Center, or Cloud with a Tempo token), picks "Tempo Timesheets"
+// in the home sheet, switches to the board, drags Monday's first worklog onto Friday,
+// goes back to the list, deletes Thursday's plan with a swipe, and submits the week to
+// a reviewer: the fake holds the move, the delete and the approval.
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "app/app_policy_prompts.h"
+#include "app/app_services.h"
+#include "core/injections/component_scope.h"
+#include "screens/tempo_time_sheets_screen/tempo_services.h"
+#include "support/fake_jira/fake_tempo_cloud.h"
+#include "support/fake_jira/tempo_routes.h"
+#include "support/fake_jira/test_certificates.h"
+#include "support/qml_warnings.h"
+#include "support/scoped_env.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fake_jira::FakeTempoCloud;
+using testing_support::waitUntil;
+
+class TempoWeekFlowTest : public testing_support::WithoutQmlWarnings<ProjectAppFlowTest>
+{
+protected:
+    TempoWeekFlowTest() { windowSize = QSize(400, 1400); }
+
+    void prepare() override
+    {
+        ASSERT_TRUE(tempo.start());
+        apiHost.emplace("TRELLIQ_TEMPO_CLOUD_API_URL", tempo.apiUrl().toString().toUtf8());
+        appHost.emplace("TRELLIQ_TEMPO_CLOUD_APP_URL", tempo.appUrl().toString().toUtf8());
+        AppServices &app = *scope->app;
+        app.api().setTrust({{}, {fake_jira::TestCertificates::ca()}});
+        app.api().setTokenHosts({tempo.apiUrl(), tempo.appUrl()});
+        prompts.emplace(app.texts(), app.certificatePrompt(), app.toastBars(), app.navigator(), app.toasts(),
+                        [] {}, [](const QString &) { return QString(); });
+        app.api().policy().setPrompts(&*prompts);
+        // Monday of the seeded week, in the morning.
+        scope->clock.setNowMs(QDateTime(store().weekStart(), QTime(9, 0), QTimeZone::systemTimeZone()).toMSecsSinceEpoch());
+    }
+
+    void TearDown() override
+    {
+        if (scope)
+            scope->app->api().policy().setPrompts(nullptr);
+        testing_support::WithoutQmlWarnings<ProjectAppFlowTest>::TearDown();
+    }
+
+    bool cloud() const { return bool(cloudHosts); }
+    fake_jira::TempoStore &store() { return cloud() ? tempo.store() : fake_jira::TempoRoutes::installation(site).store; }
+    QList<fake_jira::RecordedRequest> tempoRequests() const { return cloud() ? tempo.requests() : site.requests(); }
+    QString top() const { return scope->app->navigator().currentName(); }
+    QString stack() const
+    {
+        QStringList names;
+        for (const auto &entry : scope->app->navigator().entries())
+            names << entry.name + QLatin1Char('/') + QString::number(int(entry.presentation));
+        return names.join(u',');
+    }
+
+    void tapChoice(const QString &kind)
+    {
+        for (int i = 0; i < 40; ++i) {
+            QQuickItem *choice = shownItem(QStringLiteral("homeChoice%1").arg(i));
+            if (choice && choice->property("modelData").toMap().value(QStringLiteral("kind")) == kind)
+                return tap(QStringLiteral("homeChoice%1").arg(i));
+        }
+        ADD_FAILURE() << "no home sheet choice " << kind.toStdString();
+    }
+
+    /// The leftmost of the topmost shown items of this name, once it stands still.
+    QQuickItem *firstOf(const QString &name)
+    {
+        QQuickItem *first = nullptr;
+        waitUntil([&] {
+            for (QQuickItem *item : findItems(view->window()->contentItem(), name)) {
+                const QPointF at = item->mapToScene(QPointF());
+                if (!item->isVisible() || item->width() <= 0)
+                    continue;
+                if (!first || at.x() < first->mapToScene(QPointF()).x()
+                    || (at.x() == first->mapToScene(QPointF()).x() && at.y() < first->mapToScene(QPointF()).y()))
+                    first = item;
+            }
+            return first != nullptr;
+        });
+        return first;
+    }
+
+    QPoint centreOf(QQuickItem *item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    /// Holds Monday's first card, then carries it to the row's right edge until Friday's
+    /// column has scrolled in, and lets it go there.
+    void dragFirstCardToFriday()
+    {
+        QQuickItem *card = firstOf(QStringLiteral("tempoBoardCard"));
+        ASSERT_TRUE(card);
+        QPoint finger = centreOf(card);
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, finger, 1000);
+        scope->clock.advanceMs(500);
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoDragCopy"))) << "the held card follows the finger";
+        const int edge = view->window()->width() - 20;
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), finger + (QPoint(edge, finger.y()) - finger) * step / 10);
+        // The row scrolls while the finger stays near its edge: Friday comes in.
+        QQuickItem *friday = nullptr;
+        for (int moves = 0; moves < 800; ++moves) {
+            friday = shownItem(QStringLiteral("tempoDropArea_4"));
+            if (friday && centreOf(friday).x() < edge - 150)
+                break;
+            QTest::mouseMove(view->window(), QPoint(edge - moves % 2, finger.y()));
+        }
+        ASSERT_TRUE(friday);
+        const QPoint target(centreOf(friday).x(), finger.y() + 40);
+        for (int step = 1; step <= 5; ++step)
+            QTest::mouseMove(view->window(), QPoint(edge, finger.y()) + (target - QPoint(edge, finger.y())) * step / 5);
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, target);
+    }
+
+    /// Swipes the shown list card of this place toward the end side, past half its width.
+    void swipeRight(QQuickItem *card)
+    {
+        const QPoint from = card->mapToScene(QPointF(20, card->height() / 2)).toPoint();
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(int(card->width() * 0.6) * step / 10, 0));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(int(card->width() * 0.6), 0));
+    }
+
+    void walkTheWeek()
+    {
+        tap(QStringLiteral("issueListTitleTap"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice0")));
+        tapChoice(QStringLiteral("tempoTimesheets"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoTimesheets")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip"))) << top().toStdString();
+        expectScene("list");
+
+        tap(QStringLiteral("tempoBoardMode"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardRow")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardCard")));
+        // A worklog's three dots: Move only on Server, Delete on both; the dimmed board closes it.
+        QQuickItem *more = firstOf(QStringLiteral("tempoCardMore"));
+        ASSERT_TRUE(more);
+        tap(more);
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoSheetDelete")));
+        EXPECT_EQ(shownItem(QStringLiteral("tempoSheetMove")) != nullptr, !cloud());
+        EXPECT_FALSE(shownItem(QStringLiteral("tempoSheetEdit"))) << "a worklog has no Edit";
+        expectScene("card sheet");
+        QQuickItem *dim = shownItem(QStringLiteral("tempoCardSheetDim"));
+        ASSERT_TRUE(dim);
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, dim->mapToScene(QPointF(dim->width() / 2, 40)).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoSheetDelete")); }));
+
+        const auto moved = store().worklogs().first();
+        ASSERT_NO_FATAL_FAILURE(dragFirstCardToFriday());
+        const QDate friday = store().weekStart().addDays(4);
+        ASSERT_TRUE(waitUntil([&] { return store().worklogs().first().date == friday; })) << "the fake holds it on Friday";
+        EXPECT_EQ(store().worklogs().first().seconds, moved.seconds);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *totals = shownItem(QStringLiteral("tempoColumnTotals_4"));
+            return totals && totals->property("text").toString() == QStringLiteral("1h 30m of 0h");
+        }));
+        EXPECT_EQ(shownItem(QStringLiteral("tempoBoardTotals"))->property("text").toString(), QStringLiteral("15h 30m / 32h"))
+            << "the week's time is the sum of its days";
+        expectScene("board after the move");
+
+        tap(QStringLiteral("tempoListMode"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip")));
+        tap(QStringLiteral("tempoStripDay_3"));
+        QQuickItem *plan = topStillItem(QStringLiteral("tempoListCard"));
+        ASSERT_TRUE(plan);
+        const auto plans = store().plans().size();
+        swipeRight(plan);
+        ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+        tap(QStringLiteral("dialogSubmit"));
+        ASSERT_TRUE(waitForDialogGone());
+        ASSERT_TRUE(waitUntil([&] { return store().plans().size() == plans - 1; })) << "the fake deleted the plan";
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoEmptyLogTime"))) << "Thursday is empty now";
+
+        tap(QStringLiteral("tempoSubmit"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("submitRing"))) << stack().toStdString();
+        expectScene("submission overview");
+        tap(QStringLiteral("submitRing"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("reviewerPickerField")));
+        tap(QStringLiteral("reviewerPickerField"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("reviewerPickerRow_1")));
+        tap(QStringLiteral("reviewerPickerRow_1"));
+        // The sheet has gone: its dimmed backdrop no longer takes the taps.
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("reviewerPickerRow_1")); }));
+        expectScene("submit form");
+        tap(QStringLiteral("submitTimesheetSend"));
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto &request : tempoRequests())
+                if (request.method == "POST"
+                    && (request.path.endsWith(QLatin1String("/submit")) || request.path.endsWith(QLatin1String("timesheet-approval"))))
+                    return true;
+            return false;
+        })) << "the fake has the approval";
+    }
+
+    FakeTempoCloud tempo{QDate(2024, 3, 11)};
+    std::optional<testing_support::ScopedEnv> apiHost;
+    std::optional<testing_support::ScopedEnv> appHost;
+    std::optional<AppPolicyPrompts> prompts;
+};
+
+TEST_F(TempoWeekFlowTest, DataCenterFromTheHomeSheetToTheApproval)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(walkTheWeek());
+}
+
+class TempoCloudWeekFlowTest : public TempoWeekFlowTest
+{
+protected:
+    TempoCloudWeekFlowTest() { useCloud(); }
+};
+
+TEST_F(TempoCloudWeekFlowTest, CloudWithATokenFromTheHomeSheetToTheApproval)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingSkip")));
+    // The account's Tempo token, as the token screen stores it.
+    User withToken = *scope->app->session.currentUser;
+    withToken.tempoCloudAuthenticationToken = FakeTempoCloud::demoToken;
+    scope->services.get<TempoServices>()->updateUser(withToken);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->session.currentUser->tempoCloudAuthenticationToken.has_value(); }));
+    ASSERT_NO_FATAL_FAILURE(walkTheWeek());
+}
+
+} // namespace
