@@ -21,6 +21,9 @@ void registerScreens(Navigator &navigator)
     navigator.registerScreen(authenticate, qml("TempoCloudAuthenticateScreen.qml"));
     navigator.registerScreen(generateToken, qml("TempoGenerateCloudTokenScreen.qml"));
     navigator.registerScreen(trackers, qml("TempoTrackersListScreen.qml"));
+    navigator.registerScreen(logTime, qml("LogTempoTimeScreen.qml"));
+    navigator.registerScreen(tracker, qml("TrackerTempoScreen.qml"));
+    navigator.registerScreen(moveWorklog, qml("TempoMoveWorklogScreen.qml"));
 }
 
 } // namespace tempo_screens

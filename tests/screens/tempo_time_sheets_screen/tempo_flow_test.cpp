@@ -96,10 +96,13 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
     EXPECT_TRUE(shownItem(QStringLiteral("tempoBody_tempoTimesheetsListView"))->property("item").value<QObject *>())
         << "the list view's screen is loaded";
 
-    // The add sheet's Log Time opens the form as a page.
+    // The add sheet's Log Time opens the form as a page; its load, without a token, asks for one.
     tap(QStringLiteral("tempoAdd"));
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoLogTime")));
     tap(QStringLiteral("tempoLogTime"));
+    ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("tempoToken"); }));
+    EXPECT_EQ(scope->app->navigator().depth(), 3) << "over the form";
+    ASSERT_TRUE(scope->app->navigator().pop());
     ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("logTempoTimeScreen"); }));
     ASSERT_TRUE(scope->app->navigator().pop());
 
