@@ -144,6 +144,9 @@ TEST(LogTempoTimeForm, PickedTimesSetWorked)
     EXPECT_EQ(worked(form), QStringLiteral("0h"));
     EXPECT_EQ(form.values().startTime, QTime(8, 0)) << "From takes To";
     EXPECT_EQ(form.values().billable, QStringLiteral("1h")) << "a picked time leaves billable";
+    form.pickTo(QTime(9, 0));
+    form.pickFrom(QTime(9, 0));
+    EXPECT_EQ(worked(form), QStringLiteral("0h")) << "From at To: no time";
     form.clearTo(QTime(14, 7));
     EXPECT_EQ(worked(form), QStringLiteral("0h")) << "clearing To leaves worked";
     EXPECT_EQ(form.endTime(), QTime(14, 7));

@@ -107,6 +107,22 @@ TEST_P(LogTempoTimeTest, ALoadOvertakenByALaterOneEmitsNothing)
     EXPECT_EQ(std::get<TempoLogtimeBlocLoaded>(states.states()[0]).filters.size(), 4);
 }
 
+TEST_P(LogTempoTimeTest, AFailedPermissionOrAttributeReadMakesTempoUnavailable)
+{
+    for (const QString &path : {QStringLiteral("/rest/api/2/mypermissions"),
+                                cloud() ? QStringLiteral("/4/work-attributes") : QStringLiteral("/rest/tempo-core/1/work-attribute")}) {
+        const Fault refused = Fault::answer(fake_jira::FakeResponse::json("{}", 500)).times(1);
+        if (cloud() && path.startsWith(QLatin1String("/4/")))
+            tempo->api().addFault("GET", path, refused);
+        else
+            jira->addFault("GET", path, refused);
+        auto bloc = makeBloc<TempoLogtimeBloc>(*services);
+        bloc->add(LoadTempoLogtimeRequest{QStringLiteral("TRL-1")});
+        EXPECT_TRUE(waitUntil([&] { return std::holds_alternative<TempoLogtimeBlocError>(bloc->state()); }))
+            << path.toStdString();
+    }
+}
+
 TEST_P(LogTempoTimeTest, TempoMissingShowsTheUnavailablePage)
 {
     if (cloud())
@@ -117,6 +133,27 @@ TEST_P(LogTempoTimeTest, TempoMissingShowsTheUnavailablePage)
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("TempoLogtimeBlocError"); }));
     EXPECT_TRUE(adapter->installUrl().endsWith(cloud() ? QStringLiteral("/jira/marketplace/discover/app/is.origo.jira.tempo-plugin")
                                                        : QStringLiteral("/plugins/servlet/upm/marketplace/search?q=tempo")));
+}
+
+TEST_P(LogTempoTimeTest, InstallNowOpensTheAddOnsPageAndLoadsAgainAfter)
+{
+    navigator.registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/web.qml")));
+    auto adapter = open();
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    const qsizetype loads = cloud() ? tempo->api().requestsTo(configurationPath()).size()
+                                    : jira->requestsTo(configurationPath() + QLatin1Char('/')).size();
+    adapter->installTempo();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")), adapter->installUrl());
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Install Tempo"));
+    navigator.pop();
+    EXPECT_TRUE(waitUntil([&] {
+        return (cloud() ? tempo->api().requestsTo(configurationPath()).size()
+                        : jira->requestsTo(configurationPath() + QLatin1Char('/')).size()) == loads + 1;
+    })) << "loaded again once the page closed";
+    navigator.push(QStringLiteral("home"));
+    adapter->back();
+    EXPECT_EQ(navigator.depth(), 1);
 }
 
 TEST_P(LogTempoTimeTest, AWorklogIsLoggedForTheIssueAndTheFormStays)

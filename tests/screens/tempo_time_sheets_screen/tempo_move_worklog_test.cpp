@@ -7,6 +7,7 @@
 #include "screens/tempo_time_sheets_screen/move_worklog/tempo_move_worklog_bloc.h"
 
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/tempo_routes.h"
 #include "support/state_recorder.h"
 
@@ -98,7 +99,12 @@ TEST_P(TempoMoveWorklogTest, TheWorklogMovesToThePickedIssue)
     navigator.push(QStringLiteral("home"));
     auto adapter = open(id);
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("TempoMoveWorklogLoaded"); }));
-    EXPECT_TRUE(adapter->data().value(QStringLiteral("rest")).toString().contains(QStringLiteral("TEMPO-1")));
+    const fake_jira::TempoStore::Worklog &moved = installation().store.worklogs().first();
+    EXPECT_EQ(adapter->data().value(QStringLiteral("opening")), QStringLiteral("You are moving "));
+    EXPECT_EQ(adapter->data().value(QStringLiteral("time")), tempo_move_body::timeText(moved.seconds, QString()));
+    EXPECT_EQ(adapter->data().value(QStringLiteral("rest")), QStringLiteral("from issue TEMPO-1 to the following issue:"));
+    EXPECT_EQ(adapter->data().value(QStringLiteral("description")), moved.description);
+    EXPECT_FALSE(adapter->data().value(QStringLiteral("date")).toString().isEmpty());
     adapter->move();
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.message(), QStringLiteral("Please choose an issue."));
@@ -114,6 +120,22 @@ TEST_P(TempoMoveWorklogTest, TheWorklogMovesToThePickedIssue)
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(bodyOf(moves[0]).at("remainingEstimate"), json::value(3600)) << "seconds, not the text";
     EXPECT_EQ(navigator.depth(), 1) << "the screen closed";
+}
+
+TEST_P(TempoMoveWorklogTest, AnIssueFoundBySearchIsLookedUpByKey)
+{
+    const qint64 id = installation().store.worklogs().first().id;
+    auto adapter = open(id);
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("TempoMoveWorklogLoaded"); }));
+    adapter->pickIssue({{QStringLiteral("key"), QStringLiteral("TRL-2")}});
+    adapter->move();
+    ASSERT_TRUE(waitUntil([&] { return !adapter->saving(); }));
+    const QString issueId = QString::fromStdString(std::string((*jira->seed()->issue(QStringLiteral("TRL-2"))).at("id").as_string()));
+    EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/tempo-timesheets/4/worklogs/%1/issue/%2").arg(id + 20000).arg(issueId)).size(), 1);
+    EXPECT_EQ(toasts.text(), QStringLiteral("Worklog moved successfully."));
+    navigator.push(QStringLiteral("home"));
+    adapter->back();
+    EXPECT_EQ(navigator.depth(), 1) << "back closes the screen";
 }
 
 TEST_P(TempoMoveWorklogTest, AFailedMoveAlertsAndKeepsTheChoice)
