@@ -53,6 +53,7 @@ TEST_P(IssuePickerControllerTest, OpensOnTheFirstChipAndShowsTheChosenSection)
     picker.selectSection(7);
     EXPECT_EQ(picker.selectedSection(), 1);
     picker.setSections({QVariantMap{{QStringLiteral("name"), QStringLiteral("Empty")}, {QStringLiteral("issues"), QVariantList{}}}});
+    EXPECT_TRUE(picker.shownIssues().isEmpty()) << "the chosen chip is gone";
     picker.openSheet();
     EXPECT_EQ(picker.content(), QStringLiteral("noIssues"));
     QVariantMap picked;

@@ -3,6 +3,7 @@
 #include "tempo_site.h"
 
 #include "screens/tempo_time_sheets_screen/pickers/issue_picker_sections.h"
+#include "screens/tempo_time_sheets_screen/pickers/picker_values.h"
 
 #include "support/await.h"
 #include "support/fake_jira/tempo_routes.h"
@@ -60,6 +61,27 @@ TEST(IssuePickerSectionRules, PreferenceEntriesAsObjectOrText)
     EXPECT_EQ(IssuePickerSections::favouriteKeys(json::parse(R"([{"id":1,"key":"TRL-1"},"TRL-2"])")),
               (QStringList{QStringLiteral("TRL-1"), QStringLiteral("TRL-2")}));
     EXPECT_FALSE(IssuePickerSections::favouriteKeys(json::parse(R"({"key":"TRL-1"})")));
+}
+
+TEST(IssuePickerValues, EntriesGoToTheViewAndBack)
+{
+    const TempoLogTimeIssue issue{QStringLiteral("TRL-1"), QStringLiteral("Login"), QStringLiteral("https://x/i.svg"),
+                                  QStringLiteral("10001"), false};
+    const QVariantMap shown = picker_values::issueView(issue, {QStringLiteral("TRL-1")});
+    EXPECT_EQ(shown.value(QStringLiteral("iconUrl")), QStringLiteral("https://x/i.svg"));
+    EXPECT_EQ(shown.value(QStringLiteral("summary")), QStringLiteral("Login"));
+    EXPECT_EQ(shown.value(QStringLiteral("favorite")), true);
+    const TempoLogTimeIssue back = picker_values::issueOf(shown);
+    EXPECT_EQ(back.key, issue.key);
+    EXPECT_EQ(back.id, issue.id);
+    EXPECT_EQ(back.iconUrl, issue.iconUrl);
+    EXPECT_TRUE(back.isFavorite);
+    const TempoLogTimeIssue opener = picker_values::issueOf({{QStringLiteral("issueKey"), QStringLiteral("TRL-2")}});
+    EXPECT_EQ(opener.key, QStringLiteral("TRL-2"));
+    EXPECT_FALSE(opener.id) << "no id: looked up on submission";
+    EXPECT_EQ(picker_values::sectionsView({TempoLogTimeFilter{{issue}, QStringLiteral("Recent")}}, {})
+                  .first().toMap().value(QStringLiteral("name")),
+              QStringLiteral("Recent"));
 }
 
 class IssuePickerSectionsTest : public TempoSite
