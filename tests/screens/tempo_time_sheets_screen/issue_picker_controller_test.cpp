@@ -75,7 +75,8 @@ TEST_P(IssuePickerControllerTest, SearchesAsTheUserTypesAndDropsOlderAnswers)
     picker.search(QStringLiteral("Login"));
     ASSERT_TRUE(waitUntil([&] { return !picker.searching(); }));
     EXPECT_EQ(picker.content(), QStringLiteral("results"));
-    const QVariantList found = picker.historyResults() + picker.currentResults();
+    const QVariantList found = picker.results();
+    EXPECT_EQ(found, picker.historyResults() + picker.currentResults());
     hold->release();
     ASSERT_TRUE(waitUntil([&] { return jira->requestsTo(searchPath()).size() == 2 && hold->heldCount() == 0; }));
     EXPECT_EQ(picker.historyResults() + picker.currentResults(), found) << "the answer for T came late";

@@ -31,7 +31,8 @@ TEST_P(TrackerTempoTest, APickedIssueStartsATrackerFromNow)
     tracker.setDescription(QStringLiteral("Review"));
     tracker.track();
     ASSERT_EQ(trackers.size(), 1);
-    EXPECT_EQ(std::get<0>(trackers[0]), tracker.issue().value(QStringLiteral("key")).toString());
+    EXPECT_EQ(std::get<0>(trackers[0]), tracker.issueKey());
+    EXPECT_FALSE(tracker.issueKey().isEmpty());
     EXPECT_EQ(std::get<1>(trackers[0]), QStringLiteral("Review"));
     EXPECT_EQ(std::get<2>(trackers[0]).toMSecsSinceEpoch(), clock.nowMs());
     tracker.back();

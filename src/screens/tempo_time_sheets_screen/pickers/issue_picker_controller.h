@@ -31,6 +31,8 @@ class IssuePickerController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
     Q_PROPERTY(QVariantList historyResults READ historyResults NOTIFY changed)
     Q_PROPERTY(QVariantList currentResults READ currentResults NOTIFY changed)
+    /// Both, history first.
+    Q_PROPERTY(QVariantList results READ results NOTIFY changed)
     /// "searching", "results", "issues" or "noIssues".
     Q_PROPERTY(QString content READ content NOTIFY changed)
 public:
@@ -52,6 +54,7 @@ public:
     bool searching() const { return m_pending > 0; }
     QVariantList historyResults() const { return m_history; }
     QVariantList currentResults() const { return m_current; }
+    QVariantList results() const { return m_history + m_current; }
     QString content() const;
 
     /// Opens on the first section with an empty search, or on the search when there is no section.

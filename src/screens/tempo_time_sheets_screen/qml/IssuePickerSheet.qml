@@ -103,9 +103,7 @@ Column {
         width: body.width
         height: body.height - y
         clip: true
-        model: body.controller.content === "results"
-               ? body.controller.historyResults.concat(body.controller.currentResults)
-               : body.controller.shownIssues
+        model: body.controller.content === "results" ? body.controller.results : body.controller.shownIssues
         delegate: Item {
             id: row
 

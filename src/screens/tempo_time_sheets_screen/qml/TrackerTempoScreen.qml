@@ -51,7 +51,7 @@ Page {
                 label: Texts.text("issue", "Issue")
                 hint: "Search issues..."
                 required: true
-                value: tracker.issue.key ?? ""
+                value: tracker.issueKey
                 onEdited: text => tracker.search(text)
             }
             Repeater {

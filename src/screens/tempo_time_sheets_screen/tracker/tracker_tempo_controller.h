@@ -19,6 +19,7 @@ class TrackerTempoController : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     /// The picked issue ("key", "summary"), or empty.
     Q_PROPERTY(QVariantMap issue READ issue NOTIFY changed)
+    Q_PROPERTY(QString issueKey READ issueKey NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
     /// The issues found for the typed text ("key", "summary").
     Q_PROPERTY(QVariantList results READ results NOTIFY changed)
@@ -31,6 +32,7 @@ public:
     void attach(TempoServices &services) { m_services = &services; }
 
     QVariantMap issue() const { return m_issue; }
+    QString issueKey() const { return m_issue.value(QStringLiteral("key")).toString(); }
     QString description() const { return m_description; }
     QVariantList results() const { return m_results; }
 
