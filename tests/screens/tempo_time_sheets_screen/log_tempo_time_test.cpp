@@ -11,6 +11,8 @@
 #include "support/state_recorder.h"
 
 
+#include <QSignalSpy>
+
 #include <boost/json.hpp>
 
 using fake_jira::AnswerHold;
@@ -167,8 +169,10 @@ TEST_P(LogTempoTimeTest, AWorklogIsLoggedForTheIssueAndTheFormStays)
     adapter->finishWorked();
     EXPECT_EQ(form(*adapter).value(QStringLiteral("worked")), QStringLiteral("1h 30m"));
     const qsizetype before = store().worklogs().size();
+    QSignalSpy redrawn(adapter.get(), &LogTempoTimeAdapter::formChanged);
     adapter->submit();
     EXPECT_TRUE(adapter->submitting());
+    EXPECT_EQ(redrawn.count(), 1) << "the view shows the progress at once";
     ASSERT_TRUE(waitUntil([&] { return !adapter->submitting(); }));
     ASSERT_EQ(store().worklogs().size(), before + 1);
     const fake_jira::TempoStore::Worklog &made = store().worklogs().last();
