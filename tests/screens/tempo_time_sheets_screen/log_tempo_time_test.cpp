@@ -144,6 +144,7 @@ TEST_P(LogTempoTimeTest, InstallNowOpensTheAddOnsPageAndLoadsAgainAfter)
     ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
     const qsizetype loads = cloud() ? tempo->api().requestsTo(configurationPath()).size()
                                     : jira->requestsTo(configurationPath() + QLatin1Char('/')).size();
+    const qsizetype permissions = jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions")).size();
     adapter->installTempo();
     ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")), adapter->installUrl());
@@ -153,6 +154,10 @@ TEST_P(LogTempoTimeTest, InstallNowOpensTheAddOnsPageAndLoadsAgainAfter)
         return (cloud() ? tempo->api().requestsTo(configurationPath()).size()
                         : jira->requestsTo(configurationPath() + QLatin1Char('/')).size()) == loads + 1;
     })) << "loaded again once the page closed";
+    // The load runs to its end before the site goes.
+    EXPECT_TRUE(waitUntil([&] {
+        return loaded(*adapter) && jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions")).size() == permissions + 1;
+    }));
     navigator.push(QStringLiteral("home"));
     adapter->back();
     EXPECT_EQ(navigator.depth(), 1);
