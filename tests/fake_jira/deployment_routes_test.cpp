@@ -254,6 +254,7 @@ const ServedRoute servedRoutes[] = {
     {"POST", "/rest/tempo-timesheets/4/timesheet-approval", false, true},
     {"GET", "/rest/tempo-rest/2.0/planning/supervisors", false, true},
     {"GET", "/rest/tempo-core/1/favorites/issue/", false, true},
+    {"GET", "/rest/tempo-rest/2.0/issues/picker/internal", false, true},
     {"PUT", "/rest/tempo-core/1/favorites/issue/{id}", false, true},
     {"DELETE", "/rest/tempo-core/1/favorites/issue/{id}", false, true},
     {"GET", "/rest/api/2/mypermissions", true, true},

@@ -26,6 +26,9 @@ void registerScreens(Navigator &navigator)
     navigator.registerScreen(submitTimesheets, qml("submit/qml/SubmitTempoTimesheetViewScreen.qml"));
     navigator.registerScreen(submitForm, qml("submit/qml/SubmitTempoTimesheetScreen.qml"));
     navigator.registerScreen(submitDay, qml("submit/qml/SubmitTempoTimesheetsWorklogs.qml"));
+    navigator.registerScreen(logTime, qml("qml/LogTempoTimeScreen.qml"));
+    navigator.registerScreen(tracker, qml("qml/TrackerTempoScreen.qml"));
+    navigator.registerScreen(moveWorklog, qml("qml/TempoMoveWorklogScreen.qml"));
 }
 
 } // namespace tempo_screens

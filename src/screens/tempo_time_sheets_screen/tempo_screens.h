@@ -16,6 +16,7 @@ inline const QString logTime = QStringLiteral("logTempoTimeScreen");
 inline const QString planTime = QStringLiteral("planTempoTimeScreen");
 inline const QString submitTimesheets = QStringLiteral("submitTempoTimesheets");
 inline const QString tracker = QStringLiteral("tempoTracker");
+inline const QString moveWorklog = QStringLiteral("tempoMoveWorklog");
 inline const QString listView = QStringLiteral("tempoTimesheetsListView");
 inline const QString boardView = QStringLiteral("tempoTimesheetsBoardView");
 inline const QString moveWorklog = QStringLiteral("tempoMoveWorklog");

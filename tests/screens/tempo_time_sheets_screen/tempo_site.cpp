@@ -26,7 +26,8 @@ void TempoSite::SetUp()
                 user = updated;
         },
         [this](HomePage page) { homePages.append(std::move(page)); }, [this] { ++homeSheets; },
-        [](QString, QString, QDateTime) {}, [this] { ++homePageRemembered; },
+        [this](QString key, QString description, QDateTime start) { trackers.append({key, description, start}); },
+        [this] { ++homePageRemembered; },
         [](const QString &, const QString &english) { return english; }});
 }
 

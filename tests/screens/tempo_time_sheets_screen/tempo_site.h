@@ -14,6 +14,8 @@
 
 #include <QList>
 
+#include <tuple>
+
 #include <memory>
 #include <optional>
 
@@ -42,4 +44,6 @@ protected:
     QList<HomePage> homePages;
     int homeSheets = 0;
     int homePageRemembered = 0;
+    /// The trackers started: key, description, start.
+    QList<std::tuple<QString, QString, QDateTime>> trackers;
 };

@@ -3,6 +3,9 @@
 #include "support/fake_jira/tempo_store.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <optional>
 
 namespace fake_jira {
 
@@ -22,6 +25,10 @@ public:
     TempoStore store;
     /// Off: every Tempo resource answers 404, as on a site without the add-on.
     bool installed = true;
+    /// The user's Jira preference "issuePickerSections"; unset answers 404.
+    std::optional<QStringList> pickerSections;
+    /// The demo user's Tempo favourite issues (Data Center), by key.
+    QStringList favoriteKeys{QStringLiteral("TEMPO-1")};
 };
 
 /// The Tempo add-on's account and team resources on the Jira site:

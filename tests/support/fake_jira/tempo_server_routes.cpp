@@ -43,13 +43,16 @@ json::object permission(const std::string &name)
 void installJiraReads(FakeJira &jira)
 {
     FakeJira *site = &jira;
-    jira.route("GET", QStringLiteral("/rest/api/2/mypreferences"), [site](const RecordedRequest &request, Params) {
-        if (request.queryValue(QStringLiteral("key")) != QLatin1String("issuePickerSections"))
+    TempoInstallation *tempo = &TempoRoutes::installation(jira);
+    jira.route("GET", QStringLiteral("/rest/api/2/mypreferences"), [site, tempo](const RecordedRequest &request, Params) {
+        if (request.queryValue(QStringLiteral("key")) != QLatin1String("issuePickerSections") || !tempo->pickerSections)
             return FakeResponse::jiraError(404, QStringLiteral("No such preference"));
+        json::array sections;
+        for (const QString &entry : *tempo->pickerSections)
+            sections.push_back(json::string(entry.toStdString()));
         // Jira keeps the preference as text.
-        const json::array sections{json::object{{"id", "recent"}, {"label", "Recent issues"}, {"jql", "issue in issueHistory()"}},
-                                   json::object{{"id", "assigned"}, {"label", "Assigned to me"}, {"jql", "assignee = currentUser()"}}};
-        return RouteHelpers::answer(*site, json::string(json::serialize(sections)));
+        return RouteHelpers::answer(*site, json::object{{"key", "issuePickerSections"},
+                                                        {"value", json::serialize(json::object{{"sections", sections}})}});
     });
     jira.route("GET", QStringLiteral("/rest/api/2/mypermissions"), [site](const RecordedRequest &request, Params) {
         const QStringList asked = request.queryValue(QStringLiteral("permissions")).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -221,8 +224,17 @@ void TempoRoutes::installTimesheets(FakeJira &jira)
                                                    {"displayName", "Noah Lead"}, {"selectedSupervisor", false}}};
         return RouteHelpers::answer(*site, json::object{{"simple-user", supervisors}});
     });
-    route("GET", "/rest/tempo-core/1/favorites/issue/", [site](const RecordedRequest &, Params) {
-        return RouteHelpers::answer(*site, json::array{json::object{{"id", 10001}, {"key", "TEMPO-1"}}});
+    route("GET", "/rest/tempo-core/1/favorites/issue/", [site, tempo](const RecordedRequest &, Params) {
+        json::array favourites;
+        for (const QString &key : tempo->favoriteKeys)
+            favourites.push_back(json::object{{"id", 10001 + favourites.size()}, {"key", key.toStdString()}});
+        return RouteHelpers::answer(*site, favourites);
+    });
+    // Tempo's internal issues (meetings, absence) that everyone may log on.
+    route("GET", "/rest/tempo-rest/2.0/issues/picker/internal", [site](const RecordedRequest &, Params) {
+        const json::array items{json::object{{"id", 10090}, {"key", "TEMPO-9"}, {"name", "Internal meeting"},
+                                             {"icon", "/images/icons/issuetypes/task.svg"}}};
+        return RouteHelpers::answer(*site, json::object{{"group", json::array{json::object{{"item", items}}}}});
     });
     for (const char *method : {"PUT", "DELETE"})
         route(method, "/rest/tempo-core/1/favorites/issue/{id}", [](const RecordedRequest &, Params) {

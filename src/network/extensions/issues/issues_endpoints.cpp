@@ -20,7 +20,7 @@ QString getStringPresentation(IssuesEndpoints endpoint, const QString &baseUrl, 
     case IssuesEndpoints::getInternalIssues:
         return url.path(u"/rest/tempo-rest/2.0/issues/picker/internal").fixedQuery(u"issueType=internal&actionType=logTime");
     case IssuesEndpoints::getCloudInitialIssues:
-        return url.path(u"/rest/api/3/search");
+        return url.path(u"/rest/api/3/search/jql");
     case IssuesEndpoints::getIssuePickerSearch:
         if (cloud)
             return url.path(u"/rest/api/3/issue/picker")

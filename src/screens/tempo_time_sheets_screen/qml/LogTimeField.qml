@@ -4,8 +4,10 @@ import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 
-// The field of the Tempo forms, in its token kind: a label (with a red star when
-// required), one line of text shown as a password, and a clear button while it holds text.
+// The field of the Tempo forms: a label (with a red star when required) over
+// an input of its kind: one line of text (shown as a password when secret),
+// digits only, a checkbox, or a selection box that asks its form to choose and
+// shows the choice with a cross that drops it.
 Column {
     id: field
 
@@ -14,9 +16,20 @@ Column {
     property bool required: false
     property string value
     property bool secret: false
+    // "text", "number", "checkbox" or "select".
+    property string kind: "text"
+    // The checkbox shows the form's value.
+    property bool checked: false
+    // Names the input for the form's tests.
+    property string inputName: "logTimeFieldInput"
 
     signal edited(string text)
     signal cleared()
+    // Editing ended: the keyboard's done key, or the focus left.
+    signal finished()
+    signal toggled(bool on)
+    // The selection box was tapped: the form opens its chooser.
+    signal tapped()
 
     spacing: 6
 
@@ -40,17 +53,27 @@ Column {
     Row {
         width: field.width
         spacing: 4
+        visible: field.kind === "text" || field.kind === "number"
         TextField {
             id: input
 
-            objectName: "logTimeFieldInput"
+            objectName: field.inputName
             width: parent.width - (clear.visible ? clear.width + parent.spacing : 0)
             text: field.value
             placeholderText: field.hint
             placeholderTextColor: Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.Background)
             echoMode: field.secret ? TextInput.Password : TextInput.Normal
-            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+            inputMethodHints: field.kind === "number" ? Qt.ImhDigitsOnly
+                                                      : Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+            validator: field.kind === "number" ? digits : null
             onTextEdited: field.edited(input.text)
+            onEditingFinished: field.finished()
+
+            RegularExpressionValidator {
+                id: digits
+
+                regularExpression: /[0-9]*/
+            }
         }
         ToolButton {
             id: clear
@@ -63,6 +86,48 @@ Column {
                 input.clear();
                 field.cleared();
             }
+        }
+    }
+    CheckBox {
+        objectName: "logTimeFieldCheck"
+        visible: field.kind === "checkbox"
+        checked: field.checked
+        onToggled: field.toggled(checked)
+    }
+    Rectangle {
+        objectName: "logTimeFieldBox"
+        visible: field.kind === "select"
+        width: field.width
+        height: 48
+        radius: 4
+        color: Theme.colors.TextFieldBackground
+        TapHandler { onTapped: field.tapped() }
+        Label {
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.right: boxClear.left
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            text: field.value !== "" ? field.value : field.hint
+            color: field.value !== "" ? Theme.colors.GrayText
+                                      : Theme.legibleOn(Theme.colors.LightGrayText, Theme.colors.TextFieldBackground)
+            font.pixelSize: 14
+        }
+        ToolButton {
+            id: boxClear
+
+            objectName: "logTimeFieldBoxClear"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: field.value !== ""
+            contentItem: GlyphIcon {
+                name: field.value !== "" ? "close" : "chevronDown"
+                color: Theme.colors.GrayText
+                width: 18
+                height: 18
+            }
+            onClicked: field.cleared()
         }
     }
 }

@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.TempoTimeSheets
+
+// The Tempo Log Time form: a spinner while Tempo loads, the unavailable page
+// when it cannot be used, else the fields Tempo's configuration asks for.
+Page {
+    id: screen
+
+    property var issue: ({})
+    property string plan
+    property string worklog
+    property string date
+
+    objectName: "logTempoTimeScreen"
+    background: Rectangle { color: Theme.colors.Background }
+
+    LogTempoTimeAdapter {
+        id: adapter
+
+        issue: screen.issue
+        plan: screen.plan
+        worklog: screen.worklog
+        date: screen.date
+    }
+
+    header: TempoTitleBar {
+        title: Texts.text("logTime", "Log Time")
+        backArrow: true
+        onBack: adapter.back()
+        ToolButton {
+            objectName: "logTempoTimeSave"
+            visible: adapter.kind === "TempoLogtimeBlocLoaded" && !adapter.submitting
+            contentItem: GlyphIcon { name: "check"; color: Theme.colors.AccentColor }
+            onClicked: adapter.submit()
+        }
+        BusyIndicator {
+            objectName: "logTempoTimeSubmitting"
+            visible: adapter.submitting
+            width: 32
+            height: 32
+        }
+    }
+
+    BusyIndicator {
+        objectName: "logTempoTimeLoading"
+        visible: adapter.kind === "TempoLogtimeBlocLoading"
+        anchors.centerIn: parent
+    }
+
+    TempoUnavailable {
+        visible: adapter.kind === "TempoLogtimeBlocError"
+        anchors.fill: parent
+        onInstall: adapter.installTempo()
+    }
+
+    LogTempoTimeFields {
+        visible: adapter.kind === "TempoLogtimeBlocLoaded"
+        anchors.fill: parent
+        adapter: adapter
+    }
+}

@@ -1,0 +1,86 @@
+// A person signed in to the fake Data Center site logs Tempo time from an issue
+// card's menu: the form, 1.5 hours typed and shown as 1h 30m, saved; Tempo holds
+// the worklog. Then the Tempo menu's tracker page starts a tracker.
+#include "qml/app_flow_test.h"
+
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "screens/home_screen/home_screen_bloc.h"
+#include "screens/tempo_time_sheets_screen/tempo_services.h"
+#include "support/fake_jira/tempo_routes.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+class LogTempoTimeFlowTest : public AppFlowTest
+{
+protected:
+    LogTempoTimeFlowTest() { windowSize = QSize(400, 900); }
+
+    bool on(const QString &screen) const
+    {
+        return waitUntil([&] { return scope->app->navigator().currentName() == screen; });
+    }
+};
+
+TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(scope->app->session.brandConfig);
+    scope->app->session.brandConfig->showTempo = true;
+    fake_jira::TempoStore &store = fake_jira::TempoRoutes::installation(site).store;
+    const qsizetype before = store.worklogs().size();
+
+    ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
+    tap(topStillItem(QStringLiteral("cardMenu")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("tempo"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_logTimeTempo")));
+    tap(QStringLiteral("issueAction_logTimeTempo"));
+    ASSERT_TRUE(on(QStringLiteral("logTempoTimeScreen")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSave")));
+    ASSERT_TRUE(shownItem(QStringLiteral("tempoIssuePickerKey")));
+    const QString key = shownItem(QStringLiteral("tempoIssuePickerKey"))->property("text").toString();
+    EXPECT_FALSE(key.isEmpty()) << "the card's issue is picked";
+
+    type(QStringLiteral("logTempoTimeWorkedInput"), QStringLiteral("1.5"));
+    // Leaving the field shows the hours as a duration.
+    shownItem(QStringLiteral("logTempoTimeDescriptionInput"))->forceActiveFocus();
+    ASSERT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("logTempoTimeWorkedInput"))->property("text").toString() == QLatin1String("1h 30m");
+    }));
+    tap(QStringLiteral("logTempoTimeSave"));
+    ASSERT_TRUE(waitUntil([&] { return store.worklogs().size() == before + 1; }));
+    EXPECT_EQ(store.worklogs().last().seconds, 5400);
+    EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Log time added successfully"); }));
+    EXPECT_TRUE(on(QStringLiteral("logTempoTimeScreen"))) << "the form stays";
+    tap(QStringLiteral("tempoBack"));
+    ASSERT_TRUE(on(QStringLiteral("home")));
+}
+
+TEST_F(LogTempoTimeFlowTest, TheTrackerPageStartsATracker)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueListTitleTap")));
+    scope->services.get<TempoServices>()->setHomeScreen(HomePages::fresh(QStringLiteral("tempoMenu")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoTracker")));
+    tap(QStringLiteral("tempoTracker"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoTrackTime")));
+    tap(QStringLiteral("tempoTrackTime"));
+    EXPECT_TRUE(shownItem(QStringLiteral("tempoTrackTime"))) << "no issue, no tracker";
+    type(QStringLiteral("tempoTrackerIssueInput"), QStringLiteral("TRL"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoTrackerResult_TRL-1")));
+    tap(QStringLiteral("tempoTrackerResult_TRL-1"));
+    type(QStringLiteral("tempoTrackerDescriptionInput"), QStringLiteral("Review"));
+    tap(QStringLiteral("tempoTrackTime"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("stopwatchStrip")));
+    EXPECT_TRUE(waitForItem(QStringLiteral("tempoMyWork"))) << "the menu is the page again";
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The Log Time form and the tracker page on the fake Data Center site at phone,
+// tablet and desktop sizes in both modes: loading, unavailable, a new worklog,
+// an edited one, the issue picker's sheet, submitting, an alert. Each shot goes
+// through the shared checks.
+#include "../project_mode_view_screen/project_app_flow_test.h"
+
+#include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "qml/app_gallery.h"
+#include "qml/shot_checks.h"
+#include "screens/tempo_time_sheets_screen/tempo_services.h"
+#include "support/fake_jira/fault.h"
+#include "support/fake_jira/tempo_routes.h"
+
+#include <QQuickItem>
+#include <QTimeZone>
+
+#include <boost/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fake_jira::AnswerHold;
+using fake_jira::Fault;
+using testing_support::waitUntil;
+
+class LogTempoTimeGallery : public testing_support::AppGallery<ProjectAppFlowTest>
+{
+protected:
+    LogTempoTimeGallery()
+        : AppGallery(QStringLiteral("logTempoTime"))
+    {
+    }
+
+    void openForm(const QVariantMap &arguments)
+    {
+        scope->app->navigator().push(QStringLiteral("logTempoTimeScreen"), arguments);
+    }
+
+    void closeForm()
+    {
+        ASSERT_TRUE(scope->app->navigator().pop());
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeScreen")); }));
+    }
+
+    static QVariantMap trl1()
+    {
+        return {{QStringLiteral("issue"),
+                 QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}, {QStringLiteral("summary"), QStringLiteral("Login")},
+                             {QStringLiteral("issueId"), QStringLiteral("10001")}}},
+                {QStringLiteral("date"), QStringLiteral("2024-03-12")}};
+    }
+};
+
+TEST_P(LogTempoTimeGallery, FormStatesPickerAndTracker)
+{
+    scope->clock.setNowMs(QDateTime(QDate(2024, 3, 12), QTime(9, 30), QTimeZone::utc()).toMSecsSinceEpoch());
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueListTitleTap")));
+    fake_jira::TempoInstallation &tempo = fake_jira::TempoRoutes::installation(site);
+
+    auto held = std::make_shared<AnswerHold>();
+    site.addFault("GET", QStringLiteral("/rest/tempo-core/1/globalconfiguration"), Fault::normal().heldBy(held).times(1));
+    openForm(trl1());
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeLoading")));
+    ASSERT_NO_FATAL_FAILURE(shoot("loading"));
+    held->release();
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSave")));
+    ASSERT_NO_FATAL_FAILURE(shoot("newWorklog"));
+
+    tap(QStringLiteral("tempoIssuePicker"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoIssuePickerChips")));
+    ASSERT_NO_FATAL_FAILURE(shoot("pickerSections", false));
+    tap(QStringLiteral("tempoSection2"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoIssuePickerNoIssues")));
+    ASSERT_NO_FATAL_FAILURE(shoot("pickerNoIssues", false));
+    tap(QStringLiteral("tempoIssuePickerBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoIssuePickerChips")); }));
+
+    auto posting = std::make_shared<AnswerHold>();
+    site.addFault("POST", QStringLiteral("/rest/tempo-timesheets/4/worklogs"), Fault::normal().heldBy(posting).times(1));
+    type(QStringLiteral("logTempoTimeWorkedInput"), QStringLiteral("1.5"));
+    tap(QStringLiteral("logTempoTimeSave"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSubmitting")));
+    ASSERT_NO_FATAL_FAILURE(shoot("submitting"));
+    posting->release();
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSave")));
+    ASSERT_NO_FATAL_FAILURE(closeForm());
+
+    openForm({});
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSave")));
+    tap(QStringLiteral("logTempoTimeSave"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+    ASSERT_NO_FATAL_FAILURE(shoot("alert", false));
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitForDialogGone());
+    ASSERT_NO_FATAL_FAILURE(closeForm());
+
+    const QString worklog = QString::fromStdString(boost::json::serialize(
+        fake_jira::TempoStore::serverWorklog(tempo.store.worklogs().first())));
+    openForm({{QStringLiteral("worklog"), worklog}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSave")));
+    ASSERT_NO_FATAL_FAILURE(shoot("editWorklog"));
+    ASSERT_NO_FATAL_FAILURE(closeForm());
+
+    tempo.installed = false;
+    openForm(trl1());
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoInstallNow")));
+    ASSERT_NO_FATAL_FAILURE(shoot("unavailable"));
+    ASSERT_NO_FATAL_FAILURE(closeForm());
+
+    scope->app->toasts().hide();
+    scope->services.get<TempoServices>()->setHomeScreen(HomePages::fresh(QStringLiteral("tempoTracker")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoTrackTime")));
+    ASSERT_NO_FATAL_FAILURE(shoot("tracker"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LogTempoTimeGallery, testing_support::galleryModes(), testing_support::galleryModeName);
+
+} // namespace

@@ -1,0 +1,292 @@
+// The Log Time form on the fake site and the fake Tempo Cloud: the component's
+// load, and the adapter's fields, checks, submission and outcomes.
+#include "tempo_site.h"
+
+#include "screens/tempo_time_sheets_screen/log_time/log_tempo_time_adapter.h"
+#include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_bloc.h"
+
+#include "support/await.h"
+#include "support/fake_jira/fault.h"
+#include "support/fake_jira/tempo_routes.h"
+#include "support/state_recorder.h"
+
+
+#include <QSignalSpy>
+
+#include <boost/json.hpp>
+
+using fake_jira::AnswerHold;
+using fake_jira::Fault;
+using testing_support::StateRecorder;
+using testing_support::waitUntil;
+
+namespace {
+
+class LogTempoTimeTest : public TempoSite
+{
+protected:
+    fake_jira::TempoStore &store()
+    {
+        return cloud() ? tempo->store() : fake_jira::TempoRoutes::installation(*jira).store;
+    }
+
+    std::unique_ptr<LogTempoTimeAdapter> open(const QVariantMap &properties = {})
+    {
+        auto adapter = std::make_unique<LogTempoTimeAdapter>();
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            adapter->setProperty(it.key().toUtf8().constData(), it.value());
+        adapter->start(*services);
+        return adapter;
+    }
+
+    static bool loaded(const LogTempoTimeAdapter &adapter)
+    {
+        return adapter.kind() == QLatin1String("TempoLogtimeBlocLoaded");
+    }
+
+    static QVariantMap form(const LogTempoTimeAdapter &adapter) { return adapter.form().toMap(); }
+
+    static QVariantMap issueTrl1()
+    {
+        return {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}, {QStringLiteral("summary"), QStringLiteral("Login")},
+                {QStringLiteral("iconUrl"), QString()}, {QStringLiteral("issueId"), QStringLiteral("10001")}};
+    }
+
+    QString configurationPath() const
+    {
+        return cloud() ? QStringLiteral("/4/globalconfiguration") : QStringLiteral("/rest/tempo-core/1/globalconfiguration");
+    }
+
+    void addFault(const QString &path, Fault fault)
+    {
+        if (cloud())
+            tempo->api().addFault("GET", path, std::move(fault));
+        else
+            jira->addFault("GET", path, std::move(fault));
+    }
+};
+
+TEST_P(LogTempoTimeTest, TheComponentLoadsConfigurationPermissionAttributesAndSections)
+{
+    auto bloc = makeBloc<TempoLogtimeBloc>(*services);
+    StateRecorder<TempoLogtimeBloc> states(*bloc);
+    bloc->add(LoadTempoLogtimeRequest{QStringLiteral("TRL-1")});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<TempoLogtimeBlocLoaded>(bloc->state()); }));
+    const auto &done = std::get<TempoLogtimeBlocLoaded>(bloc->state());
+    EXPECT_EQ(done.configuration.at("userPermissionToLogWorkOnOthers"), boost::json::value(true));
+    EXPECT_FALSE(done.workAttributes.empty());
+    EXPECT_EQ(done.filters.size(), 4) << "the fake Data Center knows no watcher search";
+    const auto permissions = jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions"));
+    ASSERT_FALSE(permissions.isEmpty());
+    EXPECT_EQ(permissions.last().queryValue(QStringLiteral("issueKey")), QStringLiteral("TRL-1"));
+}
+
+TEST_P(LogTempoTimeTest, ALoadOvertakenByALaterOneEmitsNothing)
+{
+    // The first load's configuration differs, so that a state of it would show.
+    auto hold = std::make_shared<AnswerHold>();
+    addFault(configurationPath(), Fault::answer(fake_jira::FakeResponse::json(R"({"first":true})")).heldBy(hold).times(1));
+    auto bloc = makeBloc<TempoLogtimeBloc>(*services);
+    StateRecorder<TempoLogtimeBloc> states(*bloc);
+    bloc->add(LoadTempoLogtimeRequest{});
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    bloc->add(LoadTempoLogtimeRequest{});
+    ASSERT_TRUE(waitUntil([&] { return std::holds_alternative<TempoLogtimeBlocLoaded>(bloc->state()); }));
+    hold->release();
+    // A later load, queued behind what the first does once released.
+    bloc->add(LoadTempoLogtimeRequest{QStringLiteral("marker")});
+    ASSERT_TRUE(states.waitForCount(3));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::holds_alternative<TempoLogtimeBlocLoaded>(bloc->state())
+               && !jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions")).isEmpty()
+               && jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions")).last().queryValue(QStringLiteral("issueKey"))
+                      == QLatin1String("marker");
+    }));
+    for (const auto &state : states.states()) {
+        const auto *loaded = std::get_if<TempoLogtimeBlocLoaded>(&state);
+        EXPECT_FALSE(loaded && loaded->configuration.contains("first")) << "the overtaken load filled the form";
+    }
+    EXPECT_EQ(std::get<TempoLogtimeBlocLoaded>(states.states()[0]).filters.size(), 4);
+}
+
+TEST_P(LogTempoTimeTest, AFailedPermissionOrAttributeReadMakesTempoUnavailable)
+{
+    for (const QString &path : {QStringLiteral("/rest/api/2/mypermissions"),
+                                cloud() ? QStringLiteral("/4/work-attributes") : QStringLiteral("/rest/tempo-core/1/work-attribute")}) {
+        const Fault refused = Fault::answer(fake_jira::FakeResponse::json("{}", 500)).times(1);
+        if (cloud() && path.startsWith(QLatin1String("/4/")))
+            tempo->api().addFault("GET", path, refused);
+        else
+            jira->addFault("GET", path, refused);
+        auto bloc = makeBloc<TempoLogtimeBloc>(*services);
+        bloc->add(LoadTempoLogtimeRequest{QStringLiteral("TRL-1")});
+        EXPECT_TRUE(waitUntil([&] { return std::holds_alternative<TempoLogtimeBlocError>(bloc->state()); }))
+            << path.toStdString();
+    }
+}
+
+TEST_P(LogTempoTimeTest, TempoMissingShowsTheUnavailablePage)
+{
+    if (cloud())
+        tempo->api().addFault("GET", configurationPath(), Fault::answer(fake_jira::FakeResponse::json("{}", 401)));
+    else
+        fake_jira::TempoRoutes::installation(*jira).installed = false;
+    auto adapter = open();
+    ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("TempoLogtimeBlocError"); }));
+    EXPECT_TRUE(adapter->installUrl().endsWith(cloud() ? QStringLiteral("/jira/marketplace/discover/app/is.origo.jira.tempo-plugin")
+                                                       : QStringLiteral("/plugins/servlet/upm/marketplace/search?q=tempo")));
+}
+
+TEST_P(LogTempoTimeTest, InstallNowOpensTheAddOnsPageAndLoadsAgainAfter)
+{
+    navigator.registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/web.qml")));
+    auto adapter = open();
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    const qsizetype loads = cloud() ? tempo->api().requestsTo(configurationPath()).size()
+                                    : jira->requestsTo(configurationPath() + QLatin1Char('/')).size();
+    const qsizetype permissions = jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions")).size();
+    adapter->installTempo();
+    ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")), adapter->installUrl());
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Install Tempo"));
+    navigator.pop();
+    EXPECT_TRUE(waitUntil([&] {
+        return (cloud() ? tempo->api().requestsTo(configurationPath()).size()
+                        : jira->requestsTo(configurationPath() + QLatin1Char('/')).size()) == loads + 1;
+    })) << "loaded again once the page closed";
+    // The load runs to its end before the site goes.
+    EXPECT_TRUE(waitUntil([&] {
+        return loaded(*adapter) && jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions")).size() == permissions + 1;
+    }));
+    navigator.push(QStringLiteral("home"));
+    adapter->back();
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+TEST_P(LogTempoTimeTest, AWorklogIsLoggedForTheIssueAndTheFormStays)
+{
+    auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    EXPECT_EQ(form(*adapter).value(QStringLiteral("issue")).toMap().value(QStringLiteral("key")), QStringLiteral("TRL-1"));
+    EXPECT_TRUE(form(*adapter).value(QStringLiteral("showWorker")).toBool());
+    adapter->setDescription(QStringLiteral("Pairing"));
+    adapter->setWorked(QStringLiteral("1.5"));
+    adapter->finishWorked();
+    EXPECT_EQ(form(*adapter).value(QStringLiteral("worked")), QStringLiteral("1h 30m"));
+    const qsizetype before = store().worklogs().size();
+    QSignalSpy redrawn(adapter.get(), &LogTempoTimeAdapter::formChanged);
+    adapter->submit();
+    EXPECT_TRUE(adapter->submitting());
+    EXPECT_EQ(redrawn.count(), 1) << "the view shows the progress at once";
+    ASSERT_TRUE(waitUntil([&] { return !adapter->submitting(); }));
+    ASSERT_EQ(store().worklogs().size(), before + 1);
+    const fake_jira::TempoStore::Worklog &made = store().worklogs().last();
+    EXPECT_EQ(made.seconds, 5400);
+    EXPECT_EQ(made.issueId, 10001);
+    EXPECT_EQ(made.description, QStringLiteral("Pairing"));
+    EXPECT_EQ(made.date, QDate(2024, 3, 11));
+    EXPECT_EQ(made.worker, cloud() ? *user->accountId : user->key.value_or(QString()));
+    EXPECT_EQ(toasts.text(), QStringLiteral("Log time added successfully"));
+    EXPECT_FALSE(dialogs.isOpen());
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home")) << "the form opened nothing";
+}
+
+TEST_P(LogTempoTimeTest, AFailedCheckAlertsAndSendsNothing)
+{
+    auto adapter = open();
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    const qsizetype before = store().worklogs().size();
+    adapter->submit();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Error"));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("Please choose a ticket."));
+    dialogs.submit();
+    adapter->pickIssue(issueTrl1());
+    adapter->setWorked(QStringLiteral("1h30m"));
+    adapter->submit();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("Invalid time spent"));
+    EXPECT_FALSE(adapter->submitting());
+    EXPECT_EQ(store().worklogs().size(), before);
+}
+
+TEST_P(LogTempoTimeTest, AnIssueWithoutIdIsLookedUpAndAFailedLookupStops)
+{
+    auto adapter = open();
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    adapter->pickIssue({{QStringLiteral("key"), QStringLiteral("TRL-2")}});
+    adapter->setWorked(QStringLiteral("2h"));
+    adapter->submit();
+    ASSERT_TRUE(waitUntil([&] { return !adapter->submitting(); }));
+    ASSERT_FALSE(dialogs.isOpen()) << dialogs.message().toStdString();
+    EXPECT_EQ(store().worklogs().last().issueId, 10002);
+    EXPECT_EQ(adapter->values().values().issue->id, QStringLiteral("10002")) << "the form keeps the id";
+
+    const qsizetype before = store().worklogs().size();
+    adapter->pickIssue({{QStringLiteral("key"), QStringLiteral("NOPE-1")}});
+    adapter->submit();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("Work log cannot be updated for some reason"));
+    EXPECT_EQ(store().worklogs().size(), before) << "no worklog without an issue";
+}
+
+TEST_P(LogTempoTimeTest, TempoRefusingTheWorklogShowsItsErrorsAsText)
+{
+    const QString path = cloud() ? QStringLiteral("/4/worklogs") : QStringLiteral("/rest/tempo-timesheets/4/worklogs");
+    const fake_jira::FakeResponse refused =
+        fake_jira::FakeResponse::json(R"({"errors":[{"message":"<b>Period closed</b>"}]})", 400);
+    if (cloud())
+        tempo->api().addFault("POST", path, Fault::answer(refused));
+    else
+        jira->addFault("POST", path, Fault::answer(refused));
+    auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    adapter->setWorked(QStringLiteral("1h"));
+    adapter->submit();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("<b>Period closed</b>"));
+    EXPECT_FALSE(adapter->submitting());
+}
+
+TEST_P(LogTempoTimeTest, AnEditedWorklogIsChanged)
+{
+    const fake_jira::TempoStore::Worklog first = store().worklogs().first();
+    const QString worklog = cloud() ? QString::fromStdString(boost::json::serialize(
+                                          fake_jira::TempoStore::cloudWorklog(first, tempo->apiUrl().toString())))
+                                    : QString::fromStdString(boost::json::serialize(fake_jira::TempoStore::serverWorklog(first)));
+    auto adapter = open({{QStringLiteral("worklog"), worklog}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    EXPECT_EQ(form(*adapter).value(QStringLiteral("worked")), LogTempoTimeForm::displayOf(first.seconds));
+    adapter->setWorked(QStringLiteral("3h"));
+    adapter->submit();
+    ASSERT_TRUE(waitUntil([&] { return !adapter->submitting(); }));
+    EXPECT_EQ(toasts.text(), QStringLiteral("Log time edited successfully"));
+    EXPECT_EQ(store().worklogs().first().seconds, 10800);
+}
+
+TEST_P(LogTempoTimeTest, TheFormClosedWhileTheAddIsHeld)
+{
+    auto hold = std::make_shared<AnswerHold>();
+    const QString path = cloud() ? QStringLiteral("/4/worklogs") : QStringLiteral("/rest/tempo-timesheets/4/worklogs");
+    if (cloud())
+        tempo->api().addFault("POST", path, Fault::normal().heldBy(hold));
+    else
+        jira->addFault("POST", path, Fault::normal().heldBy(hold));
+    const qsizetype before = store().worklogs().size();
+    {
+        auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+        ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+        adapter->setWorked(QStringLiteral("1h"));
+        adapter->submit();
+        ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    }
+    hold->release();
+    // The answer still reaches the services: the worklog was logged.
+    EXPECT_TRUE(waitUntil([&] { return toasts.text() == QLatin1String("Log time added successfully"); }));
+    EXPECT_EQ(store().worklogs().size(), before + 1);
+    EXPECT_FALSE(dialogs.isOpen());
+}
+
+TRELLIQ_BOTH_DEPLOYMENTS(LogTempoTimeTest);
+
+} // namespace
