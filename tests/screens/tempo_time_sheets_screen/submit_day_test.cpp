@@ -86,7 +86,7 @@ TEST_P(SubmitDayTest, TheFormsOpenForTheDay)
     ASSERT_TRUE(waitUntil([&] { return page->face() == QLatin1String("list"); }));
     page->tapCard(0);
     ASSERT_EQ(navigator.currentName(), tempo_screens::logTime);
-    EXPECT_TRUE(arguments().contains(QStringLiteral("workLog")));
+    EXPECT_TRUE(arguments().contains(QStringLiteral("worklog")));
     const int before = int((cloud() ? tempo->requests() : jira->requests()).size());
     navigator.pop();
     ASSERT_TRUE(waitUntil([&] { return int((cloud() ? tempo->requests() : jira->requests()).size()) > before; }))

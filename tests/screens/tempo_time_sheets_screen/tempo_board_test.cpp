@@ -11,6 +11,7 @@
 #include "support/fake_jira/fault.h"
 #include "support/fake_jira/tempo_routes.h"
 
+#include <QJsonDocument>
 #include <boost/json.hpp>
 
 #include <memory>
@@ -201,7 +202,7 @@ TEST_P(TempoBoardTest, ACardsTapAndSheetOpenItsForms)
     ASSERT_TRUE(loaded(*board));
     board->tapCard(0, 0);
     ASSERT_EQ(navigator.currentName(), tempo_screens::logTime);
-    const QVariantMap worklog = arguments().value(QStringLiteral("workLog")).toMap();
+    const QVariantMap worklog = QJsonDocument::fromJson(arguments().value(QStringLiteral("worklog")).toString().toUtf8()).toVariant().toMap();
     EXPECT_EQ(worklog.value(QStringLiteral("tempoWorklogId")).toLongLong(), firstWorklogId(*board));
     const auto before = requests("GET").size();
     navigator.pop();

@@ -168,7 +168,7 @@ TEST_P(TempoListTest, SwipedCardsDeleteOrOpenTheirForms)
 
     list->swipeToEdit(0);
     ASSERT_EQ(navigator.currentName(), tempo_screens::logTime);
-    EXPECT_TRUE(arguments().contains(QStringLiteral("workLog")));
+    EXPECT_TRUE(arguments().contains(QStringLiteral("worklog")));
     const int before = requestCount();
     navigator.pop();
     ASSERT_TRUE(waitUntil([&] { return requestCount() > before; })) << "the week loads again";

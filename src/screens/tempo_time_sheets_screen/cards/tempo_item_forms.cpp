@@ -13,23 +13,34 @@ QVariant variantOf(const boost::json::object &json)
     return QJsonDocument::fromJson(QByteArray::fromStdString(boost::json::serialize(json))).toVariant();
 }
 
+// The forms take a record as its JSON text, the form a navigator argument keeps whole.
+QString textOf(const boost::json::object &json)
+{
+    return QString::fromStdString(boost::json::serialize(json));
+}
+
 } // namespace
 
 QVariantMap editWorklogArguments(const model::TempoWorkLog &worklog)
 {
-    return {{QStringLiteral("workLog"), variantOf(worklog.toJson())}};
+    return {{QStringLiteral("worklog"), textOf(worklog.toJson())}};
+}
+
+QVariant worklogMap(const model::TempoWorkLog &worklog)
+{
+    return variantOf(worklog.toJson());
 }
 
 QVariantMap logPlanArguments(const model::TempoPlanAllocation &plan)
 {
     if (plan.planItemType != QLatin1String("ISSUE"))
         return {};
-    return {{QStringLiteral("plan"), variantOf(plan.toJson())}};
+    return {{QStringLiteral("plan"), textOf(plan.toJson())}};
 }
 
 QVariantMap editPlanArguments(const model::TempoPlanAllocation &plan)
 {
-    return {{QStringLiteral("plan"), variantOf(plan.toJson())}};
+    return {{QStringLiteral("plan"), textOf(plan.toJson())}};
 }
 
 QVariantMap moveWorklogArguments(const model::TempoWorkLog &worklog, const QString &language)

@@ -272,7 +272,7 @@ void SubmitTimesheetViewController::openDay(int index)
     if (user && !user->isCloud) {
         QVariantList worklogs;
         for (const model::TempoWorkLog &worklog : day.issues)
-            worklogs.append(tempo_item_forms::editWorklogArguments(worklog).value(QStringLiteral("workLog")));
+            worklogs.append(tempo_item_forms::worklogMap(worklog));
         arguments.insert(QStringLiteral("worklogs"), worklogs);
     }
     m_services->navigator.push(tempo_screens::submitDay, arguments);
