@@ -57,7 +57,11 @@ protected:
                 transitions << target.issueKey;
                 co_return transitionResult;
             },
-            [this] { return jira->baseUrl().toString(); }});
+            [this] { return jira->baseUrl().toString(); },
+            [this](QString issueKey) -> QCoro::Task<> {
+                acted << issueKey;
+                co_return;
+            }});
         adapter.emplace(*services);
         adapter->setProperty("project", QVariantMap{{"id", "10003"}, {"key", "BP"}, {"name", "Business"},
                                                     {"projectTypeKey", "business"}});
@@ -127,6 +131,7 @@ protected:
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     QStringList toasts;
     QStringList transitions;
+    QStringList acted;
     std::optional<QVariantMap> transitionResult;
     std::optional<CloudIssueListServices> services;
     std::optional<CloudIssueListAdapter> adapter;
@@ -705,6 +710,30 @@ TEST_P(CloudIssueListAdapterTest, AStatusTapTransitionsAndMarksTheRowBusyUntilRe
     adapter->tapCell(adapter->rows(), row, QStringLiteral("status"));
     ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
     ASSERT_TRUE(idle());
+}
+
+// A card's actions control acts on its issue, and the list is read again with that row busy;
+// the control of a busy card does nothing.
+TEST_P(CloudIssueListAdapterTest, ACardsActionsActOnItsIssueAndReadTheListAgain)
+{
+    CloudIssueTableModel &rows = *adapter->rows();
+    const QString key = list_view_rules::issueKey(*rows.issueAt(1));
+    bool triedWhileBusy = false;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &) {
+        if (!triedWhileBusy && from.row() == 1 && rows.data(rows.index(1, 0), CloudIssueTableModel::UpdatingRole).toBool()) {
+            triedWhileBusy = true;
+            adapter->cardActions(&rows, 1);
+        }
+    });
+    const qsizetype loads = gateway("JWMListViewItems").size();
+    adapter->cardActions(&rows, 1);
+    ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(triedWhileBusy);
+    EXPECT_EQ(acted, QStringList{key}) << "once: the busy card's control did nothing";
+    adapter->cardActions(&rows, rows.rows());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(acted.size(), 1) << "no issue, no actions";
 }
 
 TEST_P(CloudIssueListAdapterTest, TheTableModelChangesOneRowForAnUpdateAndKeepsTheRowsReadAgain)

@@ -13,6 +13,8 @@
 #include "support/fake_jira/seed_data.h"
 #include "table_cell_probe.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJSValue>
 
 #include <algorithm>
@@ -433,6 +435,31 @@ TEST_F(CloudIssueListFlowTest, ACardShowsItsTextsItsMoreAndItsRingWhileItIsWritt
     EXPECT_TRUE(turned);
     EXPECT_TRUE(waitUntil([&] { return !turning(); }));
     EXPECT_TRUE(editSheetGone());
+}
+
+// A card's actions control after its first field: the issue is searched anew by its key and
+// its action sheet opens; the chosen entry acts on it. Hidden while the card's ring turns.
+TEST_F(CloudIssueListFlowTest, ACardsActionsControlOpensTheIssuesActionSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(openList());
+    QQuickItem *card = shownItem(QStringLiteral("cloudIssueCard_0"));
+    ASSERT_TRUE(card);
+    QQuickItem *actions = findItem(card, QStringLiteral("cloudIssueCardActions_0"));
+    ASSERT_TRUE(actions && actions->isVisible());
+    EXPECT_FALSE(findItem(card, QStringLiteral("cloudIssueCardBusy"))->isVisible());
+    const QString key = adapter()->rows()->data(adapter()->rows()->index(0, 0), CloudIssueTableModel::KeyRole).toString();
+    ASSERT_FALSE(key.isEmpty());
+    site.clearRequests();
+    tap(actions);
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    bool searched = false;
+    for (const fake_jira::RecordedRequest &request : site.requests())
+        searched = searched || request.body.contains(QByteArray(R"x("jql":"issue in (\")x") + key.toUtf8() + R"x(\")")x");
+    EXPECT_TRUE(searched) << "the issue is read anew by its key";
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("copy"));
+    tap(QStringLiteral("issueAction_copyKey"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Issue key copied to clipboard"); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), key);
 }
 
 // Ten labels on a phone's card: as many chips as the value area holds after its 100, each slot

@@ -556,6 +556,15 @@ void CloudIssueListAdapter::openIssue(CloudIssueTableModel *model, int row)
         [this, opened](const QVariant &) { afterReturn(opened); });
 }
 
+void CloudIssueListAdapter::cardActions(CloudIssueTableModel *model, int row)
+{
+    const JiraIssue *issue = model ? model->issueAt(row) : nullptr;
+    if (!issue || !m_services->cardActions || model->data(model->index(row, 0), CloudIssueTableModel::UpdatingRole).toBool())
+        return;
+    const JiraIssue acted = *issue;
+    run(m_services->cardActions(list_view_rules::issueKey(acted)), [this, acted] { afterReturn(acted); });
+}
+
 void CloudIssueListAdapter::tapCell(CloudIssueTableModel *model, int row, const QString &fieldId)
 {
     const auto *state = loaded();

@@ -117,6 +117,9 @@ public:
 
     /// A tap on a card: the issue's details, and the row busy until the list has read it again.
     Q_INVOKABLE void openIssue(CloudIssueTableModel *model, int row);
+    /// A phone card's actions control: nothing while its issue is being written; the list
+    /// is read again once the chosen action has finished.
+    Q_INVOKABLE void cardActions(CloudIssueTableModel *model, int row);
     /// A tap on a value: the edit sheet of its field, the day picker, the transitions or nothing.
     Q_INVOKABLE void tapCell(CloudIssueTableModel *model, int row, const QString &fieldId);
     /// How a card's chips (options, or labels of either kind) fill a value area `width` wide,
