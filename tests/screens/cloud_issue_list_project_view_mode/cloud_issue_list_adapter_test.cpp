@@ -348,6 +348,31 @@ TEST_P(CloudIssueListAdapterTest, EachFilterControlChangesItsOwnValueOnly)
     EXPECT_EQ(adapter->filters(), before);
 }
 
+// A filter's day picker opens on the filter's day, or on today clamped to its first year,
+// offers 1993 to 2030, and its day becomes the filter's; a day outside is ignored and a
+// dismissal leaves the filter as it was.
+TEST_P(CloudIssueListAdapterTest, AFilterDatesPickerOpensOnItsDayAndItsDayIsTheFilters)
+{
+    adapter->openFilterDatePicker(QStringLiteral("createdFrom"));
+    EXPECT_EQ(adapter->datePicker().value("first").toList(), (QVariantList{1993, 1, 1}));
+    EXPECT_EQ(adapter->datePicker().value("last").toList(), (QVariantList{2030, 1, 1}));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{1993, 1, 1})) << "today (1970) at the first year";
+    adapter->dismissDatePicker();
+    EXPECT_TRUE(adapter->datePicker().isEmpty());
+
+    adapter->setFilterDate(QStringLiteral("updatedTo"), QStringLiteral("2024-03-05"));
+    ASSERT_TRUE(idle());
+    adapter->openFilterDatePicker(QStringLiteral("updatedTo"));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{2024, 3, 5}));
+    adapter->pickDate(1992, 12, 31);
+    EXPECT_FALSE(adapter->datePicker().isEmpty()) << "a day before 1993 is not offered";
+    adapter->pickDate(1993, 1, 1);
+    EXPECT_TRUE(adapter->datePicker().isEmpty());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->filters().value("updatedTo").toString(), QStringLiteral("1993-01-01"));
+    EXPECT_EQ(adapter->filters().value("createdFrom").toString(), QString()) << "the other dates stay";
+}
+
 TEST_P(CloudIssueListAdapterTest, TheSelectSheetMarksTheIssuesOptionAndWritesTheChosenOne)
 {
     for (json::value &issue : jira->seed()->issues) {
