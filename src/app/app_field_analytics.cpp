@@ -13,6 +13,7 @@ const QHash<QString, AnalyticsEventKey> &fieldEventKeys()
 {
     static const QHash<QString, AnalyticsEventKey> keys{
         {QStringLiteral("elementConnectCreatePageField"), AnalyticsEventKey::elementConnectCreatePageField},
+        {QStringLiteral("getCurrentLocation"), AnalyticsEventKey::getCurrentLocation},
         {QStringLiteral("insightFieldCreatePageField"), AnalyticsEventKey::insightFieldCreatePageField},
         {QStringLiteral("linkedIssuesCreatePageField"), AnalyticsEventKey::linkedIssuesCreatePageField},
         {QStringLiteral("multiLevelsCascadeCreatePageField"), AnalyticsEventKey::multiLevelsCascadeCreatePageField},
@@ -28,12 +29,13 @@ AppFieldAnalytics::AppFieldAnalytics(AnalyticsManager &analytics)
 {
 }
 
-void AppFieldAnalytics::logEvent(const QString &eventKey)
+void AppFieldAnalytics::logEvent(const QString &eventKey, const QVariantMap &properties)
 {
     const auto key = fieldEventKeys().constFind(eventKey);
     if (key == fieldEventKeys().constEnd()) {
         qCWarning(fieldAnalyticsLog) << "no analytics event is named" << eventKey;
         return;
     }
-    m_analytics.logEvent(*key);
+    QVariantMap sent = properties;
+    m_analytics.logEvent(sent, *key);
 }

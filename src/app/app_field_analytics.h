@@ -11,8 +11,9 @@ class AppFieldAnalytics final : public FieldAnalytics
 public:
     explicit AppFieldAnalytics(AnalyticsManager &analytics);
 
+    using FieldAnalytics::logEvent;
     /// Names that are no field event of the app are dropped with a warning.
-    void logEvent(const QString &eventKey) override;
+    void logEvent(const QString &eventKey, const QVariantMap &properties) override;
 
 private:
     AnalyticsManager &m_analytics;

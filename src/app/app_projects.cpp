@@ -9,6 +9,8 @@
 #include "network/app_service/api_service.h"
 #include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_services.h"
 #include "screens/issues_list_screen/issue_card_actions.h"
+#include "screens/issues_list_screen/issue_list_remote_service.h"
+#include "network/extensions/jql.h"
 #include "core/injections/component_scope.h"
 #include "core/injections/get_it.h"
 #include "platform/crash_reporter.h"
@@ -27,6 +29,24 @@ CrashReporter &projectsCrashReporter()
 {
     static LoggingCrashReporter reporter;
     return reporter;
+}
+
+// The List tab's card actions work on the issue as the site has it now, searched by its key
+// (one key, one issue: a page of one, which both deployments serve).
+QCoro::Task<> cloudCardActions(IssueActionServices &actions, QString issueKey)
+{
+    IssueListScreenRemoteService remote(actions.api);
+    const Result<model::IssueList> found = co_await remote.getIssues(
+        QStringLiteral("issue in (") + Jql::quote(issueKey) + QLatin1Char(')'), IssueSearchPage{.maxResults = 1, .startAt = 0});
+    if (found.isError()) {
+        qDebug() << "error getting issues";
+        co_return;
+    }
+    if (found.value().issues.isEmpty())
+        co_return;
+    const model::IssuePtr issue = found.value().issues.constFirst();
+    QVariantMap chosen = co_await issue_card_actions::singleIssueCardActionsBottomSheet(actions, issue);
+    co_await issue_card_actions::hanldeIssueAction(actions, std::move(chosen), issue);
 }
 
 } // namespace
@@ -73,6 +93,7 @@ void registerProjectScreensServices(GetIt &services, ComponentScope &components)
                 return CommonFunctions::issueTransition(services.get<IssueActionServices>()->transitions(),
                                                         std::move(target));
             },
-            [&app] { return app.api().currentBaseUrl(); }});
+            [&app] { return app.api().currentBaseUrl(); },
+            [&services](QString issueKey) { return cloudCardActions(*services.get<IssueActionServices>(), std::move(issueKey)); }});
     });
 }

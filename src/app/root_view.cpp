@@ -141,7 +141,8 @@ void registerHomeShell(GetIt &services, ComponentScope &components)
         return std::make_shared<ShareScreenServices>(ShareScreenServices{
             services.get<AppServices>()->navigator(), [&services](AttachmentSheet::Options options) {
                 return services.get<AttachmentSheetOpener>()->attachmentBottomSheet(std::move(options));
-            }});
+            },
+            services.get<AttachmentSheetOpener>()->attached(), services.get<AppServices>()->toasts()});
     });
     services.registerLazySingleton<QrScannerServices>([&services] {
         AppServices &app = *services.get<AppServices>();

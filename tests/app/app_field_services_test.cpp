@@ -27,8 +27,13 @@ class RecordingBackEnd final : public AnalyticsTypes
 {
 public:
     QStringList names;
+    QList<QVariantMap> properties;
     QCoro::Task<> configure() override { co_return; }
-    void logEvent(QVariantMap &, const QString &eventName) override { names << eventName; }
+    void logEvent(QVariantMap &carried, const QString &eventName) override
+    {
+        names << eventName;
+        properties << carried;
+    }
 };
 
 // One form's component, as the create, edit and transition forms attach theirs.
@@ -114,6 +119,16 @@ TEST_F(AppFieldServicesTest, AnalyticsSendsTheFieldEventsByTheirKeyName)
     for (const char *name : {"insightFieldCreatePageField", "vLinksCreatePageField", "notAnEvent"})
         fieldAnalytics.logEvent(QString::fromLatin1(name));
     EXPECT_EQ(backEnd.names, (QStringList{"trelliq_insight_create_page_field", "trelliq_vlinks_create_page_field"}));
+}
+
+TEST_F(AppFieldServicesTest, TheLocationEventCarriesItsCoordinates)
+{
+    analytics.configure({&backEnd});
+    fieldAnalytics.logEvent(QStringLiteral("getCurrentLocation"),
+                            {{QStringLiteral("latitude"), QStringLiteral("48.8584")}, {QStringLiteral("longitude"), QStringLiteral("2.2945")}});
+    ASSERT_EQ(backEnd.names.size(), 1);
+    EXPECT_EQ(backEnd.properties.constFirst().value(QStringLiteral("latitude")), QStringLiteral("48.8584"));
+    EXPECT_EQ(backEnd.properties.constFirst().value(QStringLiteral("longitude")), QStringLiteral("2.2945"));
 }
 
 TEST_F(AppFieldServicesTest, DatesUseTheUsersZoneAndTheBrandsClock)

@@ -430,6 +430,24 @@ TEST(Dialogs, ADestructiveSubmitIsMarkedOnlyWhileItsAlertIsOpen)
     EXPECT_EQ(testing_support::await(std::move(replaced)), Dialogs::Answer::Dismissed);
 }
 
+// A question shows above the message only in the dialog that asks it.
+TEST(Dialogs, AQuestionGoesWithItsDialog)
+{
+    Dialogs dialogs{translated, nullptr};
+    auto asked = dialogs.questionDialog(QStringLiteral("Alert"), QStringLiteral("Archive this version?"),
+                                        QStringLiteral("You can still access it."), {});
+    EXPECT_EQ(dialogs.question(), QStringLiteral("Archive this version?"));
+    EXPECT_EQ(dialogs.message(), QStringLiteral("You can still access it."));
+    EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("OK"));
+    dialogs.cancel();
+    EXPECT_TRUE(dialogs.question().isEmpty());
+    EXPECT_EQ(testing_support::await(std::move(asked)), Dialogs::Answer::Cancelled);
+    auto plain = dialogs.alertDialog(QStringLiteral("Alert"), QStringLiteral("Done"));
+    EXPECT_TRUE(dialogs.question().isEmpty());
+    dialogs.dismiss();
+    EXPECT_EQ(testing_support::await(std::move(plain)), Dialogs::Answer::Dismissed);
+}
+
 TEST(Dialogs, TapOutsideOrNewerDialogAnswersDismissed)
 {
     Dialogs dialogs{translated, nullptr};

@@ -29,13 +29,29 @@ Dialog {
     visible: Nav.Dialogs.isOpen
     title: Nav.Dialogs.title
 
-    Label {
-        objectName: "dialogMessage"
-        textFormat: Text.PlainText
+    Column {
         width: dialog.availableWidth
-        color: T.Theme.colors.LightGrayText
-        text: Nav.Dialogs.message
-        wrapMode: Text.Wrap
+        spacing: 8
+
+        Label {
+            objectName: "dialogQuestion"
+            textFormat: Text.PlainText
+            width: parent.width
+            visible: Nav.Dialogs.question !== ""
+            color: T.Theme.colors.GrayText
+            font.weight: Font.DemiBold
+            text: Nav.Dialogs.question
+            wrapMode: Text.Wrap
+        }
+
+        Label {
+            objectName: "dialogMessage"
+            textFormat: Text.PlainText
+            width: parent.width
+            color: T.Theme.colors.LightGrayText
+            text: Nav.Dialogs.message
+            wrapMode: Text.Wrap
+        }
     }
 
     Overlay.modal: Rectangle {

@@ -29,22 +29,29 @@ Dialogs *Dialogs::create(QQmlEngine *, QJSEngine *engine)
 
 QCoro::Task<Dialogs::Answer> Dialogs::alertDialog(const QString &title, const QString &message, DialogButtons buttons)
 {
+    return questionDialog(title, QString(), message, std::move(buttons));
+}
+
+QCoro::Task<Dialogs::Answer> Dialogs::questionDialog(const QString &title, const QString &question, const QString &message,
+                                                     DialogButtons buttons)
+{
     // A missing translation shows the key itself.
     const auto label = [this](const QString &key) { return key.isEmpty() ? QString() : m_translate(key, key); };
-    return open(title, message, label(buttons.cancelText), label(buttons.submitText), buttons.destructive);
+    return open(title, question, message, label(buttons.cancelText), label(buttons.submitText), buttons.destructive);
 }
 
 QCoro::Task<Dialogs::Answer> Dialogs::alertDialogForAdvanced(const QString &title, const QString &message)
 {
-    return open(title, message, {}, m_translate(QStringLiteral("ok"), QStringLiteral("Ok")));
+    return open(title, QString(), message, {}, m_translate(QStringLiteral("ok"), QStringLiteral("Ok")));
 }
 
-QCoro::Task<Dialogs::Answer> Dialogs::open(const QString &title, const QString &message, QString cancelLabel,
-                                           QString submitLabel, bool destructive)
+QCoro::Task<Dialogs::Answer> Dialogs::open(const QString &title, const QString &question, const QString &message,
+                                           QString cancelLabel, QString submitLabel, bool destructive)
 {
     if (m_pending)
         close(Answer::Dismissed);
     m_title = title;
+    m_question = question;
     m_message = message;
     m_cancelLabel = std::move(cancelLabel);
     m_submitLabel = std::move(submitLabel);
@@ -79,6 +86,7 @@ void Dialogs::close(Answer answer)
     QPromise<Answer> pending = std::move(*m_pending);
     m_pending.reset();
     m_title.clear();
+    m_question.clear();
     m_message.clear();
     m_cancelLabel.clear();
     m_submitLabel.clear();

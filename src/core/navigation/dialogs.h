@@ -32,6 +32,8 @@ class Dialogs : public QObject
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
+    /// A question above the message, in the title's weight; empty for most dialogs.
+    Q_PROPERTY(QString question READ question NOTIFY changed)
     /// Empty when the dialog has no such button.
     Q_PROPERTY(QString cancelLabel READ cancelLabel NOTIFY changed)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed)
@@ -55,6 +57,9 @@ public:
     /// button (the caller then runs its action), Cancelled by the cancel
     /// button, Dismissed by a tap outside or a newer dialog.
     QCoro::Task<Answer> alertDialog(const QString &title, const QString &message, DialogButtons buttons = {});
+    /// The alert with a question of its own above the message.
+    QCoro::Task<Answer> questionDialog(const QString &title, const QString &question, const QString &message,
+                                       DialogButtons buttons);
     /// The alert of the advanced search: one button, "ok" ("Ok" untranslated).
     QCoro::Task<Answer> alertDialogForAdvanced(const QString &title, const QString &message);
 
@@ -66,6 +71,7 @@ public:
     bool isOpen() const { return m_pending.has_value(); }
     QString title() const { return m_title; }
     QString message() const { return m_message; }
+    QString question() const { return m_question; }
     QString cancelLabel() const { return m_cancelLabel; }
     QString submitLabel() const { return m_submitLabel; }
     bool submitDestructive() const { return m_submitDestructive; }
@@ -74,13 +80,14 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QCoro::Task<Answer> open(const QString &title, const QString &message, QString cancelLabel,
-                             QString submitLabel, bool destructive = false);
+    QCoro::Task<Answer> open(const QString &title, const QString &question, const QString &message,
+                             QString cancelLabel, QString submitLabel, bool destructive = false);
     void close(Answer answer);
 
     Translate m_translate;
     QString m_title;
     QString m_message;
+    QString m_question;
     QString m_cancelLabel;
     QString m_submitLabel;
     bool m_submitDestructive = false;

@@ -45,13 +45,19 @@ AttachmentSheetOpener::AttachmentSheetOpener(Services services)
 QCoro::Task<bool> AttachmentSheetOpener::uploadToIssue(QString issueKey, QStringList files)
 {
     AttachmentSheet::Options options;
-    options.issueKey = std::move(issueKey);
-    options.filesToUpload = std::move(files);
+    options.issueKey = issueKey;
+    options.filesToUpload = files;
     // Told at the end of each upload pass, even one that left failures beside what it sent.
     auto uploaded = std::make_shared<bool>(false);
     options.updateSingleIssueCard = [uploaded] { *uploaded = true; };
+    auto sent = std::make_shared<QStringList>();
+    options.updateToolbar = [sent, files](const PickedAttachment &file) {
+        if (files.contains(file.file))
+            *sent << file.file;
+    };
     auto shown = attachmentBottomSheet(std::move(options));
     co_await std::move(shown);
+    m_attached.tell(issueKey, *sent);
     co_return *uploaded;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_widgets/attachments/attached_files.h"
 #include "core_widgets/attachments/attachment_sheet.h"
 
 #include <QCoroTask>
@@ -50,8 +51,10 @@ public:
     /// The collected files when the sheet hands them back, else empty.
     QCoro::Task<QList<PickedAttachment>> attachmentBottomSheet(AttachmentSheet::Options options);
     /// The sheet of an issue, which uploads its files to it (starting with `files`): true
-    /// once an upload ran, so that the opener reads the issue again.
+    /// once an upload ran, so that the opener reads the issue again. Those of `files`
+    /// that went up are told to `attached()`.
     QCoro::Task<bool> uploadToIssue(QString issueKey, QStringList files = {});
+    AttachedFiles &attached() { return m_attached; }
 
     /// The editor page's result: the edited JPEG, or none when the user left it unchanged.
     QCoro::Task<std::optional<QByteArray>> editImage(QByteArray bytes);
@@ -61,4 +64,5 @@ private:
     QCoro::Task<QString> capture(bool video);
 
     Services m_services;
+    AttachedFiles m_attached;
 };

@@ -28,4 +28,7 @@ struct CloudIssueListServices
     std::function<QCoro::Task<std::optional<QVariantMap>>(TransitionTarget target)> transition;
     /// The active account's site, which issue-type avatar paths are relative to.
     std::function<QString()> baseUrl;
+    /// A card's action sheet: the issue of this key read anew, its sheet, and the chosen
+    /// action carried out; completes when that has finished, also when nothing was chosen.
+    std::function<QCoro::Task<>(QString issueKey)> cardActions;
 };

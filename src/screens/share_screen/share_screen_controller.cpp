@@ -3,6 +3,8 @@
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "core_widgets/attachments/attached_files.h"
 #include "screens/create_screen/create_screens.h"
 #include "screens/share_screen/share_screen_services.h"
 #include "screens/share_screen/share_screens.h"
@@ -20,6 +22,7 @@ ShareScreenController::ShareScreenController(ShareScreenServices &services, QObj
     : QObject(parent)
     , m_services(&services)
 {
+    listen();
 }
 
 ShareScreenController::~ShareScreenController()
@@ -34,6 +37,42 @@ void ShareScreenController::componentComplete()
 {
     if (QQmlEngine *engine = qmlEngine(this))
         m_services = scopeOf(engine).get<ShareScreenServices>().get();
+    listen();
+}
+
+void ShareScreenController::listen()
+{
+    if (m_services)
+        connect(&m_services->attached, &AttachedFiles::attached, this, &ShareScreenController::takeAttached);
+}
+
+void ShareScreenController::rememberEntry()
+{
+    const QList<ScreenEntry> &entries = m_services->navigator.entries();
+    if (!entries.isEmpty() && entries.constLast().name == share_screens::shareScreen)
+        m_entryId = entries.constLast().id;
+}
+
+void ShareScreenController::takeAttached(const QString &issueKey, const QStringList &files)
+{
+    const auto sent = [&files](const PickedAttachment &tile) { return files.contains(tile.file); };
+    const qsizetype taken = m_handedOn.removeIf(sent);
+    if (taken == 0)
+        return;
+    m_sheetList.removeIf(sent);
+    if (!m_handedOn.isEmpty()) {
+        Q_EMIT changed();
+        return;
+    }
+    m_services->toasts.show(ShareTiles::attachedText(taken, issueKey));
+    // The share and every page it opened go; what lay beneath it shows again.
+    Navigator &navigator = m_services->navigator;
+    const QList<ScreenEntry> &entries = navigator.entries();
+    const auto own = std::find_if(entries.cbegin(), entries.cend(), [this](const ScreenEntry &entry) { return entry.id == m_entryId; });
+    const qsizetype row = own - entries.cbegin();
+    if (own != entries.cend())
+        while (navigator.depth() > row && navigator.pop()) {
+        }
 }
 
 void ShareScreenController::setFiles(const QStringList &files)
@@ -87,8 +126,16 @@ QVariantList ShareScreenController::handedOn() const
 
 void ShareScreenController::addToNewIssue()
 {
-    if (m_services)
-        m_services->navigator.push(create_screens::createScreen, {{QStringLiteral("attachments"), handedOn()}});
+    if (!m_services)
+        return;
+    rememberEntry();
+    // The create screen closes with the new issue's key and the files it holds.
+    QCoro::Task<QVariant> created =
+        m_services->navigator.pushForResult(create_screens::createScreen, {{QStringLiteral("attachments"), handedOn()}});
+    m_tasks.run(std::move(created), [this](const QVariant &closed) {
+        const QVariantMap result = closed.toMap();
+        takeAttached(result.value(QStringLiteral("issueKey")).toString(), result.value(QStringLiteral("attached")).toStringList());
+    });
 }
 
 QUrl ShareScreenController::searchSource() const
@@ -99,8 +146,10 @@ QUrl ShareScreenController::searchSource() const
 void ShareScreenController::addToExistingIssue()
 {
     // The page's bar is this screen's: it lies beneath the page while the page is open.
-    if (m_services)
-        m_services->navigator.push(share_screens::searchPage, {{QStringLiteral("attachments"), handedOn()},
+    if (!m_services)
+        return;
+    rememberEntry();
+    m_services->navigator.push(share_screens::searchPage, {{QStringLiteral("attachments"), handedOn()},
                                                                {QStringLiteral("share"), QVariant::fromValue(this)}});
 }
 

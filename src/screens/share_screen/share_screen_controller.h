@@ -14,7 +14,9 @@
 struct ShareScreenServices;
 
 /// The share screen's logic: a tile for each readable file, the bar's counts,
-/// the attachments handed on to a new or an existing issue.
+/// the attachments handed on to a new or an existing issue. Once an issue holds
+/// them all, the share ends: it closes with whatever it opened, and says where
+/// the files went.
 class ShareScreenController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -61,6 +63,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void listen();
+    /// Remembers the share's own place on the stack while it is the top page.
+    void rememberEntry();
+    /// The files an issue now holds leave the share; the last ones end it.
+    void takeAttached(const QString &issueKey, const QStringList &files);
     qsizetype count() const;
     QVariantList handedOn() const;
 
@@ -70,6 +77,7 @@ private:
     QStringList m_copies;
     QList<PickedAttachment> m_handedOn;
     QList<PickedAttachment> m_sheetList;
+    quint64 m_entryId = 0;
     // Last, so that its tasks let go of this screen before anything else of it goes.
     OwnedTasks m_tasks;
 };

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class AttachedFiles;
 class Navigator;
+class Toasts;
 
 /// What the share screen works with.
 struct ShareScreenServices
@@ -14,4 +16,7 @@ struct ShareScreenServices
     Navigator &navigator;
     /// Opens the attachment sheet; completes with what it hands back.
     std::function<QCoro::Task<QList<PickedAttachment>>(AttachmentSheet::Options)> attachmentSheet;
+    /// Tells which files an existing issue's sheet sent up.
+    AttachedFiles &attached;
+    Toasts &toasts;
 };

@@ -29,3 +29,9 @@ QString ShareTiles::attachText(qsizetype count)
 {
     return QStringLiteral("Attach ") + QString::number(count) + (count > 1 ? QStringLiteral(" files to ") : QStringLiteral(" file to "));
 }
+
+QString ShareTiles::attachedText(qsizetype count, const QString &issueKey)
+{
+    return QStringLiteral("Attached ") + QString::number(count) + (count > 1 ? QStringLiteral(" files to ") : QStringLiteral(" file to "))
+           + issueKey;
+}

@@ -17,4 +17,6 @@ std::optional<PickedAttachment> tileFor(const QString &path);
 QString countText(qsizetype count);
 /// "Attach 1 file to ", "Attach 2 files to ".
 QString attachText(qsizetype count);
+/// "Attached 1 file to KEY-1", "Attached 2 files to KEY-1".
+QString attachedText(qsizetype count, const QString &issueKey);
 } // namespace ShareTiles

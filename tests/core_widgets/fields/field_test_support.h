@@ -81,7 +81,14 @@ class RecordingFieldAnalytics final : public FieldAnalytics
 {
 public:
     QStringList events;
-    void logEvent(const QString &eventKey) override { events << eventKey; }
+    /// Each event's properties, in the order logged.
+    QList<QVariantMap> properties;
+    using FieldAnalytics::logEvent;
+    void logEvent(const QString &eventKey, const QVariantMap &carried) override
+    {
+        events << eventKey;
+        properties << carried;
+    }
 };
 
 /// A user in a fixed zone, in English, showing dates as their ISO text.

@@ -185,7 +185,11 @@ TEST_F(LocationFieldsTest, NewIssueShowsZeroUntilThePositionArrives)
     expectShows(latitude, QStringLiteral("48.8584"));
     expectShows(longitude, QStringLiteral("-2.2945"));
     EXPECT_EQ(latitude->errorMessages, QStringList{QString()});
-    EXPECT_TRUE(analytics.events.contains(QStringLiteral("getCurrentLocation")));
+    // The reading's coordinates go with the event.
+    const qsizetype logged = analytics.events.indexOf(QStringLiteral("getCurrentLocation"));
+    ASSERT_GE(logged, 0);
+    EXPECT_EQ(analytics.properties.at(logged),
+              (QVariantMap{{QStringLiteral("latitude"), QStringLiteral("48.8584")}, {QStringLiteral("longitude"), QStringLiteral("-2.2945")}}));
     // Latitude first, each at its place in the form; the first field is index 0.
     ASSERT_GE(host.updates.size(), 2u);
     EXPECT_EQ(host.updates[0], std::make_pair(ScreensEnum::CreateScreen, 0));
@@ -275,6 +279,11 @@ TEST_F(LocationFieldsTest, MyLocationWithoutPermissionClearsAndExplains)
         EXPECT_EQ(latitude->errorMessages, QStringList{c.message});
         EXPECT_EQ(text(models, "customfield_10101")->errorMessages, QStringList{c.message});
         EXPECT_FALSE(host.updates.empty());
+        // No reading: the event carries empty coordinates.
+        ASSERT_FALSE(analytics.properties.isEmpty());
+        EXPECT_EQ(analytics.events.constLast(), QStringLiteral("getCurrentLocation"));
+        EXPECT_EQ(analytics.properties.constLast(),
+                  (QVariantMap{{QStringLiteral("latitude"), QString()}, {QStringLiteral("longitude"), QString()}}));
     }
 }
 

@@ -747,6 +747,49 @@ Item {
     }
 }
 
+// Editing a comment, the row's cross gives the edit up and sends nothing; a new comment has
+// no cross. Both composers.
+TEST_F(WritingPageView, TheEditRowsCancelGivesTheEditUp)
+{
+    for (const char *projectType : {"software", "service_desk"}) {
+        for (const bool isEdit : {true, false}) {
+            SCOPED_TRACE(std::string(projectType) + (isEdit ? " edit" : " new"));
+            hostQml = QStringLiteral(R"(
+import QtQuick
+import Trelliq.RichTextEditor
+
+Item {
+    property alias controller: rich
+    property int cancels: 0
+    property int sends: 0
+
+    RichTextController { id: rich }
+    WritingPage {
+        anchors.fill: parent
+        controller: rich
+        projectTypeKey: "%1"
+        isEdit: %2
+        onCancelled: cancels += 1
+        onSendData: sends += 1
+    }
+}
+)")
+                          .arg(QLatin1String(projectType), isEdit ? QStringLiteral("true") : QStringLiteral("false"))
+                          .toUtf8();
+            ASSERT_NO_FATAL_FAILURE(show(hostQml.constData(), QSize(400, 700)));
+            if (!isEdit) {
+                ASSERT_TRUE(settledItem(QStringLiteral("sendButton")));
+                EXPECT_FALSE(editorItem(page.get(), QStringLiteral("cancelButton"))) << "a new comment has no cross";
+                continue;
+            }
+            ASSERT_TRUE(settledItem(QStringLiteral("cancelButton")));
+            tapNamed(QStringLiteral("cancelButton"));
+            EXPECT_EQ(page->property("cancels").toInt(), 1);
+            EXPECT_EQ(page->property("sends").toInt(), 0);
+        }
+    }
+}
+
 // The row's "@" starts a mention at the end of the text; a service desk's tablet row has its
 // own table button, which opens the table dialog, where a software one's has none.
 TEST_F(WritingPageView, TheRowsMentionAndTableButtonsDoTheirPart)

@@ -57,7 +57,11 @@ protected:
                 transitions << target.issueKey;
                 co_return transitionResult;
             },
-            [this] { return jira->baseUrl().toString(); }});
+            [this] { return jira->baseUrl().toString(); },
+            [this](QString issueKey) -> QCoro::Task<> {
+                acted << issueKey;
+                co_return;
+            }});
         adapter.emplace(*services);
         adapter->setProperty("project", QVariantMap{{"id", "10003"}, {"key", "BP"}, {"name", "Business"},
                                                     {"projectTypeKey", "business"}});
@@ -127,6 +131,7 @@ protected:
     Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
     QStringList toasts;
     QStringList transitions;
+    QStringList acted;
     std::optional<QVariantMap> transitionResult;
     std::optional<CloudIssueListServices> services;
     std::optional<CloudIssueListAdapter> adapter;
@@ -341,6 +346,31 @@ TEST_P(CloudIssueListAdapterTest, EachFilterControlChangesItsOwnValueOnly)
     adapter->toggleFilterOption(QStringLiteral("statuses"), -1);
     ASSERT_TRUE(idle());
     EXPECT_EQ(adapter->filters(), before);
+}
+
+// A filter's day picker opens on the filter's day, or on today clamped to its first year,
+// offers 1993 to 2030, and its day becomes the filter's; a day outside is ignored and a
+// dismissal leaves the filter as it was.
+TEST_P(CloudIssueListAdapterTest, AFilterDatesPickerOpensOnItsDayAndItsDayIsTheFilters)
+{
+    adapter->openFilterDatePicker(QStringLiteral("createdFrom"));
+    EXPECT_EQ(adapter->datePicker().value("first").toList(), (QVariantList{1993, 1, 1}));
+    EXPECT_EQ(adapter->datePicker().value("last").toList(), (QVariantList{2030, 1, 1}));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{1993, 1, 1})) << "today (1970) at the first year";
+    adapter->dismissDatePicker();
+    EXPECT_TRUE(adapter->datePicker().isEmpty());
+
+    adapter->setFilterDate(QStringLiteral("updatedTo"), QStringLiteral("2024-03-05"));
+    ASSERT_TRUE(idle());
+    adapter->openFilterDatePicker(QStringLiteral("updatedTo"));
+    EXPECT_EQ(adapter->datePicker().value("initial").toList(), (QVariantList{2024, 3, 5}));
+    adapter->pickDate(1992, 12, 31);
+    EXPECT_FALSE(adapter->datePicker().isEmpty()) << "a day before 1993 is not offered";
+    adapter->pickDate(1993, 1, 1);
+    EXPECT_TRUE(adapter->datePicker().isEmpty());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(adapter->filters().value("updatedTo").toString(), QStringLiteral("1993-01-01"));
+    EXPECT_EQ(adapter->filters().value("createdFrom").toString(), QString()) << "the other dates stay";
 }
 
 TEST_P(CloudIssueListAdapterTest, TheSelectSheetMarksTheIssuesOptionAndWritesTheChosenOne)
@@ -705,6 +735,30 @@ TEST_P(CloudIssueListAdapterTest, AStatusTapTransitionsAndMarksTheRowBusyUntilRe
     adapter->tapCell(adapter->rows(), row, QStringLiteral("status"));
     ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
     ASSERT_TRUE(idle());
+}
+
+// A card's actions control acts on its issue, and the list is read again with that row busy;
+// the control of a busy card does nothing.
+TEST_P(CloudIssueListAdapterTest, ACardsActionsActOnItsIssueAndReadTheListAgain)
+{
+    CloudIssueTableModel &rows = *adapter->rows();
+    const QString key = list_view_rules::issueKey(*rows.issueAt(1));
+    bool triedWhileBusy = false;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &) {
+        if (!triedWhileBusy && from.row() == 1 && rows.data(rows.index(1, 0), CloudIssueTableModel::UpdatingRole).toBool()) {
+            triedWhileBusy = true;
+            adapter->cardActions(&rows, 1);
+        }
+    });
+    const qsizetype loads = gateway("JWMListViewItems").size();
+    adapter->cardActions(&rows, 1);
+    ASSERT_TRUE(waitUntil([&] { return gateway("JWMListViewItems").size() > loads; }));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(triedWhileBusy);
+    EXPECT_EQ(acted, QStringList{key}) << "once: the busy card's control did nothing";
+    adapter->cardActions(&rows, rows.rows());
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(acted.size(), 1) << "no issue, no actions";
 }
 
 TEST_P(CloudIssueListAdapterTest, TheTableModelChangesOneRowForAnUpdateAndKeepsTheRowsReadAgain)

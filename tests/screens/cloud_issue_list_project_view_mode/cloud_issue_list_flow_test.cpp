@@ -13,6 +13,8 @@
 #include "support/fake_jira/seed_data.h"
 #include "table_cell_probe.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJSValue>
 
 #include <algorithm>
@@ -350,10 +352,17 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)
 
 }
 
-// A date typed into the filters sheet: one that reads is the filter's; one that
-// does not is said so and the field shows the filter's date again; an emptied
-// field holds no date.
-TEST_F(CloudIssueListFlowTest, ATypedFilterDateIsTheFiltersOrIsSaidToBeNone)
+// A phone as tall as the filters sheet, whose dates then stand inside the window.
+class TallCloudIssueListFlowTest : public CloudIssueListFlowTest
+{
+protected:
+    TallCloudIssueListFlowTest() { windowSize = QSize(400, 1400); }
+};
+
+// A filter's date is picked, not typed: the field takes no keys, a tap opens the day picker on
+// today (at the earliest its first offered day), and the picked day is the filter's; the cross
+// empties it.
+TEST_F(TallCloudIssueListFlowTest, AFilterDateIsPickedOnTheDayPicker)
 {
     ASSERT_NO_FATAL_FAILURE(openList());
     ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QLatin1String("Loaded") && !adapter()->busy(); }));
@@ -361,30 +370,33 @@ TEST_F(CloudIssueListFlowTest, ATypedFilterDateIsTheFiltersOrIsSaidToBeNone)
     QObject *sheet = shownItem(QStringLiteral("cloudIssueList"))->findChild<QObject *>(QStringLiteral("cloudIssueListFiltersSheet"));
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
-    const QString field = QStringLiteral("filterDate_createdFrom");
+    const QString field = QStringLiteral("filterDate_dateRangeStart");
     ASSERT_TRUE(waitForItem(field));
-    const auto typeAndFinish = [&](const QString &text) {
-        QQuickItem *input = shownItem(field);
-        ASSERT_TRUE(input);
-        input->forceActiveFocus();
-        QTest::keyClick(view->window(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(view->window(), Qt::Key_Backspace);
-        for (const QChar c : text)
-            QTest::keyClick(view->window(), c.toLatin1());
-        QTest::keyClick(view->window(), Qt::Key_Return);
-    };
-    ASSERT_NO_FATAL_FAILURE(typeAndFinish(QStringLiteral("2024-03-01")));
-    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("createdFrom").toString() == QStringLiteral("2024-03-01"); }));
-    EXPECT_TRUE(scope->app->toasts().text().isEmpty());
+    QQuickItem *input = shownItem(field);
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(input->property("readOnly").toBool());
+    input->forceActiveFocus();
+    for (const char c : std::string("2024"))
+        QTest::keyClick(view->window(), c);
+    EXPECT_EQ(shownText(field), QString()) << "typing writes nothing";
 
-    ASSERT_NO_FATAL_FAILURE(typeAndFinish(QStringLiteral("31/02/2024")));
-    ASSERT_TRUE(waitUntil([&] { return !scope->app->toasts().text().isEmpty(); }));
-    EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("\"31/02/2024\" is not a date: type it as yyyy-MM-dd"));
-    EXPECT_EQ(adapter()->filters().value("createdFrom").toString(), QStringLiteral("2024-03-01"));
-    EXPECT_TRUE(waitUntil([&] { return shownText(field) == QStringLiteral("2024-03-01"); })) << shownText(field).toStdString();
+    tap(input);
+    ASSERT_TRUE(waitForItem(QStringLiteral("dayPickerGrid")));
+    EXPECT_EQ(adapter()->datePicker().value("first").toList(), (QVariantList{1993, 1, 1}));
+    EXPECT_EQ(adapter()->datePicker().value("last").toList(), (QVariantList{2030, 1, 1}));
+    // Today, or the first offered day when today lies before it.
+    const QDate today = std::max(QDateTime::fromMSecsSinceEpoch(scope->app->clock().nowMs()).date(), QDate(1993, 1, 1));
+    EXPECT_EQ(adapter()->datePicker().value("initial").toList(), (QVariantList{today.year(), today.month(), today.day()}));
+    QQuickItem *day = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (day = textItem(shownItem(QStringLiteral("dayPickerGrid")), "20")); }));
+    tap(day);
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("cloudIssueDayPicker")); }));
+    const QString picked = QDate(today.year(), today.month(), 20).toString(QStringLiteral("yyyy-MM-dd"));
+    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("dateRangeStart").toString() == picked; }));
+    EXPECT_TRUE(waitUntil([&] { return shownText(field) == picked; })) << shownText(field).toStdString();
 
-    ASSERT_NO_FATAL_FAILURE(typeAndFinish(QString()));
-    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("createdFrom").toString().isEmpty(); }));
+    tap(QStringLiteral("filterDateClear_dateRangeStart"));
+    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("dateRangeStart").toString().isEmpty(); }));
     EXPECT_EQ(shownText(field), QString());
 }
 
@@ -433,6 +445,31 @@ TEST_F(CloudIssueListFlowTest, ACardShowsItsTextsItsMoreAndItsRingWhileItIsWritt
     EXPECT_TRUE(turned);
     EXPECT_TRUE(waitUntil([&] { return !turning(); }));
     EXPECT_TRUE(editSheetGone());
+}
+
+// A card's actions control after its first field: the issue is searched anew by its key and
+// its action sheet opens; the chosen entry acts on it. Hidden while the card's ring turns.
+TEST_F(CloudIssueListFlowTest, ACardsActionsControlOpensTheIssuesActionSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(openList());
+    QQuickItem *card = shownItem(QStringLiteral("cloudIssueCard_0"));
+    ASSERT_TRUE(card);
+    QQuickItem *actions = findItem(card, QStringLiteral("cloudIssueCardActions_0"));
+    ASSERT_TRUE(actions && actions->isVisible());
+    EXPECT_FALSE(findItem(card, QStringLiteral("cloudIssueCardBusy"))->isVisible());
+    const QString key = adapter()->rows()->data(adapter()->rows()->index(0, 0), CloudIssueTableModel::KeyRole).toString();
+    ASSERT_FALSE(key.isEmpty());
+    site.clearRequests();
+    tap(actions);
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    bool searched = false;
+    for (const fake_jira::RecordedRequest &request : site.requests())
+        searched = searched || request.body.contains(QByteArray(R"x("jql":"issue in (\")x") + key.toUtf8() + R"x(\")")x");
+    EXPECT_TRUE(searched) << "the issue is read anew by its key";
+    type(QStringLiteral("issueActionsSearch"), QStringLiteral("copy"));
+    tap(QStringLiteral("issueAction_copyKey"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Issue key copied to clipboard"); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), key);
 }
 
 // Ten labels on a phone's card: as many chips as the value area holds after its 100, each slot

@@ -68,7 +68,10 @@ TEST_F(ComponentsFlowTest, ThreePanesWideThenAComponentAddedChangedAndItsIssuesO
     ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10100")));
     ASSERT_TRUE(waitUntil([&] { return searchedSince(beforeTab, QStringLiteral(R"(project = "TRL" AND component = "Backend")")); }))
         << sentJqls().join(u'|').toStdString();
-    EXPECT_FALSE(shownItem(QStringLiteral("componentsAddButton")));
+    // The add button stands at the list's corner, not over the panes.
+    ASSERT_TRUE(waitForItem(QStringLiteral("componentsAddButton")));
+    QQuickItem *add = shownItem(QStringLiteral("componentsAddButton"));
+    EXPECT_LE(add->mapToScene(QPointF(add->width(), 0)).x(), shownItem(QStringLiteral("componentsPanes"))->mapToScene(QPointF(0, 0)).x());
     const qsizetype beforeMobile = sentJqls().size();
     tap(QStringLiteral("componentCard_1"));
     ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10101")));
@@ -77,8 +80,8 @@ TEST_F(ComponentsFlowTest, ThreePanesWideThenAComponentAddedChangedAndItsIssuesO
 
     // Narrower than 900: one pane and the add button.
     view->window()->resize(700, 800);
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("componentsPanes")); }));
     ASSERT_TRUE(waitForItem(QStringLiteral("componentsAddButton")));
-    EXPECT_FALSE(shownItem(QStringLiteral("componentsPanes")));
     tap(QStringLiteral("componentsAddButton"));
     ASSERT_TRUE(waitForItem(QStringLiteral("componentEditorName")));
     type(QStringLiteral("componentEditorName"), QStringLiteral("Web"));

@@ -287,6 +287,41 @@ TEST_P(CreateBlocTest, SharedFilesFillTheAttachmentField)
         << toasts->text().toStdString();
 }
 
+// Files handed over (by the share screen) close the form with the new issue's key and the
+// files the issue holds: one the site refused is not among them.
+TEST_P(CreateBlocTest, HandedOverFilesCloseTheFormWithTheKeyAndTheFilesTheIssueTook)
+{
+    ASSERT_NO_FATAL_FAILURE(storeRecent(QStringLiteral("TRL"), QStringLiteral("Task")));
+    QTemporaryDir files;
+    GetProjectsFromServer start;
+    start.attachments.emplace();
+    for (const char *name : {"kept.txt", "refused.txt"}) {
+        QFile file(files.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("shared");
+        *start.attachments << PickedAttachment{file.fileName(), QString(), QStringLiteral("txt"), {}, QLatin1String(name), 6,
+                                               false, false, int(start.attachments->size()) + 1};
+    }
+    std::optional<QVariant> closed;
+    const int depth = navigator->depth();
+    auto opened = [&]() -> QCoro::Task<> { closed = co_await navigator->pushForResult(QStringLiteral("createScreen")); };
+    QCoro::Task<> waiting = opened();
+    ASSERT_NO_FATAL_FAILURE(startForm(start));
+    ASSERT_TRUE(waitForForm());
+    ASSERT_NO_FATAL_FAILURE(type(QStringLiteral("summary"), "Shared"));
+    const QString uploads = QStringLiteral("/rest/api/{version}/issue/{key}/attachments");
+    jira->addFault("POST", uploads, Fault::normal().times(1));
+    jira->addFault("POST", uploads, Fault::answer(FakeResponse::jiraError(500, QStringLiteral("disk full"))).times(1));
+
+    bloc->add(OnCreateIssue{});
+    ASSERT_TRUE(waitUntil([&] { return closed.has_value(); }));
+    const QVariantMap result = closed->toMap();
+    EXPECT_EQ(result.value(QStringLiteral("issueKey")).toString(), bloc->createdIssueKey());
+    EXPECT_FALSE(bloc->createdIssueKey().isEmpty());
+    EXPECT_EQ(result.value(QStringLiteral("attached")).toStringList(), QStringList{start.attachments->at(0).file});
+    EXPECT_EQ(navigator->depth(), depth) << "the form closed";
+}
+
 TEST_P(CreateBlocTest, AFailedLinkIsNamedAndTheUploadsStillRunAndRetryOnlyTheFailedOne)
 {
     ASSERT_NO_FATAL_FAILURE(openTaskForm());

@@ -119,6 +119,15 @@ TEST_F(DetailFrameTest, AnImageTextRowShowsTheIconItsInputsGive)
         }
         EXPECT_EQ(part("rowLabel")->property("text").toString(), QStringLiteral("Jane Doe"));
         EXPECT_EQ(part("rowLabel")->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+        // Left to right: the icon at the row's start, the gap of 8 between it and the label.
+        if (row.picture || row.drawing) {
+            QQuickItem *icon = part(row.picture ? "rowPicture" : "rowDrawing");
+            EXPECT_EQ(icon->x(), 0);
+            EXPECT_EQ(part("rowLabel")->x() - (icon->x() + icon->width()), 8);
+        }
+        // A drawing without a colour of its own keeps its own strokes.
+        if (row.drawing)
+            EXPECT_EQ(part("rowDrawing")->property("svg").toString(), drawing);
     }
 }
 

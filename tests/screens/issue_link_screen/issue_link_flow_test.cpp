@@ -119,6 +119,33 @@ protected:
     }
 };
 
+// A ticket's type icon is round; one the site cannot give is the error outline in its place.
+TEST_F(IssueLinkFlowTest, APickerTypeIconThatFailsIsTheErrorOutline)
+{
+    const QString cardKeyShown = openLinkScreen();
+    ASSERT_FALSE(cardKeyShown.isEmpty());
+    const QStringList offered = offeredFor(cardKeyShown);
+    ASSERT_EQ(offered.size(), 2);
+    // The first offered issue's type icon names a picture the site does not have.
+    boost::json::object &fields = site.seed()->issue(offered.at(0))->at("fields").as_object();
+    boost::json::object type = fields.at("issuetype").as_object();
+    type["iconUrl"] = "{baseUrl}/images/icons/issuetypes/missing.png";
+    fields["issuetype"] = type;
+    ASSERT_TRUE(waitUntil([&] {
+        if (currentName() == QStringLiteral("issueLinkScreen"))
+            tap(QStringLiteral("issueLinkIssuesCard"));
+        return currentName() == QStringLiteral("issuePickerBottomSheet");
+    }));
+    const auto icon = [&](const QString &key) { return shownItem(QStringLiteral("issuePickerIcon_") + key); };
+    const auto failed = [&](const QString &key) { return shownItem(QStringLiteral("issuePickerIconFailed_") + key); };
+    ASSERT_TRUE(waitUntil([&] { return failed(offered.at(0)) != nullptr; })) << "the error outline";
+    EXPECT_FALSE(icon(offered.at(0))) << "no picture beside it";
+    EXPECT_EQ(failed(offered.at(0))->property("name").toString(), QStringLiteral("errorOutline"));
+    ASSERT_TRUE(icon(offered.at(1)));
+    EXPECT_TRUE(icon(offered.at(1))->property("round").toBool());
+    EXPECT_FALSE(failed(offered.at(1)));
+}
+
 // The picker slides up to a third of the window; its handle takes it to 80 % and to the whole
 // height, a pick keeps the list where the person scrolled it, and pulled down it closes.
 TEST_F(IssueLinkFlowTest, ThePickerSnapsAtAThirdEightyAndAllAndAPickKeepsTheScroll)

@@ -430,12 +430,15 @@ TEST_P(ReleasesScreenAdapterTest, ConfirmationsSendTheirEventOnlyWhenConfirmed)
         int row;
         const char *action;
         const char *question;
+        const char *message;
         const char *submit;
     };
     const Case cases[] = {
-        {1, "archive", "Archive this version?", "archive"},
-        {1, "unarchive", "Unarchive this version?", "unarchive"},
-        {0, "unrelease", "Mark this version as Unreleased?", "mark_unreleased"},
+        {1, "archive", "Archive this version?",
+         "Are you sure you want to archive this version? You can still access it from archived releases.", "archive"},
+        {1, "unarchive", "Unarchive this version?", "Are you sure you want to unarchive this version?", "unarchive"},
+        {0, "unrelease", "Mark this version as Unreleased?", "Are you sure you want to mark this version as Unreleased?",
+         "mark_unreleased"},
     };
     for (const Case &one : cases) {
         SCOPED_TRACE(one.action);
@@ -445,8 +448,10 @@ TEST_P(ReleasesScreenAdapterTest, ConfirmationsSendTheirEventOnlyWhenConfirmed)
         navigator.pop(QString::fromLatin1(one.action));
         ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
         EXPECT_EQ(dialogs.title(), QStringLiteral("Alert"));
-        EXPECT_TRUE(dialogs.message().startsWith(QString::fromLatin1(one.question))) << dialogs.message().toStdString();
+        EXPECT_EQ(dialogs.question(), QString::fromLatin1(one.question));
+        EXPECT_EQ(dialogs.message(), QString::fromLatin1(one.message));
         EXPECT_EQ(dialogs.submitLabel(), QString::fromLatin1(one.submit));
+        EXPECT_TRUE(dialogs.submitDestructive()) << "the confirm label in the error colour";
         dialogs.cancel();
         QCoreApplication::processEvents();
         EXPECT_EQ(puts(), before);
@@ -463,6 +468,8 @@ TEST_P(ReleasesScreenAdapterTest, ConfirmationsSendTheirEventOnlyWhenConfirmed)
     navigator.pop(QStringLiteral("delete"));
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("delete_version_button"));
+    EXPECT_EQ(dialogs.question(), QStringLiteral("Delete this version?"));
+    EXPECT_TRUE(dialogs.submitDestructive());
     dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return cardNames() == QStringList{"1.0"} && adapter->bloc()->runningCount() == 0; }));
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/api/3/version/10201")).last().method, "DELETE");

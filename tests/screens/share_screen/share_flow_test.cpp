@@ -24,7 +24,7 @@ using testing_support::waitUntil;
 // signed in: the share program copies them, wakes the app over its socket, and the share
 // screen offers the two files. "Add to new issue" leads to the create form, where the
 // person picks the project and the type and creates: the site holds the issue with both
-// files. Back on the share screen, Cancel closes it and the copies are gone.
+// files, the share ends with a toast naming the issue, and the copies are gone.
 class ShareFlowTest : public ShareAppTest
 {
 protected:
@@ -151,15 +151,13 @@ TEST_F(ShareFlowTest, SharedFilesGoToANewIssueAndTheirCopiesGoWithTheShareScreen
     }
     EXPECT_EQ(held, (QMap<QString, QByteArray>{{QStringLiteral("whiteboard.png"), picture}, {QStringLiteral("minutes.pdf"), pdf}}));
 
-    // Sent: the create form gives way to the share screen, whose copies stay while it is there.
+    // Sent: the share ends with the create form, says where the files went, and takes its copies along.
     ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
-    scope->app->dialogs().cancel();
-    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("shareScreen"); }));
-    ASSERT_TRUE(waitForDialogGone());
-    for (const QString &copy : copies)
-        EXPECT_TRUE(QFileInfo::exists(copy)) << copy.toStdString();
-    tap(QStringLiteral("shareCancel"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; }));
+    EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("Attached 2 files to ") + key);
+    scope->app->dialogs().cancel();
+    ASSERT_TRUE(waitForDialogGone());
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("shareScreen")); }));
     ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(copies.at(0)) && !QFileInfo::exists(copies.at(1)); }))
         << "the copies go with the share screen";
     EXPECT_TRUE(QFileInfo::exists(inputs.filePath(QStringLiteral("whiteboard.png")))) << "the person's own file stays";
@@ -266,9 +264,12 @@ TEST_F(ShareFlowTest, SharedFilesGoToAnExistingIssuePickedFromTheSearch)
         held.insert(file.fileName, file.content);
     }
     EXPECT_EQ(held, (QMap<QString, QByteArray>{{QStringLiteral("board.png"), picture}, {QStringLiteral("notes.pdf"), pdf}}));
-    // The sheet is asked once: going back to the issue does not offer the files again.
-    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("attachmentStrip")); }));
-    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("issueDetails"));
+    // The share ends: the sheet, the issue, the list, the search and the share screen close
+    // in one go, the home page shows again and a toast says where the files went.
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; }));
+    EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("Attached 2 files to TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("attachmentStrip")) && !shownItem(QStringLiteral("shareScreen")); }));
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(copies.at(0)) && !QFileInfo::exists(copies.at(1)); }));
 }
 
 // A window wide enough for a list with the details beside it, yet too narrow for the search's
@@ -328,6 +329,8 @@ TEST_F(WideShareFlowTest, SharedFilesGoToTheIssueTappedBesideTheList)
         << scope->app->toasts().text().toStdString();
     EXPECT_EQ(uploads->files.constFirst().issueKey, QStringLiteral("TRL-1"));
     EXPECT_EQ(uploads->files.constFirst().content, picture);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; }));
+    EXPECT_EQ(scope->app->toasts().text(), QStringLiteral("Attached 1 file to TRL-1"));
 }
 
 } // namespace

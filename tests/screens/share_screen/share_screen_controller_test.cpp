@@ -1,6 +1,8 @@
 #include "screens/share_screen/share_screen_controller.h"
 
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
+#include "core_widgets/attachments/attached_files.h"
 #include "screens/share_screen/share_screen_services.h"
 
 #include "support/manual_clock.h"
@@ -43,12 +45,17 @@ protected:
     }
 
     Navigator navigator{nullptr};
+    ManualClock toastClock{0};
+    Toasts toasts{toastClock, nullptr};
+    AttachedFiles attached;
     std::optional<AttachmentSheet::Options> sheetOpenedWith;
     QList<PickedAttachment> sheetHandsBack;
-    ShareScreenServices services{navigator, [this](AttachmentSheet::Options options) -> QCoro::Task<QList<PickedAttachment>> {
+    ShareScreenServices services{navigator,
+                                 [this](AttachmentSheet::Options options) -> QCoro::Task<QList<PickedAttachment>> {
                                      sheetOpenedWith = options;
                                      co_return sheetHandsBack;
-                                 }};
+                                 },
+                                 attached, toasts};
     ShareScreenController share{services, nullptr};
 };
 
@@ -147,7 +154,8 @@ TEST_F(ShareScreenControllerTest, AScreenClosedWhileItsSheetIsOpenIsLeftAlone)
                                  co_await clock.delay(1000, &context);
                                  answered = true;
                                  co_return options.attachmentsToShare.value_or(QList<PickedAttachment>{});
-                             }};
+                             },
+                             attached, toasts};
     auto screen = std::make_unique<ShareScreenController>(held, nullptr);
     screen->setFiles({file(QStringLiteral("a.png"))});
     screen->addMore();
@@ -206,6 +214,71 @@ TEST_F(ShareScreenControllerTest, CancelClosesTheTopPage)
     EXPECT_EQ(navigator.currentName(), QStringLiteral("shareScreen"));
     share.cancel();
     EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}
+
+// Once an issue holds every file, the share ends: the pages it opened and the share screen
+// close, and a toast names the issue. Both roads: the existing issue's sheet tells the
+// files it sent; the create screen closes with the new issue's key and files.
+TEST_F(ShareScreenControllerTest, AnIssueHoldingEveryFileEndsTheShareAndSaysWhere)
+{
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "existing issue" : "new issue");
+        navigator.reset(QStringLiteral("home"));
+        navigator.push(QStringLiteral("board"));
+        navigator.push(QStringLiteral("shareScreen"));
+        ShareScreenController screen{services, nullptr};
+        const QStringList files{file(QStringLiteral("a.png")), file(QStringLiteral("b.pdf"))};
+        screen.setFiles(files);
+        if (existing) {
+            screen.addToExistingIssue();
+            navigator.push(QStringLiteral("issueList"));
+            navigator.push(QStringLiteral("issueDetails"));
+            attached.tell(QStringLiteral("TRL-1"), files);
+        } else {
+            screen.addToNewIssue();
+            navigator.pop(QVariantMap{{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}, {QStringLiteral("attached"), files}});
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(navigator.depth(), 2);
+        EXPECT_EQ(navigator.currentName(), QStringLiteral("board")) << "what lay beneath the share shows again";
+        EXPECT_EQ(toasts.text(), QStringLiteral("Attached 2 files to TRL-1"));
+        toasts.hide();
+    }
+}
+
+// Some files sent leave the share, which goes on with the rest: its count, its tiles and
+// what it hands on next. Files of no tile, and a create screen left without an issue,
+// change nothing.
+TEST_F(ShareScreenControllerTest, FilesSentInPartLeaveTheShareWithTheRest)
+{
+    const QString sent = file(QStringLiteral("a.png"));
+    const QString left = file(QStringLiteral("b.pdf"));
+    share.setFiles({sent, left});
+    QSignalSpy changes(&share, &ShareScreenController::changed);
+    share.addToNewIssue();
+    navigator.pop();
+    QCoreApplication::processEvents();
+    attached.tell(QStringLiteral("TRL-1"), {path(QStringLiteral("other.png"))});
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(share.countText(), QStringLiteral("2 items"));
+
+    share.addToExistingIssue();
+    attached.tell(QStringLiteral("TRL-1"), {sent});
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("shareSearch")) << "the share goes on";
+    EXPECT_EQ(toasts.text(), QString());
+    EXPECT_EQ(share.countText(), QStringLiteral("1 item"));
+    EXPECT_EQ(share.attachText(), QStringLiteral("Attach 1 file to "));
+    ASSERT_EQ(share.tiles().size(), 1);
+    EXPECT_EQ(share.tiles().at(0).toMap().value(QStringLiteral("file")), left);
+    share.addMore();
+    ASSERT_TRUE(sheetOpenedWith && sheetOpenedWith->attachmentsToShare);
+    ASSERT_EQ(sheetOpenedWith->attachmentsToShare->size(), 1);
+    EXPECT_EQ(sheetOpenedWith->attachmentsToShare->constFirst().file, left);
+
+    attached.tell(QStringLiteral("TRL-2"), {left});
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+    EXPECT_EQ(toasts.text(), QStringLiteral("Attached 1 file to TRL-2"));
 }
 
 } // namespace

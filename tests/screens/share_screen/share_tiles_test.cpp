@@ -73,10 +73,14 @@ TEST(ShareTilesTexts, CountAndAttachTextsFollowTheCount)
         qsizetype count;
         const char *counted;
         const char *attach;
-    } cases[] = {{1, "1 item", "Attach 1 file to "}, {2, "2 items", "Attach 2 files to "}, {12, "12 items", "Attach 12 files to "}};
+        const char *attached;
+    } cases[] = {{1, "1 item", "Attach 1 file to ", "Attached 1 file to TRL-7"},
+                 {2, "2 items", "Attach 2 files to ", "Attached 2 files to TRL-7"},
+                 {12, "12 items", "Attach 12 files to ", "Attached 12 files to TRL-7"}};
     for (const auto &c : cases) {
         EXPECT_EQ(ShareTiles::countText(c.count), QString::fromUtf8(c.counted));
         EXPECT_EQ(ShareTiles::attachText(c.count), QString::fromUtf8(c.attach));
+        EXPECT_EQ(ShareTiles::attachedText(c.count, QStringLiteral("TRL-7")), QString::fromUtf8(c.attached));
     }
 }
 

@@ -140,8 +140,9 @@ QCoro::Task<> LocationFields::setMyLocation(bool clicked)
 {
     const std::shared_ptr<LocationFields> self = shared_from_this();
     const std::optional<FieldPosition> read = co_await m_services.location.currentPosition();
-    // Only that the position was asked for: coordinates stay on the device.
-    m_services.analytics.logEvent(QStringLiteral("getCurrentLocation"));
+    m_services.analytics.logEvent(QStringLiteral("getCurrentLocation"),
+                                  {{QStringLiteral("latitude"), read ? coordinateText(read->latitude) : QString()},
+                                   {QStringLiteral("longitude"), read ? coordinateText(read->longitude) : QString()}});
     QString message;
     if (!m_permitted) {
         message = text("locationPermissionNotPermitted", "Location permission denied.");

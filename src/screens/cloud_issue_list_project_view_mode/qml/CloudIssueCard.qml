@@ -6,7 +6,7 @@ import Trelliq.CoreWidgets
 import Trelliq.CloudIssueListProjectViewMode
 
 // One issue on a phone: its first five fields as rows of name and value, the
-// rest behind "More"; a tap on the card opens the issue.
+// rest behind "More", the actions control after the first; a tap on the card opens the issue.
 Item {
     id: card
 
@@ -106,8 +106,26 @@ Item {
         }
     }
 
-    // At the first field row's end, while the row's issue is being written (one for the card,
-    // not one for each of its rows).
+    // The card's actions at the first field row's end; while the issue is being written, the
+    // busy ring in its place (one for the card, not one for each of its rows).
+    AbstractButton {
+        objectName: "cloudIssueCardActions_" + card.row
+        visible: !card.busy
+        x: content.x + content.width - width
+        y: content.y + 2
+        width: 24
+        height: 24
+        onClicked: card.list.cardActions(card.rows, card.row)
+        contentItem: Label {
+            textFormat: Text.PlainText
+            text: "\u22EE"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 18
+            font.bold: true
+            color: Theme.colors.AccentColor
+        }
+    }
     BusyIndicator {
         objectName: "cloudIssueCardBusy"
         visible: card.busy

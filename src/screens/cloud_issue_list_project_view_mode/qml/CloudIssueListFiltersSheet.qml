@@ -131,10 +131,11 @@ ListSheet {
                                         placeholderText: "Pick a date"
                                         placeholderTextColor: Theme.colors.Hint
                                         text: sheet.filters[dateField.modelData.date] ?? ""
-                                        inputMethodHints: Qt.ImhDate
-                                        onEditingFinished: {
-                                            if (text !== (sheet.filters[dateField.modelData.date] ?? ""))
-                                                sheet.list.setFilterDate(dateField.modelData.date, text);
+                                        // Picked, not typed: a tap opens the day picker.
+                                        readOnly: true
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onClicked: sheet.list.openFilterDatePicker(dateField.modelData.date)
                                         }
                                     }
                                     ToolButton {

@@ -30,6 +30,7 @@ constexpr qint64 avatarReloadMs = 300;
 // The days a date cell's picker offers.
 const QDate firstPickableDay(2000, 1, 1);
 const QDate lastPickableDay(2030, 1, 1);
+const QDate firstFilterDay(1993, 1, 1);
 
 QVariantList dayParts(QDate day)
 {
@@ -556,6 +557,15 @@ void CloudIssueListAdapter::openIssue(CloudIssueTableModel *model, int row)
         [this, opened](const QVariant &) { afterReturn(opened); });
 }
 
+void CloudIssueListAdapter::cardActions(CloudIssueTableModel *model, int row)
+{
+    const JiraIssue *issue = model ? model->issueAt(row) : nullptr;
+    if (!issue || !m_services->cardActions || model->data(model->index(row, 0), CloudIssueTableModel::UpdatingRole).toBool())
+        return;
+    const JiraIssue acted = *issue;
+    run(m_services->cardActions(list_view_rules::issueKey(acted)), [this, acted] { afterReturn(acted); });
+}
+
 void CloudIssueListAdapter::tapCell(CloudIssueTableModel *model, int row, const QString &fieldId)
 {
     const auto *state = loaded();
@@ -598,7 +608,7 @@ void CloudIssueListAdapter::tapCell(CloudIssueTableModel *model, int row, const 
         // The picker opens on the field's day, or on today when it holds none that reads.
         const QDate held = cell_view::dayOf(*field);
         const QDate today = QDateTime::fromMSecsSinceEpoch(m_services->clock.nowMs()).date();
-        m_datePick = DatePick{*issue, *field, held.isValid() ? held : today};
+        m_datePick = DatePick{*issue, *field, QString(), held.isValid() ? held : today, firstPickableDay, lastPickableDay};
         Q_EMIT datePickerChanged();
         return;
     } else {
@@ -720,21 +730,33 @@ QVariantMap CloudIssueListAdapter::datePicker() const
     if (!m_datePick)
         return {};
     // A day outside the offered years opens on the nearest end.
-    const QDate initial = std::clamp(m_datePick->initial, firstPickableDay, lastPickableDay);
+    const QDate initial = std::clamp(m_datePick->initial, m_datePick->first, m_datePick->last);
     return {{QStringLiteral("initial"), dayParts(initial)},
-            {QStringLiteral("first"), dayParts(firstPickableDay)},
-            {QStringLiteral("last"), dayParts(lastPickableDay)}};
+            {QStringLiteral("first"), dayParts(m_datePick->first)},
+            {QStringLiteral("last"), dayParts(m_datePick->last)}};
+}
+
+void CloudIssueListAdapter::openFilterDatePicker(const QString &date)
+{
+    const std::optional<QDateTime> held = dayOf(filters().value(date).toString());
+    const QDate today = QDateTime::fromMSecsSinceEpoch(m_services->clock.nowMs()).date();
+    m_datePick = DatePick{std::nullopt, std::nullopt, date, held ? held->date() : today, firstFilterDay, lastPickableDay};
+    Q_EMIT datePickerChanged();
 }
 
 void CloudIssueListAdapter::pickDate(int year, int month, int day)
 {
     const QDate picked(year, month, day);
-    if (!m_datePick || !picked.isValid() || picked < firstPickableDay || picked > lastPickableDay)
+    if (!m_datePick || !picked.isValid() || picked < m_datePick->first || picked > m_datePick->last)
         return;
     const DatePick pick = *std::exchange(m_datePick, std::nullopt);
     Q_EMIT datePickerChanged();
     // The day as picked, never moved through another zone.
-    m_bloc->add(EditIssue{pick.issue, pick.field, picked.toString(QStringLiteral("yyyy-MM-dd")), std::nullopt});
+    const QString text = picked.toString(QStringLiteral("yyyy-MM-dd"));
+    if (!pick.filterDate.isEmpty())
+        setFilterDate(pick.filterDate, text);
+    else if (pick.issue && pick.field)
+        m_bloc->add(EditIssue{*pick.issue, *pick.field, text, std::nullopt});
 }
 
 void CloudIssueListAdapter::dismissDatePicker()

@@ -117,6 +117,9 @@ public:
 
     /// A tap on a card: the issue's details, and the row busy until the list has read it again.
     Q_INVOKABLE void openIssue(CloudIssueTableModel *model, int row);
+    /// A phone card's actions control: nothing while its issue is being written; the list
+    /// is read again once the chosen action has finished.
+    Q_INVOKABLE void cardActions(CloudIssueTableModel *model, int row);
     /// A tap on a value: the edit sheet of its field, the day picker, the transitions or nothing.
     Q_INVOKABLE void tapCell(CloudIssueTableModel *model, int row, const QString &fieldId);
     /// How a card's chips (options, or labels of either kind) fill a value area `width` wide,
@@ -126,6 +129,9 @@ public:
     Q_INVOKABLE void editDone(const QString &text);
     Q_INVOKABLE void editSheetClosed();
     /// The day picked in the open day picker: written to the tapped cell's field as "yyyy-MM-dd".
+    /// A date of the filters sheet is picked, not typed: the day picker over it, on its day
+    /// or today, offering 1993 to 2030.
+    Q_INVOKABLE void openFilterDatePicker(const QString &date);
     Q_INVOKABLE void pickDate(int year, int month, int day);
     Q_INVOKABLE void dismissDatePicker();
 
@@ -187,12 +193,16 @@ private:
     std::unique_ptr<Edit> m_edit;
     QVariantMap m_editSheet;
 
-    /// The date cell whose day picker is open, with the day it opens on.
+    /// What the open day picker is for: a date cell's issue and field, or a date of the
+    /// filters sheet by name; the day it opens on and the days it offers.
     struct DatePick
     {
-        model::JiraIssue issue;
-        model::JiraField field;
+        std::optional<model::JiraIssue> issue;
+        std::optional<model::JiraField> field;
+        QString filterDate;
         QDate initial;
+        QDate first;
+        QDate last;
     };
     std::optional<DatePick> m_datePick;
 

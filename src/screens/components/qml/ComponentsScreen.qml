@@ -7,9 +7,8 @@ import Trelliq.Localization
 import Trelliq.CoreWidgets
 import Trelliq.Components
 
-// The components tab: the search over the cards and, on a narrow window, the
-// add button; from 900 wide the list with the chosen component's issues and
-// their details beside it.
+// The components tab: the search over the cards and the add button; from 900
+// wide the list with the chosen component's issues and their details beside it.
 Item {
     id: screen
 
@@ -84,7 +83,8 @@ Item {
             visible: components.cards.length > 0
             clip: true
             spacing: 8
-            bottomMargin: components.wide ? 16 : 88
+            // Room for the add button below the last card.
+            bottomMargin: 88
             boundsBehavior: Flickable.DragOverBounds
             model: components.cards
             onDragEnded: if (verticalOvershoot < -60) components.refresh()
@@ -154,10 +154,10 @@ Item {
         }
     }
 
+    // On both layouts: at the list's corner, where a wide window has no other way to add one.
     Button {
         objectName: "componentsAddButton"
-        visible: !components.wide
-        anchors.right: parent.right
+        anchors.right: listPane.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
         text: "+  " + Texts.text("addComponent", "Add component")

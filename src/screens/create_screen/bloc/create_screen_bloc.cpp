@@ -1231,3 +1231,14 @@ int CreateScreenBloc::attachmentIndex() const
     }
     return -1;
 }
+
+QStringList CreateScreenBloc::uploadedFiles() const
+{
+    const int index = attachmentIndex();
+    const auto field = index >= 0 ? std::dynamic_pointer_cast<AttachmentFieldModel>(m_fieldsSection[std::size_t(index)]) : nullptr;
+    QStringList files;
+    for (const PickedAttachment &entry : field ? field->entries : QList<PickedAttachment>())
+        if (entry.isUploaded())
+            files << entry.file;
+    return files;
+}

@@ -153,6 +153,8 @@ private:
     QCoro::Task<> storeRecentItem();
     QCoro::Task<> showSuccess(QString linksNote);
     int attachmentIndex() const;
+    /// The attachment field's files that the new issue holds.
+    QStringList uploadedFiles() const;
     /// The id of the create metadata's service-desk request-type field.
     std::optional<QString> requestTypeFieldInMeta() const;
 

@@ -153,7 +153,9 @@ QCoro::Task<> CreateScreenBloc::createIssue(json::object body, std::optional<int
         co_return;
     if (handedOver) {
         m_attachments.reset();
-        m_services.navigator.pop();
+        // Whoever handed the files over learns which of them the issue holds.
+        m_services.navigator.pop(QVariantMap{{QStringLiteral("issueKey"), m_createdIssueKey},
+                                             {QStringLiteral("attached"), uploadedFiles()}});
     } else {
         emitLoaded();
     }

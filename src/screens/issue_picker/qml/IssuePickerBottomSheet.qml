@@ -192,9 +192,8 @@ Item {
                                 checked: row.modelData.selected
                                 onToggled: sheet.adapter.toggle(section.index, row.index)
                             }
-                            NetworkImage {
-                                implicitWidth: 24
-                                implicitHeight: 24
+                            PickerTypeIcon {
+                                key: row.modelData.key
                                 url: row.modelData.icon
                             }
                             Label {

@@ -360,9 +360,8 @@ void ReleasesScreenAdapter::confirm(const QString &action, const model::VersionM
     if (found == std::end(confirmations))
         return;
     const auto &text = m_services->translate;
-    const QString message = text(QLatin1String(found->questionKey), QLatin1String(found->question))
-                            + QStringLiteral("\n\n")
-                            + text(QLatin1String(found->messageKey), QLatin1String(found->message));
+    const QString question = text(QLatin1String(found->questionKey), QLatin1String(found->question));
+    const QString message = text(QLatin1String(found->messageKey), QLatin1String(found->message));
     ReleasesEvent event;
     if (action == u"unrelease")
         event = UpdateVersion{version, {}, {}, {}, false, {}};
@@ -370,8 +369,9 @@ void ReleasesScreenAdapter::confirm(const QString &action, const model::VersionM
         event = DeleteVersion{version};
     else
         event = UpdateVersion{version, {}, {}, {}, {}, !version.archived};
-    run(m_services->dialogs.alertDialog(text(QStringLiteral("alert"), QStringLiteral("Alert")), message,
-                                        {QStringLiteral("cancel"), QLatin1String(found->confirmKey)}),
+    // Every confirm label is drawn in the error colour: each of these changes a release for everyone.
+    run(m_services->dialogs.questionDialog(text(QStringLiteral("alert"), QStringLiteral("Alert")), question, message,
+                                           {QStringLiteral("cancel"), QLatin1String(found->confirmKey), true}),
         [this, event](Dialogs::Answer answer) {
             if (answer == Dialogs::Answer::Submitted)
                 m_bloc->add(event);
