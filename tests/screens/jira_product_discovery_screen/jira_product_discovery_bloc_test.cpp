@@ -47,13 +47,26 @@ QStringList ideaKeys(const std::function<bool(int)> &shown)
     return keys;
 }
 
+// The same keys in the order of the first view, which sorts by Impact (1 + n % 5) descending:
+// equal ratings go by rank in that direction, the later idea first.
+QStringList byImpact(const std::function<bool(int)> &shown)
+{
+    QStringList keys = ideaKeys(shown);
+    std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+        const int left = a.mid(3).toInt();
+        const int right = b.mid(3).toInt();
+        return left % 5 != right % 5 ? left % 5 > right % 5 : left > right;
+    });
+    return keys;
+}
+
 bool archived(int n)
 {
     return n % 8 == 0;
 }
 
 
-TEST_F(JiraProductDiscoveryBlocTest, AFirstVisitShowsTheFirstViewInRankOrder)
+TEST_F(JiraProductDiscoveryBlocTest, AFirstVisitShowsTheFirstViewInItsSortOrder)
 {
     load();
     ASSERT_EQ(recorder->states().size(), 1u) << "the initial state is the bloc's own";
@@ -61,7 +74,7 @@ TEST_F(JiraProductDiscoveryBlocTest, AFirstVisitShowsTheFirstViewInRankOrder)
     EXPECT_EQ(loaded().viewName, QStringLiteral("All ideas"));
     EXPECT_EQ(loaded().viewEmoji, QStringLiteral("1f4a1"));
     EXPECT_FALSE(loaded().refreshing);
-    EXPECT_EQ(keysOf(loaded().cards), ideaKeys([](int n) { return !archived(n); }));
+    EXPECT_EQ(keysOf(loaded().cards), byImpact([](int n) { return !archived(n); }));
     EXPECT_TRUE(bloc->isLoaded);
     EXPECT_EQ(bloc->cloudAri, prefix);
     EXPECT_EQ(bloc->rankField, QStringLiteral("customfield_10118"));
@@ -185,11 +198,11 @@ TEST_F(JiraProductDiscoveryBlocTest, SearchKeepsTheCardsWhoseKeyOrSummaryHoldsTh
 {
     load();
     send(SearchForIdea{QStringLiteral("pd-1")});
-    EXPECT_EQ(keysOf(loaded().cards), ideaKeys([](int n) { return !archived(n) && (n == 1 || (n >= 10 && n <= 19)); }));
+    EXPECT_EQ(keysOf(loaded().cards), byImpact([](int n) { return !archived(n) && (n == 1 || (n >= 10 && n <= 19)); }));
     send(SearchForIdea{QStringLiteral("PD-12")});
     EXPECT_EQ(keysOf(loaded().cards), QStringList{"PD-12"});
     send(SearchForIdea{QStringLiteral("dark MODE")});
-    EXPECT_EQ(keysOf(loaded().cards), ideaKeys([](int n) { return !archived(n) && n % 10 == 2; }));
+    EXPECT_EQ(keysOf(loaded().cards), byImpact([](int n) { return !archived(n) && n % 10 == 2; }));
     // The text holds across a view change.
     send(ChangeView{viewId(5)});
     EXPECT_EQ(keysOf(loaded().cards), QStringList{"PD-32"});
