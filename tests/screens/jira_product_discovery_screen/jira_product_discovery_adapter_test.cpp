@@ -37,7 +37,7 @@ protected:
 
     void make(const QString &title = QStringLiteral("Product Ideas"))
     {
-        services.emplace(JpdServices{*api, preferences, toasts, clock});
+        services.emplace(JpdServices{*api, preferences, toasts, clock, nullptr});
         adapter.emplace(*services);
         adapter->setProperty("projectId", double(projectId));
         adapter->setProperty("title", title);
