@@ -89,4 +89,35 @@ TEST_F(DiscoveryFlowTest, ProjectsOpenADiscoveryProjectThatReopensOnThePickedVie
     EXPECT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
 }
 
+// Projects, PD, the Filter chip, a field and one of its options, Done: the page shows only the
+// ideas of that option, and the sheet's close button leaves it so.
+TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+
+    tap(QStringLiteral("jpdFilterChip"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterSheet")));
+    expectScene(QStringLiteral("filter-fields"));
+    EXPECT_FALSE(shownItem(QStringLiteral("filterSheetTitle"))) << "a phone shows the close button alone";
+    // The fields by name: Assignee, Creator, Effort, Goals, Impact, Labels, Reporter, Roadmap, ...
+    tap(QStringLiteral("filterField_7"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterCheck_0")));
+    tap(QStringLiteral("filterCheck_0"));
+    tap(QStringLiteral("filterDone"));
+    // Ideas on the roadmap's "Now": n % 3 == 0 and n % 5 != 0, archived ones (n % 8 == 0) aside.
+    int now = 0;
+    for (int n = 1; n <= 40; ++n)
+        now += n % 3 == 0 && n % 5 != 0 && n % 8 != 0;
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == now; })) << cardCount();
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_0")));
+    expectScene(QStringLiteral("filter-chosen"));
+    tap(QStringLiteral("filterSheetClose"));
+    EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("filterSheet")); }));
+    EXPECT_EQ(cardCount(), now);
+}
+
 } // namespace

@@ -124,6 +124,8 @@ std::vector<Case> cases()
          {json::value(R"({"start":"2024-03-02","end":"2024-03-09"})"), json::value("not json"),
           interval("someday", "2024-03-09"), json::value(R"({"start":"2024-03-02"})")},
          [](auto &f) { monthsOf(f, 0, 0); }, {"c0"}},
+        {"interval with another operator keeps those with one", "jira.polaris:interval",
+         {interval("2020-01-01", "2020-02-01"), none}, [](auto &f) { monthsOf(f, 7, 1); }, {"c0"}},
         {"boolean isChecked", "jira.polaris:boolean", {json::value(1), json::value(true), json::value(0), none, json::value(1.5)},
          [](auto &f) { operatorOf(f, 0); }, {"c0", "c1", "c4"}},
         {"boolean isNotChecked", "jira.polaris:boolean", {json::value(1), json::value(false), json::value(0), none, std::nullopt},

@@ -10,7 +10,7 @@ ItemDelegate {
     id: tile
 
     required property string name
-    required property string icon
+    required property string fieldIcon
 
     padding: 0
     bottomPadding: 15
@@ -21,7 +21,7 @@ ItemDelegate {
             Layout.preferredHeight: 18
             JpdFieldIcon {
                 anchors.centerIn: parent
-                name: tile.icon
+                name: tile.fieldIcon
                 color: Theme.colors.GrayText
             }
         }

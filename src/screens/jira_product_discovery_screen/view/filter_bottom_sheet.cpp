@@ -82,6 +82,9 @@ void FilterBottomSheet::setDiscovery(JiraProductDiscoveryAdapter *discovery)
         return;
     m_discovery = discovery;
     m_chosen.reset();
+    m_flags.clear();
+    m_operator = -1;
+    m_search.clear();
     computeCandidates();
     refreshShown();
 }
