@@ -187,6 +187,21 @@ TEST_F(JiraProductDiscoveryBlocTest, ChangingTheViewStoresItAndAppliesItsArchive
     ASSERT_TRUE(bloc->groupByField);
     EXPECT_EQ(bloc->groupByField->key, std::optional<QString>(QStringLiteral("customfield_10103")));
     EXPECT_EQ(loaded().cards.size(), 35);
+    // One lane per roadmap option and one for the ideas off the roadmap (n % 5 == 0).
+    QStringList lanes;
+    for (const GroupByContainer &lane : loaded().swimlanes)
+        lanes << lane.heading.text + QStringLiteral(": ") + keysOf(lane.cards).join(u',');
+    const QStringList options{"Now", "Next", "Later", "no value"};
+    QStringList perLane(4);
+    for (const JiraProductDiscoveryCard &card : loaded().cards) {
+        const int n = card.key.mid(3).toInt();
+        const int lane = n % 5 == 0 ? 3 : n % 3;
+        perLane[lane] += (perLane[lane].isEmpty() ? QString() : QStringLiteral(",")) + card.key;
+    }
+    QStringList expected;
+    for (int option = 0; option <= 3; ++option)
+        expected << options[option] + QStringLiteral(": ") + perLane[option];
+    EXPECT_EQ(lanes, expected);
     // An unknown view changes nothing.
     const auto states = recorder->states().size();
     send(ChangeView{viewId(999)});

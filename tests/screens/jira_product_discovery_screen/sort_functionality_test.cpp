@@ -115,6 +115,12 @@ TEST(CardSorting, StatusesPeopleAndVotesAreLookedUp)
     }}}}}}};
     EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Votes"), {nullptr, nullptr, nullptr}, project),
               QStringList({"c2", "c1", "c0"}));
+    // A vote on no idea's id counts for none, also for a card whose idea is not listed.
+    project.plays.at("data").at("polarisProject").at("plays").as_array()[1].at("contributions").as_array().push_back(
+        json::object{{"subject", "unsplit"}, {"amount", 100}});
+    project.ideas.removeLast();
+    EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Votes"), {nullptr, nullptr, nullptr}, project),
+              QStringList({"c2", "c1", "c0"}));
     EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Nobody's"), {nullptr, nullptr, nullptr}, project),
               QStringList({"c0", "c1", "c2"}))
         << "no play of the name: every total is 0 and the rank decides";

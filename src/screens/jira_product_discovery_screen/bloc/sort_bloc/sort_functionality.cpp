@@ -96,10 +96,8 @@ QHash<QString, double> voteTotals(const boost::json::value &plays, const QString
 
 double dateMs(const boost::json::value &value)
 {
-    if (std::optional<double> number = card_values::number(value); number && !value.is_string())
-        return *number;
     if (!value.is_string())
-        return 0.0;
+        return card_values::number(value).value_or(0.0);
     const QString text = JsonReader::toQString(value.get_string());
     QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!time.isValid())
