@@ -86,7 +86,11 @@ TEST_F(DiscoveryFlowTest, ProjectsOpenADiscoveryProjectThatReopensOnThePickedVie
     startAgain();
     ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
     ASSERT_TRUE(waitUntil([&] { return heading() == QStringLiteral("Next up"); })) << heading().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    // The view's own filters: the roadmap's "Next" (n % 3 == 1, n % 5 != 0), Impact above 2.
+    int nextUp = 0;
+    for (int n = 1; n <= 40; ++n)
+        nextUp += n % 8 != 0 && n % 3 == 1 && n % 5 >= 2;
+    EXPECT_TRUE(waitUntil([&] { return cardCount() == nextUp; })) << cardCount();
 }
 
 // Projects, PD, the Filter chip, a field and one of its options, Done: the page shows only the

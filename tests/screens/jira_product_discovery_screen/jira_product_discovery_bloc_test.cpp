@@ -166,6 +166,13 @@ TEST_F(JiraProductDiscoveryBlocTest, TheStoredViewIsShownAndAGoneOneFallsBackToT
     EXPECT_EQ(keysOf(bloc->filterFields), QStringList({"customfield_10103", "customfield_10100"}));
     EXPECT_EQ(keysOf(bloc->sortFields), QStringList({"customfield_10100", "summary"}));
     EXPECT_EQ(bloc->sortFields.at(1)->isAscending, std::optional<bool>(true));
+    // On the roadmap's "Next" (n % 3 == 1, n % 5 != 0) with an Impact (1 + n % 5) above 2.
+    QStringList shown = keysOf(loaded().cards);
+    EXPECT_EQ(shown.mid(0, 2), QStringList({"PD-4", "PD-34"})) << "the highest Impact first, then by summary";
+    shown.sort();
+    QStringList expected = ideaKeys([](int n) { return !archived(n) && n % 3 == 1 && n % 5 >= 2; });
+    expected.sort();
+    EXPECT_EQ(shown, expected);
 
     closeBloc();
     testing_support::awaitDone(preferences.setJpdSelectedView(projectId, viewId(999)));
