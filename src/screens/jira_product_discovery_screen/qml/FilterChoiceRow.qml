@@ -57,12 +57,13 @@ ItemDelegate {
         }
         Label {
             visible: !row.modelData.chip && !row.modelData.status
-            height: 40
-            verticalAlignment: Text.AlignVCenter
+            topPadding: 10
+            bottomPadding: 10
+            // A long operator wraps rather than losing its end.
             width: Math.min(implicitWidth, row.maxTextWidth)
+            wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: row.modelData.text
-            elide: Text.ElideRight
             color: Theme.colors.PrimaryText
         }
         Label {

@@ -45,6 +45,8 @@ Popup {
 
     FilterBottomSheet {
         id: controller
+
+        objectName: "filterController"
     }
 
     Flickable {
