@@ -122,7 +122,7 @@ std::vector<Case> cases()
          [](auto &f) { monthsOf(f, 2, 0); }, {}},
         {"interval as text, and unreadable ones fail", "jira.polaris:interval",
          {json::value(R"({"start":"2024-03-02","end":"2024-03-09"})"), json::value("not json"),
-          interval("someday", "2024-03-09"), json::value(R"({"start":"2024-03-02"})")},
+          interval("someday", "2024-03-09"), json::value(R"({"start":"2024-03-02"})"), json::value("[1, 2]"), json::value(3)},
          [](auto &f) { monthsOf(f, 0, 0); }, {"c0"}},
         {"interval with another operator keeps those with one", "jira.polaris:interval",
          {interval("2020-01-01", "2020-02-01"), none}, [](auto &f) { monthsOf(f, 7, 1); }, {"c0"}},

@@ -138,6 +138,7 @@ TEST(Swimlanes, RatingsGiveALaneFromZeroUpAndLeaveTheDecorationsAlone)
     EXPECT_EQ(cardKeys(lanes[3].cards), QStringList({"c0"}));
     EXPECT_EQ(cardKeys(lanes[5].cards), QStringList({"c2"}));
     EXPECT_EQ(lanes[0].heading.largeDots, 0);
+    EXPECT_EQ(lanes[0].heading.dotColor, QColor(0xFF, 0xFF, 0xFF)) << "the lane for no rating is white";
     EXPECT_EQ(lanes[5].heading.largeDots, 5);
     EXPECT_EQ(lanes[3].heading.dotColor, QColor::fromRgba(0x00FFFFFF)) << "no colour: a transparent white";
     EXPECT_EQ(lanes[4].heading.dotColor, QColor(0, 0xFF, 0));
@@ -152,6 +153,11 @@ TEST(Swimlanes, NumberKinds)
     const FieldPtr slider = makeField("s", "jira.polaris:slider");
     EXPECT_EQ(summary(Project{}.lanes(slider, cardsOf(slider, {json::value(10), nullptr, json::value(40), json::value(10)}))),
               QStringList({"40: c2", "10: c0,c3", "No field value: c1"}));
+    EXPECT_EQ(summary(Project{}.lanes(slider, cardsOf(slider, {json::value(0), nullptr, json::value(0)}))),
+              QStringList({"0: c0,c2", "No field value: c1"}))
+        << "none counts as 0 for the order: first appearance decides";
+    EXPECT_EQ(summary(Project{}.lanes(slider, cardsOf(slider, {nullptr, json::value(0)}))),
+              QStringList({"No field value: c0", "0: c1"}));
 
     const FieldPtr formula = makeField("f", "jira.polaris:formula");
     EXPECT_EQ(summary(Project{}.lanes(formula, cardsOf(formula, {json::value(7.5), json::value(2), json::value(7.5), nullptr}))),

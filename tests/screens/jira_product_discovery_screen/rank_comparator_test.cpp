@@ -18,6 +18,7 @@ TEST(RankComparator, BucketsAsNumbersThenThePartsAsText)
         {"0|i0000f:", "0|i0000g:", -1},
         {"1|a:", "0|z:", 1},
         {"2|a", "10|a", -1},
+        {"01|b", "1|a", 1},
         {"1|b", "1|b", 0},
         {"", "", 0},
         {"0|i0", "0|i00", -1},
