@@ -112,6 +112,7 @@ TEST_F(FilterSheetTest, TwoOptionsAndDoneNarrowTheIdeasAndSaveTheView)
     EXPECT_EQ(sheet->chosenName(), QStringLiteral("Roadmap"));
     EXPECT_EQ(names(sheet->choices(), "text"), QStringList({"Now", "Next", "Later", "no value"}));
     EXPECT_EQ(names(sheet->choices(), "checked"), QStringList({"false", "false", "false", "false"}));
+    EXPECT_EQ(names(sheet->choices(), "chipGrey"), QStringList({"false", "false", "false", "false"}));
     sheet->toggle(0);
     sheet->toggle(3);
     sheet->toggle(1);
@@ -164,6 +165,7 @@ TEST_F(FilterSheetTest, RatingNumbersReachTheFieldOnDoneAndBadNumbersAreRefused)
     pick(QStringLiteral("Impact"));
     sheet->toggle(4);
     EXPECT_EQ(names(sheet->choices(), "inputs"), QStringList({"0", "0", "0", "0", "2", "0"}));
+    EXPECT_EQ(names(sheet->choices(), "text"), QStringList({"", "is not", "", "", "", ""})) << "operators have no fallback";
     EXPECT_TRUE(sheet->setFrom(QStringLiteral("2")));
     EXPECT_TRUE(sheet->setTo(QStringLiteral("4")));
     for (const char *bad : {"inf", "nan", "x", ""})
@@ -198,6 +200,9 @@ TEST_F(FilterSheetTest, RatingNumbersReachTheFieldOnDoneAndBadNumbersAreRefused)
 TEST_F(FilterSheetTest, UncheckingEveryChoiceRemovesTheFilterAndAnEmptyDoneAddsNothing)
 {
     pick(QStringLiteral("Labels"));
+    EXPECT_EQ(names(sheet->choices(), "text"), QStringList({"mobile", "growth", "no value"}));
+    EXPECT_EQ(names(sheet->choices(), "chipColor"), QStringList({"#c1e4f7", "#ffd8b5", "#eeeeee"}));
+    EXPECT_EQ(names(sheet->choices(), "chipOnLight"), QStringList({"true", "true", "true"}));
     sheet->toggle(0);
     sheet->done();
     ASSERT_TRUE(idle());
@@ -211,6 +216,9 @@ TEST_F(FilterSheetTest, UncheckingEveryChoiceRemovesTheFilterAndAnEmptyDoneAddsN
     EXPECT_EQ(shownKeys().size(), 35);
 
     pick(QStringLiteral("Goals"));
+    EXPECT_EQ(names(sheet->choices(), "text"), QStringList({"Retention", "Revenue", "Delight", "no value"}));
+    EXPECT_EQ(names(sheet->choices(), "chipGrey"), QStringList({"true", "true", "true", "true"}))
+        << "undecorated check-box options read grey";
     sheet->done();
     ASSERT_TRUE(idle());
     EXPECT_TRUE(filterList().isEmpty());
@@ -277,6 +285,20 @@ TEST_F(FilterSheetTest, DeleteAndClearAllHandTheListOverAndKeepTheMode)
     ASSERT_TRUE(idle());
     EXPECT_EQ(names(sheet->filters()), QStringList({"Labels"})) << "Done adds the field back with its choice";
     EXPECT_EQ(filtersSent().size(), 5);
+}
+
+TEST_F(FilterSheetTest, OpeningAgainStartsAfresh)
+{
+    sheet->search(QStringLiteral("im"));
+    pick(QStringLiteral("Impact"));
+    sheet->toggle(1);
+    sheet->setDiscovery(nullptr);
+    sheet->setDiscovery(&*adapter);
+    EXPECT_FALSE(sheet->choosing());
+    EXPECT_TRUE(sheet->choices().isEmpty());
+    EXPECT_EQ(sheet->fields().size(), 11) << "the search is gone";
+    pick(QStringLiteral("Impact"));
+    EXPECT_EQ(names(sheet->choices(), "checked"), QStringList({"false", "false", "false", "false", "false", "false"}));
 }
 
 } // namespace filter_sheet_test

@@ -82,8 +82,6 @@ void FilterBottomSheet::setDiscovery(JiraProductDiscoveryAdapter *discovery)
         return;
     m_discovery = discovery;
     m_chosen.reset();
-    m_flags.clear();
-    m_operator = -1;
     m_search.clear();
     computeCandidates();
     refreshShown();
@@ -172,22 +170,23 @@ int FilterBottomSheet::rowCount(const JiraProductDiscoveryField &field) const
 QList<bool> FilterBottomSheet::storedFlags(const JiraProductDiscoveryField &field) const
 {
     const JiraProductDiscoveryBloc &bloc = *m_discovery->bloc();
-    QList<bool> flags(rowCount(field), false);
-    for (int i = 0; i < flags.size(); ++i) {
+    QList<bool> flags;
+    const int rows = rowCount(field);
+    for (int i = 0; i < rows; ++i) {
         if (hasOperators(field))
-            flags[i] = field.operatorIndex == i;
+            flags.append(field.operatorIndex == i);
         else if (field.kind() == Kind::labels)
-            flags[i] = field.selectedLabels && field.selectedLabels->contains(decorationsOf(field)[i]);
+            flags.append(field.selectedLabels && field.selectedLabels->contains(decorationsOf(field)[i]));
         else if (field.kind() == Kind::status)
-            flags[i] = field.selectedStatuses && std::any_of(field.selectedStatuses->begin(), field.selectedStatuses->end(),
-                                                             [&](const auto &status) { return status.id == bloc.statuses[i].id; });
+            flags.append(field.selectedStatuses && std::any_of(field.selectedStatuses->begin(), field.selectedStatuses->end(),
+                                                               [&](const auto &status) { return status.id == bloc.statuses[i].id; }));
         else if (field.kind() == Kind::people) {
             const std::optional<QString> account = bloc.users[i] ? bloc.users[i]->accountId : std::nullopt;
-            flags[i] = field.selectedUsers && std::any_of(field.selectedUsers->begin(), field.selectedUsers->end(), [&](const auto &user) {
-                           return (user ? user->accountId : std::nullopt) == account;
-                       });
+            flags.append(field.selectedUsers && std::any_of(field.selectedUsers->begin(), field.selectedUsers->end(), [&](const auto &user) {
+                             return (user ? user->accountId : std::nullopt) == account;
+                         }));
         } else
-            flags[i] = field.selectedOptions && field.selectedOptions->contains((*field.options)[i]);
+            flags.append(field.selectedOptions && field.selectedOptions->contains((*field.options)[i]));
     }
     return flags;
 }
