@@ -94,7 +94,7 @@ TEST_F(DiscoveryFlowTest, ProjectsOpenADiscoveryProjectThatReopensOnThePickedVie
 }
 
 // Projects, PD, the Filter chip, a field and one of its options, Done: the page shows only the
-// ideas of that option, and the sheet's close button leaves it so.
+// ideas of that option; a rating filter by its radio buttons; Clear All and the close button.
 TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
 {
     ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
@@ -119,9 +119,23 @@ TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
     ASSERT_TRUE(waitUntil([&] { return cardCount() == now; })) << cardCount();
     ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_0")));
     expectScene(QStringLiteral("filter-chosen"));
+
+    // A second filter by its radio buttons: Impact "greater than", then a tap on the row of
+    // "is" (0, which no idea has), Done: nothing shows; Clear All shows every idea again.
+    tap(QStringLiteral("filterField_4"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterRadio_2")));
+    tap(QStringLiteral("filterRadio_2"));
+    EXPECT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("filterRadio_2"))->property("checked").toBool(); }));
+    tap(QStringLiteral("filterChoice_0"));
+    EXPECT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("filterRadio_0"))->property("checked").toBool(); }));
+    EXPECT_FALSE(shownItem(QStringLiteral("filterRadio_2"))->property("checked").toBool());
+    tap(QStringLiteral("filterDone"));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 0; })) << cardCount();
+    tap(QStringLiteral("filterClearAll"));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
     tap(QStringLiteral("filterSheetClose"));
     EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("filterSheet")); }));
-    EXPECT_EQ(cardCount(), now);
+    EXPECT_EQ(cardCount(), 35);
 }
 
 } // namespace
