@@ -38,7 +38,9 @@ void registerProjectToolsServices(GetIt &services)
     });
     services.registerLazySingleton<JpdServices>([&services] {
         AppServices &app = *services.get<AppServices>();
-        return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences(), app.toasts(), app.clock()});
+        AppTexts &texts = app.texts();
+        return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences(), app.toasts(), app.clock(),
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
     });
     services.registerLazySingleton<ReportsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class ApiService;
 class Clock;
 class SharedPreferenceWrapper;
@@ -12,4 +16,6 @@ struct JpdServices
     SharedPreferenceWrapper &preferences;
     Toasts &toasts;
     Clock &clock;
+    /// The app's text of a key, else the fallback.
+    std::function<QString(const QString &key, const QString &fallback)> translate;
 };

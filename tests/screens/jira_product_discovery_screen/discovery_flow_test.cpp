@@ -86,7 +86,56 @@ TEST_F(DiscoveryFlowTest, ProjectsOpenADiscoveryProjectThatReopensOnThePickedVie
     startAgain();
     ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
     ASSERT_TRUE(waitUntil([&] { return heading() == QStringLiteral("Next up"); })) << heading().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    // The view's own filters: the roadmap's "Next" (n % 3 == 1, n % 5 != 0), Impact above 2.
+    int nextUp = 0;
+    for (int n = 1; n <= 40; ++n)
+        nextUp += n % 8 != 0 && n % 3 == 1 && n % 5 >= 2;
+    EXPECT_TRUE(waitUntil([&] { return cardCount() == nextUp; })) << cardCount();
+}
+
+// Projects, PD, the Filter chip, a field and one of its options, Done: the page shows only the
+// ideas of that option; a rating filter by its radio buttons; Clear All and the close button.
+TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+
+    tap(QStringLiteral("jpdFilterChip"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterSheet")));
+    expectScene(QStringLiteral("filter-fields"));
+    EXPECT_FALSE(shownItem(QStringLiteral("filterSheetTitle"))) << "a phone shows the close button alone";
+    // The fields by name: Assignee, Creator, Effort, Goals, Impact, Labels, Reporter, Roadmap, ...
+    tap(QStringLiteral("filterField_7"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterCheck_0")));
+    tap(QStringLiteral("filterCheck_0"));
+    tap(QStringLiteral("filterDone"));
+    // Ideas on the roadmap's "Now": n % 3 == 0 and n % 5 != 0, archived ones (n % 8 == 0) aside.
+    int now = 0;
+    for (int n = 1; n <= 40; ++n)
+        now += n % 3 == 0 && n % 5 != 0 && n % 8 != 0;
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == now; })) << cardCount();
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_0")));
+    expectScene(QStringLiteral("filter-chosen"));
+
+    // A second filter by its radio buttons: Impact "greater than", then a tap on the row of
+    // "is" (0, which no idea has), Done: nothing shows; Clear All shows every idea again.
+    tap(QStringLiteral("filterField_4"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterRadio_2")));
+    tap(QStringLiteral("filterRadio_2"));
+    EXPECT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("filterRadio_2"))->property("checked").toBool(); }));
+    tap(QStringLiteral("filterChoice_0"));
+    EXPECT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("filterRadio_0"))->property("checked").toBool(); }));
+    EXPECT_FALSE(shownItem(QStringLiteral("filterRadio_2"))->property("checked").toBool());
+    tap(QStringLiteral("filterDone"));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 0; })) << cardCount();
+    tap(QStringLiteral("filterClearAll"));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    tap(QStringLiteral("filterSheetClose"));
+    EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("filterSheet")); }));
+    EXPECT_EQ(cardCount(), 35);
 }
 
 } // namespace

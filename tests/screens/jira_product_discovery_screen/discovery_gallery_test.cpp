@@ -97,6 +97,44 @@ TEST_P(DiscoveryGallery, FailedLoadingIdeasPickerAndEmpty)
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 }
 
+// The filter sheet: its field list, then each kind's choices (options, labels, a rating with
+// "between", people, statuses, an interval), and the list with the filters chosen.
+TEST_P(DiscoveryGallery, FilterSheetFieldsAndEachKindsChoices)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdCard_0")));
+    tap(QStringLiteral("jpdFilterChip"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterSheet")));
+    QObject *controller = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("filterController"));
+    ASSERT_TRUE(controller);
+    ASSERT_NO_FATAL_FAILURE(shoot("filter_fields", false));
+    const auto show = [&](const char *field, const char *shot, int choose) {
+        const QStringList names = [&] {
+            QStringList list;
+            for (const QVariant &row : controller->property("fields").toList())
+                list << row.toMap().value(QStringLiteral("name")).toString();
+            return list;
+        }();
+        ASSERT_TRUE(QMetaObject::invokeMethod(controller, "pickField", Q_ARG(int, int(names.indexOf(QString::fromLatin1(field))))));
+        if (choose >= 0)
+            ASSERT_TRUE(QMetaObject::invokeMethod(controller, "toggle", Q_ARG(int, choose)));
+        ASSERT_TRUE(waitForItem(QStringLiteral("filterDone")));
+        ASSERT_NO_FATAL_FAILURE(shoot(shot, false));
+        ASSERT_TRUE(QMetaObject::invokeMethod(controller, "done"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("filterSheetSearch")));
+    };
+    ASSERT_NO_FATAL_FAILURE(show("Goals", "filter_boxes", 0));
+    ASSERT_NO_FATAL_FAILURE(show("Roadmap", "filter_select", -1));
+    ASSERT_NO_FATAL_FAILURE(show("Labels", "filter_labels", -1));
+    ASSERT_NO_FATAL_FAILURE(show("Impact", "filter_rating", 4));
+    ASSERT_NO_FATAL_FAILURE(show("Assignee", "filter_people", -1));
+    ASSERT_NO_FATAL_FAILURE(show("Status", "filter_status", -1));
+    ASSERT_NO_FATAL_FAILURE(show("Target window", "filter_interval", 0));
+    ASSERT_NO_FATAL_FAILURE(shoot("filter_chosen", false));
+}
+
 const auto modes = testing::Values(DiscoveryMode{"phone_light", false, {375, 812}},
                                    DiscoveryMode{"phone_dark", true, {375, 812}},
                                    DiscoveryMode{"tablet_light", false, {820, 1180}},

@@ -37,7 +37,7 @@ protected:
 
     void make(const QString &title = QStringLiteral("Product Ideas"))
     {
-        services.emplace(JpdServices{*api, preferences, toasts, clock});
+        services.emplace(JpdServices{*api, preferences, toasts, clock, nullptr});
         adapter.emplace(*services);
         adapter->setProperty("projectId", double(projectId));
         adapter->setProperty("title", title);
@@ -70,7 +70,8 @@ TEST_F(JiraProductDiscoveryAdapterTest, ALoadedProjectShowsItsViewItsCardsAndThe
     EXPECT_EQ(adapter->heading(), QStringLiteral("All ideas"));
     EXPECT_EQ(adapter->cards().size(), 35);
     EXPECT_EQ(adapter->cards().first().toMap(),
-              (QVariantMap{{"key", "PD-1"}, {"summary", "Offline mode for boards"}}));
+              (QVariantMap{{"key", "PD-39"}, {"summary", "Keyboard shortcuts (4)"}}))
+        << "the view sorts by Impact, highest first";
     const QVariantList views = adapter->views();
     EXPECT_EQ(field(views, "name"), QStringList({"All ideas", "Roadmap", "Impact vs effort", "Next up", "Archived ideas",
                                                  "Quarter timeline"}));
@@ -114,7 +115,8 @@ TEST_F(JiraProductDiscoveryAdapterTest, SearchNarrowsTheCardsAndAnEmptyViewIsIts
 {
     adapter->search(QStringLiteral("offline"));
     ASSERT_TRUE(idle());
-    EXPECT_EQ(field(adapter->cards(), "key"), QStringList({"PD-1", "PD-11", "PD-21", "PD-31"}));
+    EXPECT_EQ(field(adapter->cards(), "key"), QStringList({"PD-31", "PD-21", "PD-11", "PD-1"}))
+        << "equal Impact: the later rank first, as the view sorts descending";
     adapter->search(QStringLiteral("nothing like this"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(adapter->kind(), QStringLiteral("Empty"));

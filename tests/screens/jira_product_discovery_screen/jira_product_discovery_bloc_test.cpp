@@ -47,13 +47,26 @@ QStringList ideaKeys(const std::function<bool(int)> &shown)
     return keys;
 }
 
+// The same keys in the order of the first view, which sorts by Impact (1 + n % 5) descending:
+// equal ratings go by rank in that direction, the later idea first.
+QStringList byImpact(const std::function<bool(int)> &shown)
+{
+    QStringList keys = ideaKeys(shown);
+    std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+        const int left = a.mid(3).toInt();
+        const int right = b.mid(3).toInt();
+        return left % 5 != right % 5 ? left % 5 > right % 5 : left > right;
+    });
+    return keys;
+}
+
 bool archived(int n)
 {
     return n % 8 == 0;
 }
 
 
-TEST_F(JiraProductDiscoveryBlocTest, AFirstVisitShowsTheFirstViewInRankOrder)
+TEST_F(JiraProductDiscoveryBlocTest, AFirstVisitShowsTheFirstViewInItsSortOrder)
 {
     load();
     ASSERT_EQ(recorder->states().size(), 1u) << "the initial state is the bloc's own";
@@ -61,7 +74,7 @@ TEST_F(JiraProductDiscoveryBlocTest, AFirstVisitShowsTheFirstViewInRankOrder)
     EXPECT_EQ(loaded().viewName, QStringLiteral("All ideas"));
     EXPECT_EQ(loaded().viewEmoji, QStringLiteral("1f4a1"));
     EXPECT_FALSE(loaded().refreshing);
-    EXPECT_EQ(keysOf(loaded().cards), ideaKeys([](int n) { return !archived(n); }));
+    EXPECT_EQ(keysOf(loaded().cards), byImpact([](int n) { return !archived(n); }));
     EXPECT_TRUE(bloc->isLoaded);
     EXPECT_EQ(bloc->cloudAri, prefix);
     EXPECT_EQ(bloc->rankField, QStringLiteral("customfield_10118"));
@@ -153,6 +166,13 @@ TEST_F(JiraProductDiscoveryBlocTest, TheStoredViewIsShownAndAGoneOneFallsBackToT
     EXPECT_EQ(keysOf(bloc->filterFields), QStringList({"customfield_10103", "customfield_10100"}));
     EXPECT_EQ(keysOf(bloc->sortFields), QStringList({"customfield_10100", "summary"}));
     EXPECT_EQ(bloc->sortFields.at(1)->isAscending, std::optional<bool>(true));
+    // On the roadmap's "Next" (n % 3 == 1, n % 5 != 0) with an Impact (1 + n % 5) above 2.
+    QStringList shown = keysOf(loaded().cards);
+    EXPECT_EQ(shown.mid(0, 2), QStringList({"PD-4", "PD-34"})) << "the highest Impact first, then by summary";
+    shown.sort();
+    QStringList expected = ideaKeys([](int n) { return !archived(n) && n % 3 == 1 && n % 5 >= 2; });
+    expected.sort();
+    EXPECT_EQ(shown, expected);
 
     closeBloc();
     testing_support::awaitDone(preferences.setJpdSelectedView(projectId, viewId(999)));
@@ -174,6 +194,21 @@ TEST_F(JiraProductDiscoveryBlocTest, ChangingTheViewStoresItAndAppliesItsArchive
     ASSERT_TRUE(bloc->groupByField);
     EXPECT_EQ(bloc->groupByField->key, std::optional<QString>(QStringLiteral("customfield_10103")));
     EXPECT_EQ(loaded().cards.size(), 35);
+    // One lane per roadmap option and one for the ideas off the roadmap (n % 5 == 0).
+    QStringList lanes;
+    for (const GroupByContainer &lane : loaded().swimlanes)
+        lanes << lane.heading.text + QStringLiteral(": ") + keysOf(lane.cards).join(u',');
+    const QStringList options{"Now", "Next", "Later", "no value"};
+    QStringList perLane(4);
+    for (const JiraProductDiscoveryCard &card : loaded().cards) {
+        const int n = card.key.mid(3).toInt();
+        const int lane = n % 5 == 0 ? 3 : n % 3;
+        perLane[lane] += (perLane[lane].isEmpty() ? QString() : QStringLiteral(",")) + card.key;
+    }
+    QStringList expected;
+    for (int option = 0; option <= 3; ++option)
+        expected << options[option] + QStringLiteral(": ") + perLane[option];
+    EXPECT_EQ(lanes, expected);
     // An unknown view changes nothing.
     const auto states = recorder->states().size();
     send(ChangeView{viewId(999)});
@@ -185,11 +220,11 @@ TEST_F(JiraProductDiscoveryBlocTest, SearchKeepsTheCardsWhoseKeyOrSummaryHoldsTh
 {
     load();
     send(SearchForIdea{QStringLiteral("pd-1")});
-    EXPECT_EQ(keysOf(loaded().cards), ideaKeys([](int n) { return !archived(n) && (n == 1 || (n >= 10 && n <= 19)); }));
+    EXPECT_EQ(keysOf(loaded().cards), byImpact([](int n) { return !archived(n) && (n == 1 || (n >= 10 && n <= 19)); }));
     send(SearchForIdea{QStringLiteral("PD-12")});
     EXPECT_EQ(keysOf(loaded().cards), QStringList{"PD-12"});
     send(SearchForIdea{QStringLiteral("dark MODE")});
-    EXPECT_EQ(keysOf(loaded().cards), ideaKeys([](int n) { return !archived(n) && n % 10 == 2; }));
+    EXPECT_EQ(keysOf(loaded().cards), byImpact([](int n) { return !archived(n) && n % 10 == 2; }));
     // The text holds across a view change.
     send(ChangeView{viewId(5)});
     EXPECT_EQ(keysOf(loaded().cards), QStringList{"PD-32"});

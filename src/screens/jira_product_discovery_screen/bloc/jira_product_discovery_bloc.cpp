@@ -9,7 +9,9 @@
 #include "network/extensions/graphql/graphql_request.h"
 #include "core/clock/clock.h"
 #include "core/navigation/toasts.h"
-#include "screens/jira_product_discovery_screen/bloc/rank_order.h"
+#include "screens/jira_product_discovery_screen/bloc/filter_bloc/filter_functionality.h"
+#include "screens/jira_product_discovery_screen/bloc/group_by_bloc/group_by_functionality.h"
+#include "screens/jira_product_discovery_screen/bloc/sort_bloc/sort_functionality.h"
 #include "screens/jira_product_discovery_screen/bloc/view_filters.h"
 
 #include <boost/json.hpp>
@@ -661,17 +663,22 @@ void JiraProductDiscoveryBloc::configIssues()
 
 void JiraProductDiscoveryBloc::applyFilteringSortingAndGroupingBy()
 {
-    // Until the view engine evaluates filters, sorts and lanes, the search's cards in rank order.
     QList<JiraProductDiscoveryCard> shown;
     const QString text = searchText.trimmed();
     for (const JiraProductDiscoveryCard &card : allCards)
         if (text.isEmpty() || card.key.contains(text, Qt::CaseInsensitive) || card.summary().contains(text, Qt::CaseInsensitive))
             shown.append(card);
     searchedCards = shown;
-    std::stable_sort(shown.begin(), shown.end(), [](const JiraProductDiscoveryCard &a, const JiraProductDiscoveryCard &b) {
-        return rank_order::before(a.rank, b.rank);
-    });
+    if (!filterFields.isEmpty())
+        shown = FilterFunctionality::filterFieldsFunc(shown, filterFields, QDateTime::fromMSecsSinceEpoch(m_services.clock.nowMs()).date());
+    if (!sortFields.isEmpty())
+        SortFunctionality::sortCardsFunc(shown, sortFields, {plays, statuses, users, ideas});
+    else if (filterFields.isEmpty() && !groupByField)
+        SortFunctionality::sortByRank(shown);
     cards = shown;
+    swimlanes = groupByField ? GroupByFunctionality::groupByFunc(cards, *groupByField,
+                                                                 {statuses, users, insights, ideas, laneColor})
+                             : QList<GroupByContainer>();
 }
 
 QCoro::Task<> JiraProductDiscoveryBloc::changeView(ChangeView event)
@@ -698,7 +705,7 @@ void JiraProductDiscoveryBloc::search(const SearchForIdea &event)
 
 void JiraProductDiscoveryBloc::emitLoaded(bool refreshing)
 {
-    emit(JiraProductDiscoveryLoadedState{cards, viewName, viewEmoji, loadingIdea, refreshing, ++m_revision});
+    emit(JiraProductDiscoveryLoadedState{cards, swimlanes, viewName, viewEmoji, loadingIdea, refreshing, ++m_revision});
 }
 
 void JiraProductDiscoveryBloc::fail()

@@ -97,6 +97,10 @@ public:
     QList<JiraProductDiscoveryCard> allCards;
     QList<JiraProductDiscoveryCard> searchedCards;
     QList<JiraProductDiscoveryCard> cards;
+    /// The lanes of a grouped view; empty without a swimlane field.
+    QList<GroupByContainer> swimlanes;
+    /// The theme's lane colour, which styles the number and name headings of lanes.
+    QColor laneColor{0xEE, 0xEE, 0xEE};
     QString searchText;
     std::optional<QString> loadingIdea;
     bool isLoaded = false;

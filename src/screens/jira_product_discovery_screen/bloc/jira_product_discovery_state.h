@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/jira_product_discovery_screen/bloc/group_by_bloc/group_by_container.h"
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_card.h"
 
 #include <QList>
@@ -21,6 +22,7 @@ struct JiraProductDiscoveryInitial
 struct JiraProductDiscoveryLoadedState
 {
     QList<JiraProductDiscoveryCard> cards;
+    QList<GroupByContainer> swimlanes;
     QString viewName;
     QString viewEmoji;
     std::optional<QString> loadingIdea;

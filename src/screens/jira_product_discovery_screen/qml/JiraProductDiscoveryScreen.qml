@@ -84,13 +84,41 @@ Page {
         visible: discovery.kind === "Loaded" || discovery.kind === "Empty"
         spacing: 0
 
-        TextField {
-            objectName: "jpdSearch"
+        RowLayout {
             Layout.fillWidth: true
             Layout.margins: 12
-            placeholderText: qsTr("Search")
-            placeholderTextColor: Theme.colors.GrayText
-            onTextEdited: discovery.search(text)
+            TextField {
+                objectName: "jpdSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search")
+                placeholderTextColor: Theme.colors.GrayText
+                onTextEdited: discovery.search(text)
+            }
+            JPDFilterChip {
+                objectName: "jpdFilterChip"
+                label: qsTr("Filter")
+                arrow: true
+                onClicked: filterSheet.open()
+            }
+        }
+
+        // Until the discovery screen's lanes land: each lane's heading and its ideas' keys.
+        Repeater {
+            model: discovery.lanes
+            delegate: Label {
+                id: lane
+
+                required property var modelData
+                required property int index
+
+                objectName: "jpdLane_" + index
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: lane.modelData.emoji + lane.modelData.text + " (" + lane.modelData.cards.length + ")"
+                color: Theme.colors.GrayText
+            }
         }
 
         Label {
@@ -134,6 +162,12 @@ Page {
                 }
             }
         }
+    }
+
+    FilterSheetPanel {
+        id: filterSheet
+
+        discovery: discovery
     }
 
     JiraProductDiscoveryViewPicker {

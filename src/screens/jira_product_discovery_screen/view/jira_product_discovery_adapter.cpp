@@ -26,6 +26,14 @@ QVariantMap viewRow(const model::jpd_views::Views &view, const QString &section,
             {QStringLiteral("available"), isShownKind(view)}};
 }
 
+QVariantList cardRows(const QList<JiraProductDiscoveryCard> &cards)
+{
+    QVariantList rows;
+    for (const JiraProductDiscoveryCard &card : cards)
+        rows.append(QVariantMap{{QStringLiteral("key"), card.key}, {QStringLiteral("summary"), card.summary()}});
+    return rows;
+}
+
 } // namespace
 
 JiraProductDiscoveryAdapter::JiraProductDiscoveryAdapter(QObject *parent)
@@ -78,13 +86,31 @@ QString JiraProductDiscoveryAdapter::heading() const
 
 QVariantList JiraProductDiscoveryAdapter::cards() const
 {
+    const auto *shown = m_bloc ? std::get_if<JiraProductDiscoveryLoadedState>(&m_bloc->state()) : nullptr;
+    return shown ? cardRows(shown->cards) : QVariantList();
+}
+
+QVariantList JiraProductDiscoveryAdapter::lanes() const
+{
     QVariantList rows;
     const auto *shown = m_bloc ? std::get_if<JiraProductDiscoveryLoadedState>(&m_bloc->state()) : nullptr;
     if (!shown)
         return rows;
-    for (const JiraProductDiscoveryCard &card : shown->cards)
-        rows.append(QVariantMap{{QStringLiteral("key"), card.key}, {QStringLiteral("summary"), card.summary()}});
+    for (const GroupByContainer &lane : shown->swimlanes) {
+        const LaneHeading &heading = lane.heading;
+        const QString text = heading.unassigned ? translate(QStringLiteral("unassigned"), QStringLiteral("Unassigned")) : heading.text;
+        rows.append(QVariantMap{{QStringLiteral("text"), text},
+                                {QStringLiteral("emoji"), heading.emojiPrefix},
+                                {QStringLiteral("color"), lane.color ? lane.color->name() : QString()},
+                                {QStringLiteral("onLight"), heading.onLight},
+                                {QStringLiteral("cards"), cardRows(lane.cards)}});
+    }
     return rows;
+}
+
+QString JiraProductDiscoveryAdapter::translate(const QString &key, const QString &fallback) const
+{
+    return m_services && m_services->translate ? m_services->translate(key, fallback) : fallback;
 }
 
 QVariantList JiraProductDiscoveryAdapter::views() const

@@ -24,6 +24,9 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     /// The cards: { key, summary }.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    /// The lanes of a grouped view: { text, emoji, color, onLight, cards: [{ key, summary }] };
+    /// empty when the view has no swimlane field.
+    Q_PROPERTY(QVariantList lanes READ lanes NOTIFY changed)
     /// The picker's rows: { id, name, section, current, available }; a view of a kind not yet
     /// shown here is listed but not available.
     Q_PROPERTY(QVariantList views READ views NOTIFY changed)
@@ -41,6 +44,7 @@ public:
     JiraProductDiscoveryBloc *bloc() const { return m_bloc.get(); }
     QString heading() const;
     QVariantList cards() const;
+    QVariantList lanes() const;
     QVariantList views() const;
     QString message() const;
 
@@ -48,6 +52,8 @@ public:
     /// Shows the view unless it is not available.
     Q_INVOKABLE void changeView(const QString &viewId);
     Q_INVOKABLE void search(const QString &text);
+    /// The app's text of the key, else the fallback.
+    QString translate(const QString &key, const QString &fallback) const;
 
 Q_SIGNALS:
     void inputsChanged();

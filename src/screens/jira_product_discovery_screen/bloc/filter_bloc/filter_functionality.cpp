@@ -1,0 +1,162 @@
+#include "screens/jira_product_discovery_screen/bloc/filter_bloc/filter_functionality.h"
+
+#include "model/json_reader.h"
+#include "screens/jira_product_discovery_screen/bloc/utilities_bloc/card_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace FilterFunctionality {
+
+namespace {
+
+using Kind = model::jpd_fields::JiraProductDiscoveryFieldFactoryType;
+using model::jpd_fields::JiraProductDiscoveryField;
+
+const QString noValue = QStringLiteral("no value");
+
+/// A date text's calendar month as year * 12 + month; none when the text is no date.
+std::optional<int> monthNumber(const boost::json::value *text)
+{
+    if (!text || !text->is_string())
+        return std::nullopt;
+    const QString date = JsonReader::toQString(text->get_string());
+    const QDate day = QDate::fromString(date.left(10), Qt::ISODate);
+    if (!day.isValid())
+        return std::nullopt;
+    return day.year() * 12 + day.month();
+}
+
+bool passes(const JiraProductDiscoveryCard &card, const JiraProductDiscoveryField &filter, const QDate &today)
+{
+    const JPDFieldWidget *widget = card_values::widgetFor(card, filter.key.value_or(QString()));
+    const boost::json::value none;
+    const boost::json::value &value = widget ? widget->value : none;
+    const Kind kind = widget ? widget->kind : filter.kind();
+    switch (kind) {
+    case Kind::select: {
+        const std::optional<QString> id = card_values::idText(value);
+        const auto chosen = filter.selectedOptions.value_or(QList<model::jpd_fields::Option>());
+        return std::any_of(chosen.begin(), chosen.end(),
+                           [&](const model::jpd_fields::Option &option) { return card_values::idText(option.id) == id; });
+    }
+    case Kind::multicheckboxes:
+        return multiSelectedOptionsContainFieldData(filter.selectedOptions.value_or(QList<model::jpd_fields::Option>()),
+                                                    card_values::idTexts(value));
+    case Kind::labels:
+        return labelsContainFieldData(filter.selectedLabels.value_or(QList<model::jpd_fields::ValueDecoration>()),
+                                      card_values::idTexts(value));
+    case Kind::rating:
+    case Kind::slider:
+        return selectedRatingContainsFieldData(card_values::number(value), filter.filterNumber,
+                                               int(filter.operatorIndex.value_or(-1)), filter.filterUpperNumber);
+    case Kind::interval:
+        return selectedMonthsRangeContainsFieldData(value, int(filter.operatorIndex.value_or(-1)), filter.filterMonths, today);
+    case Kind::boolean: {
+        const bool checked = std::trunc(card_values::number(value).value_or(0.0)) == 1.0;
+        const OptInt index = filter.operatorIndex;
+        return (index == 0 && checked) || (index == 1 && !checked);
+    }
+    case Kind::people:
+        return selectedUserContainsFieldData(card_values::idText(value), filter.selectedUsers);
+    case Kind::status: {
+        const std::optional<QString> id = card_values::idText(value);
+        const auto chosen = filter.selectedStatuses.value_or(QList<model::jpd_search::JPDStatus>());
+        return id && std::any_of(chosen.begin(), chosen.end(),
+                                 [&](const model::jpd_search::JPDStatus &status) { return status.id == id; });
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QList<JiraProductDiscoveryCard> filterFieldsFunc(const QList<JiraProductDiscoveryCard> &cards,
+                                                 const QList<model::jpd_fields::FieldPtr> &filterFields,
+                                                 const QDate &today)
+{
+    QList<JiraProductDiscoveryCard> kept;
+    for (const JiraProductDiscoveryCard &card : cards)
+        if (std::all_of(filterFields.begin(), filterFields.end(),
+                        [&](const model::jpd_fields::FieldPtr &filter) { return !filter || passes(card, *filter, today); }))
+            kept.append(card);
+    return kept;
+}
+
+bool multiSelectedOptionsContainFieldData(const QList<model::jpd_fields::Option> &chosen, const QStringList &ids)
+{
+    return std::any_of(chosen.begin(), chosen.end(), [&](const model::jpd_fields::Option &option) {
+        const std::optional<QString> id = card_values::idText(option.id);
+        return id ? ids.contains(*id) : ids.isEmpty();
+    });
+}
+
+bool labelsContainFieldData(const QList<model::jpd_fields::ValueDecoration> &chosen, const QStringList &labels)
+{
+    return std::any_of(chosen.begin(), chosen.end(), [&](const model::jpd_fields::ValueDecoration &decoration) {
+        const QString label = decoration.matchingValue().value_or(QString());
+        return labels.isEmpty() ? label == noValue : labels.contains(label);
+    });
+}
+
+bool selectedRatingContainsFieldData(std::optional<double> value, double from, int operatorIndex, double to)
+{
+    const double v = value.value_or(0.0);
+    switch (operatorIndex) {
+    case 0:
+        return from == 0.0 ? v == 0.0 : (value && v == from);
+    case 1:
+        return !value || v != from;
+    case 2:
+        return v > from;
+    case 3:
+        return v < from;
+    case 4:
+        return from <= v && v <= to;
+    case 5:
+        return v == 0.0;
+    default:
+        return true;
+    }
+}
+
+bool selectedMonthsRangeContainsFieldData(const boost::json::value &value, int operatorIndex, double months,
+                                          const QDate &today)
+{
+    const std::optional<boost::json::object> interval = card_values::intervalObject(value);
+    if (!interval)
+        return false;
+    const std::optional<int> start = monthNumber(interval->if_contains("start"));
+    const std::optional<int> end = monthNumber(interval->if_contains("end"));
+    if (!start || !end)
+        return false;
+    const double limit = std::isfinite(months) ? std::trunc(months) : 0.0;
+    const int now = today.year() * 12 + today.month();
+    const auto within = [&](int distance, int lowest) { return lowest <= distance && distance <= limit; };
+    switch (operatorIndex) {
+    case 0:
+        return within(now - *start, 0);
+    case 1:
+        return within(now - *end, 0);
+    case 2:
+        return within(*start - now, 1);
+    case 3:
+        return within(*end - now, 0);
+    default:
+        return true;
+    }
+}
+
+bool selectedUserContainsFieldData(const std::optional<QString> &accountId,
+                                   const std::optional<QList<std::optional<model::jpd_search::JPDUsers>>> &chosen)
+{
+    if (!chosen)
+        return false;
+    return std::any_of(chosen->begin(), chosen->end(), [&](const std::optional<model::jpd_search::JPDUsers> &user) {
+        const std::optional<QString> id = user ? user->accountId : std::nullopt;
+        return id ? id == accountId : !accountId;
+    });
+}
+
+} // namespace FilterFunctionality

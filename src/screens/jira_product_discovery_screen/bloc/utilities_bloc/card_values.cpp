@@ -1,0 +1,93 @@
+#include "screens/jira_product_discovery_screen/bloc/utilities_bloc/card_values.h"
+
+#include "model/json_reader.h"
+
+#include <boost/json/parse.hpp>
+
+#include <cmath>
+
+namespace card_values {
+
+const JPDFieldWidget *widgetFor(const JiraProductDiscoveryCard &card, const QString &fieldKey)
+{
+    for (const JPDFieldWidget &widget : card.fields)
+        if (widget.field && widget.field->key == fieldKey)
+            return &widget;
+    return nullptr;
+}
+
+const JPDFieldWidget *widgetOfKind(const JiraProductDiscoveryCard &card,
+                                   model::jpd_fields::JiraProductDiscoveryFieldFactoryType kind)
+{
+    for (const JPDFieldWidget &widget : card.fields)
+        if (widget.kind == kind)
+            return &widget;
+    return nullptr;
+}
+
+bool isNone(const boost::json::value &value)
+{
+    return value.is_null() || (value.is_string() && value.get_string().empty());
+}
+
+std::optional<QString> idText(const boost::json::value &value)
+{
+    if (value.is_object()) {
+        const boost::json::object &object = value.get_object();
+        for (const char *member : {"id", "accountId"})
+            if (const boost::json::value *id = object.if_contains(member); id && !isNone(*id) && !id->is_structured())
+                return JsonReader::textForm(*id);
+        return std::nullopt;
+    }
+    if (isNone(value) || value.is_array())
+        return std::nullopt;
+    // 7 and 7.0 are one option.
+    if (const std::optional<double> whole = number(value); whole && !value.is_string() && *whole == std::trunc(*whole)
+        && std::abs(*whole) < 1e15)
+        return QString::number(qint64(*whole));
+    return JsonReader::textForm(value);
+}
+
+std::optional<double> number(const boost::json::value &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::int64:
+    case boost::json::kind::uint64:
+    case boost::json::kind::double_:
+        return value.to_number<double>();
+    case boost::json::kind::bool_:
+        return value.get_bool() ? 1.0 : 0.0;
+    case boost::json::kind::string: {
+        bool ok = false;
+        const double read = JsonReader::toQString(value.get_string()).toDouble(&ok);
+        return ok && std::isfinite(read) ? std::optional<double>(read) : std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+QStringList idTexts(const boost::json::value &value)
+{
+    QStringList texts;
+    if (value.is_array())
+        for (const boost::json::value &entry : value.get_array())
+            if (std::optional<QString> text = idText(entry))
+                texts.append(*text);
+    return texts;
+}
+
+std::optional<boost::json::object> intervalObject(const boost::json::value &value)
+{
+    if (value.is_object())
+        return value.get_object();
+    if (!value.is_string())
+        return std::nullopt;
+    boost::system::error_code error;
+    boost::json::value parsed = boost::json::parse(value.get_string(), error);
+    if (error || !parsed.is_object())
+        return std::nullopt;
+    return parsed.get_object();
+}
+
+} // namespace card_values
