@@ -19,7 +19,6 @@ inline const QString tracker = QStringLiteral("tempoTracker");
 inline const QString moveWorklog = QStringLiteral("tempoMoveWorklog");
 inline const QString listView = QStringLiteral("tempoTimesheetsListView");
 inline const QString boardView = QStringLiteral("tempoTimesheetsBoardView");
-inline const QString moveWorklog = QStringLiteral("tempoMoveWorklog");
 inline const QString submitForm = QStringLiteral("submitTempoTimesheetForm");
 inline const QString submitDay = QStringLiteral("submitTempoTimesheetDay");
 
