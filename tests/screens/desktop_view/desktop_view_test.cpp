@@ -100,12 +100,23 @@ TEST(DesktopViewRules, TheMenuDrawsStepsThatCannotBeTakenInTheBreachedColour)
 
 TEST(DesktopViewRules, EachHideScriptStandsAlone)
 {
-    const QStringList scripts = DesktopViewController::hideScripts();
-    ASSERT_EQ(scripts.size(), 13);
-    EXPECT_EQ(scripts.first(), QStringLiteral("window.alert=function(){};"));
-    EXPECT_EQ(scripts.at(3), QStringLiteral("document.getElementById('header').style.display = 'none';"));
-    EXPECT_EQ(scripts.last(),
-              QStringLiteral("document.getElementsByClassName('dashboard-tabs tabs vertical')[0].style.display = 'none';"));
+    // Each hides one part of Jira's frame, so that a part a page lacks stops only its own line.
+    const QStringList expected{
+        QStringLiteral("window.alert=function(){};"),
+        QStringLiteral("document.getElementById('aui-flag-container').style.display = 'none';"),
+        QStringLiteral("document.getElementById('footer').style.display = 'none';"),
+        QStringLiteral("document.getElementById('header').style.display = 'none';"),
+        QStringLiteral("document.getElementById('navigation-app').style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('aui-page-header-inner')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('dashboard-tabs')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementById('ak-jira-navigation').style.display = 'none';"),
+        QStringLiteral("document.getElementById('dashboard-content').style.marginLeft = 0;"),
+        QStringLiteral("document.getElementsByTagName('header')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('sc-cqCuEk')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('bJnnWo')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('dashboard-tabs tabs vertical')[0].style.display = 'none';"),
+    };
+    EXPECT_EQ(DesktopViewController::hideScripts(), expected);
 }
 
 /// The desktop view on the fake Data Center site's pages, offscreen.
