@@ -551,6 +551,30 @@ TEST_P(IssuesBlocTest, ServiceDeskListsShowTheirQueuesWithCounts)
     }
 }
 
+// On Data Center "All tickets" stands chosen for each way of writing the whole project, and
+// for none of a part of it.
+TEST_P(IssuesBlocTest, AllTicketsIsChosenForEachSpellingOfTheWholeProject)
+{
+    if (cloud())
+        GTEST_SKIP() << "Cloud's queues come from the site, one of them chosen";
+    struct Case
+    {
+        const char *jql;
+        bool chosen;
+    };
+    for (const Case &c : {Case{"project = SD", true}, Case{R"(project = "SD")", true}, Case{"project = 'SD'", true},
+                          Case{"project = SD AND resolution = Unresolved", false}}) {
+        SCOPED_TRACE(c.jql);
+        open(QString::fromUtf8(c.jql));
+        ASSERT_TRUE(shown());
+        ASSERT_FALSE(shown()->queueCategories.isEmpty());
+        const auto &queues = shown()->queueCategories.first().queues;
+        ASSERT_FALSE(queues.isEmpty());
+        EXPECT_EQ(queues.first().name, QStringLiteral("allTicketsQueue"));
+        EXPECT_EQ(queues.first().isSelected.value_or(false), c.chosen);
+    }
+}
+
 // An opener that has read the project hands its type on: the list shows a service desk's
 // queues without reading the project again, and reads it when no type comes.
 TEST_P(IssuesBlocTest, AProjectTypeFromTheOpenerSparesTheProjectsRead)
