@@ -92,6 +92,7 @@ protected:
             return currentName() == QStringLiteral("issueLinkTypesSheet");
         }));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkType_1")));
+        expectScene(QStringLiteral("wordings"));
         tap(QStringLiteral("issueLinkType_1"));
         ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
     }
@@ -109,6 +110,7 @@ protected:
                 return check && check->property("checked").toBool();
             }));
         }
+        expectScene(QStringLiteral("picker"));
         ASSERT_TRUE(scope->app->navigator().pop());
     }
 
@@ -196,6 +198,9 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
     ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_linkIssue")));
     tap(QStringLiteral("issueAction_linkIssue"));
     ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkTypeCard")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkComment")));
+    expectScene(QStringLiteral("opened"));
 
     // The wording first, from its sheet.
     // The card opens its sheet once the types are in.
@@ -204,11 +209,13 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
         QQuickItem *text = shownItem(QStringLiteral("issueLinkTypeText"));
         return text && text->property("text").toString() == QStringLiteral("blocks");
     }));
+    expectScene(QStringLiteral("wording chosen"));
 
     // Then the two issues, from the picker.
     ASSERT_NO_FATAL_FAILURE(pickIssues(picked));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + picked.at(1)));
     ASSERT_TRUE(shownItem(QStringLiteral("issueLinkChip_") + picked.at(0)));
+    expectScene(QStringLiteral("picked"));
 
     // The Link action is drawn in the accent colour.
     const auto *actionText = shownItem(QStringLiteral("issueLinkAction"))->property("contentItem").value<QQuickItem *>();
@@ -229,6 +236,7 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
     dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen() && !shownItem(QStringLiteral("dialogSubmit")); }));
     EXPECT_EQ(currentName(), QStringLiteral("issueLinkScreen")) << "the screen stays open after linking";
+    expectScene(QStringLiteral("linked"));
 
     // The site holds the link on both issues, and nothing for the refused one.
     EXPECT_EQ(linksOf(key), QStringList{picked.at(0)});
