@@ -394,6 +394,21 @@ TEST_P(IssuesBlocTest, WatchesAndUnwatchesAsTheSignedInUser)
     EXPECT_EQ(stored->at("fields").at("watches").at("watchCount").to_number<qint64>(), count);
 }
 
+TEST_P(IssuesBlocTest, ARefusedWatchSaysWhyAndLeavesTheIssueAsItWas)
+{
+    open(QStringLiteral("key = TRL-2"));
+    const model::IssuePtr issue = listed(QStringLiteral("TRL-2"));
+    ASSERT_TRUE(issue && issue->fields && issue->fields->watches);
+    const bool watching = issue->fields->watches->isWatching.value_or(false);
+    const QString path = (cloud() ? QStringLiteral("/rest/api/3") : QStringLiteral("/rest/api/2")) + QStringLiteral("/issue/TRL-2/watchers");
+    for (const char *method : {"POST", "DELETE"})
+        jira->addFault(method, path, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, "No watching here")));
+    sendUntil(WatchIssue{issue}, [](const IssuesLoaded &s) { return s.message.has_value(); });
+    EXPECT_TRUE(shown()->message->contains(QStringLiteral("No watching here"))) << shown()->message->toStdString();
+    EXPECT_FALSE(shown()->updatingIssue);
+    EXPECT_EQ(listed(QStringLiteral("TRL-2"))->fields->watches->isWatching.value_or(false), watching);
+}
+
 TEST_P(IssuesBlocTest, VotesAndTakesTheVoteBackWithASuccessText)
 {
     // TRL-1 is reported by someone else, so the demo user may vote on it.
