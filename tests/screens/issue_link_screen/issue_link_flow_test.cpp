@@ -104,7 +104,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
         for (const QString &each : keys) {
             ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerTicket_") + each));
-            tap(QStringLiteral("issuePickerTicket_") + each);
+            // The first by its row, the others by their check boxes.
+            tap((each == keys.first() ? QStringLiteral("issuePickerTicket_") : QStringLiteral("issuePickerCheck_")) + each);
             ASSERT_TRUE(waitUntil([&] {
                 QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + each);
                 return check && check->property("checked").toBool();
