@@ -86,4 +86,21 @@ TEST_F(FiltersFlowTest, OpenStarAndRenameASavedFilter)
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
 }
 
+// A search that finds nothing is pulled down to read the lists again.
+TEST_F(FiltersFlowTest, AnEmptySearchIsPulledToReadTheListsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:filtersSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_others_0")));
+    tap(QStringLiteral("filtersSearch"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchBarField")));
+    type(QStringLiteral("searchBarField"), QStringLiteral("nothing like it"));
+    ASSERT_TRUE(waitUntil([&] {
+        scope->clock.advanceMs(500);
+        return shownItem(QStringLiteral("filtersEmpty")) != nullptr;
+    }));
+    const qsizetype reads = site.requestsTo(QStringLiteral("/rest/api/2/filter/favourite")).size();
+    dragBy(QStringLiteral("filtersEmpty"), 300);
+    EXPECT_TRUE(waitUntil([&] { return site.requestsTo(QStringLiteral("/rest/api/2/filter/favourite")).size() > reads; }));
+}
+
 } // namespace
