@@ -309,4 +309,26 @@ TEST_F(IssueLinkFlowTest, TheCommentGoesWithTheRolePickedWithItsPadlock)
     EXPECT_EQ(linksOf(key), QStringList{other});
 }
 
+// A picker whose read the site refuses says why in its sheet.
+TEST_F(IssueLinkFlowTest, APickerTheSiteRefusesSaysWhy)
+{
+    const QString key = openLinkScreen();
+    ASSERT_FALSE(key.isEmpty());
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/picker"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("The picker is resting"))).times(1));
+    // The card opens the picker once the screen has read what it needs.
+    ASSERT_TRUE(waitUntil([&] {
+        if (currentName() == QStringLiteral("issueLinkScreen"))
+            tap(QStringLiteral("issueLinkIssuesCard"));
+        return currentName() == QStringLiteral("issuePickerBottomSheet");
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerError")));
+    EXPECT_FALSE(shownItem(QStringLiteral("issuePickerError"))->property("text").toString().isEmpty());
+    expectScene(QStringLiteral("refused"));
+    // Retry reads again and lists the issues.
+    tap(QStringLiteral("issuePickerRetry"));
+    EXPECT_TRUE(waitForItem(QStringLiteral("issuePickerList")));
+    EXPECT_FALSE(shownItem(QStringLiteral("issuePickerError")));
+}
+
 } // namespace
