@@ -72,6 +72,11 @@ TEST_F(FiltersFlowTest, OpenStarAndRenameASavedFilter)
     ASSERT_TRUE(waitForItem(QStringLiteral("nameTextInputField")));
     QQuickItem *name = shownItem(QStringLiteral("nameTextInputField"));
     ASSERT_TRUE(waitUntil([&] { return name->property("text").toString() == QStringLiteral("Bugs this week"); }));
+    // Pulled down, the form reads the filter again.
+    const qsizetype reads = site.requestsTo(QStringLiteral("/rest/api/2/filter/10001")).size();
+    dragBy(QStringLiteral("editFilterFields"), 300);
+    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(QStringLiteral("/rest/api/2/filter/10001")).size() > reads; }));
+    ASSERT_TRUE(waitUntil([&] { return name->property("text").toString() == QStringLiteral("Bugs this week"); }));
     tap(QStringLiteral("nameTextInputField"));
     QTest::keyClick(view->window(), Qt::Key_End);
     for (const char c : std::string(" and last"))
