@@ -16,6 +16,8 @@
 #include "support/fake_jira/test_certificates.h"
 #include "support/qml_warnings.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -137,6 +139,18 @@ TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("chatOptionSheet")); })) << "the added comment closes the sheet";
     ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().isVisible(); }));
     EXPECT_EQ(scope.app->toasts().text(), QStringLiteral("Comment added successfully"));
+
+    // The copy icon puts the answer on the clipboard and says so.
+    ASSERT_TRUE(waitForItem(QStringLiteral("chatBubble1Copy")));
+    QMetaObject::invokeMethod(shown(QStringLiteral("chatBubble1Copy")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return scope.app->toasts().text() == u"Copied!"; })) << scope.app->toasts().text().toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Restart the **login** service and retry."));
+
+    // The system back closes the answer's sheet.
+    tap(QStringLiteral("chatBubble1More"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("chatOption_addCommentFromResponse")));
+    QTest::keyClick(view->window(), Qt::Key_Back);
+    EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("chatOptionSheet")); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cloud, ChatWithAiFlowTest, ::testing::Values(fake_jira::FakeJira::Deployment::Cloud),

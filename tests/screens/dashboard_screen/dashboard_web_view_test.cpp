@@ -36,7 +36,10 @@
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -427,6 +430,59 @@ TEST_P(DashboardWebViewTest, ThePageOpensSignedInItsBannersGoAndItsLinksOpenTheA
     ASSERT_TRUE(waitUntil([&] { return !urls.opened.isEmpty(); }));
     EXPECT_EQ(urls.opened, QList<QUrl>{foreign.url(QStringLiteral("/elsewhere"))});
     EXPECT_TRUE(foreign.requests().isEmpty());
+}
+
+// The header's buttons and the more sheet's rows, tapped on the page as shown.
+TEST_P(DashboardWebViewTest, TheHeadersButtonsAndTheMoreSheetsRowsActOnThePage)
+{
+    QQuickItem *screen = openView();
+    ASSERT_NE(screen, nullptr);
+    theme.clock.advanceMs(300);
+    ASSERT_TRUE(waitUntil([&] { return loaded(); })) << title().toStdString();
+    const auto showing = [&](int id) {
+        return !webPage()->property("loading").toBool() && title().startsWith(QStringLiteral("Dashboard %1").arg(id));
+    };
+    const auto clickNamed = [&](const QString &name) {
+        QObject *button = root->findChild<QObject *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QMetaObject::invokeMethod(button, "clicked");
+    };
+    const std::function<QQuickItem *(QQuickItem *, const QString &)> drawn = [&](QQuickItem *item, const QString &name) {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = drawn(child, name))
+                return found;
+        return static_cast<QQuickItem *>(nullptr);
+    };
+
+    // The more sheet's "Go back" steps the page back.
+    webPage()->setProperty("url", QUrl(pageUrl(10002)));
+    ASSERT_TRUE(waitUntil([&] { return showing(10002); })) << title().toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardMore")));
+    QObject *sheet = root->findChild<QObject *>(QStringLiteral("dashboardMoreSheet"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QQuickItem *goBack = drawn(window->contentItem(), QStringLiteral("dashboardMore_goBack"));
+    ASSERT_NE(goBack, nullptr);
+    QMetaObject::invokeMethod(goBack, "clicked");
+    EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return showing(10001); })) << title().toStdString();
+
+    // The home button brings the start page back after a step away.
+    webPage()->setProperty("url", QUrl(pageUrl(10002)));
+    ASSERT_TRUE(waitUntil([&] { return showing(10002); })) << title().toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardHome")));
+    ASSERT_TRUE(waitUntil([&] { return showing(10001); })) << title().toStdString();
+
+    // The title opens the home sheet; the back arrow goes back to the list.
+    QQuickItem *titleTap = drawn(window->contentItem(), QStringLiteral("dashboardTitleTap"));
+    ASSERT_NE(titleTap, nullptr);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                      titleTap->mapToScene(QPointF(titleTap->width() / 2, titleTap->height() / 2)).toPoint());
+    EXPECT_EQ(homeSheets, 1);
+    ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardBack")));
+    EXPECT_EQ(dashboardLists, 1);
 }
 
 TEST_P(DashboardWebViewTest, TheMobileFormIsThePagesOwnByItsCookie)

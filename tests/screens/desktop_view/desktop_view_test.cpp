@@ -28,7 +28,9 @@
 #include <QTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <algorithm>
 #include <coroutine>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -98,12 +100,23 @@ TEST(DesktopViewRules, TheMenuDrawsStepsThatCannotBeTakenInTheBreachedColour)
 
 TEST(DesktopViewRules, EachHideScriptStandsAlone)
 {
-    const QStringList scripts = DesktopViewController::hideScripts();
-    ASSERT_EQ(scripts.size(), 13);
-    EXPECT_EQ(scripts.first(), QStringLiteral("window.alert=function(){};"));
-    EXPECT_EQ(scripts.at(3), QStringLiteral("document.getElementById('header').style.display = 'none';"));
-    EXPECT_EQ(scripts.last(),
-              QStringLiteral("document.getElementsByClassName('dashboard-tabs tabs vertical')[0].style.display = 'none';"));
+    // Each hides one part of Jira's frame, so that a part a page lacks stops only its own line.
+    const QStringList expected{
+        QStringLiteral("window.alert=function(){};"),
+        QStringLiteral("document.getElementById('aui-flag-container').style.display = 'none';"),
+        QStringLiteral("document.getElementById('footer').style.display = 'none';"),
+        QStringLiteral("document.getElementById('header').style.display = 'none';"),
+        QStringLiteral("document.getElementById('navigation-app').style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('aui-page-header-inner')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('dashboard-tabs')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementById('ak-jira-navigation').style.display = 'none';"),
+        QStringLiteral("document.getElementById('dashboard-content').style.marginLeft = 0;"),
+        QStringLiteral("document.getElementsByTagName('header')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('sc-cqCuEk')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('bJnnWo')[0].style.display = 'none';"),
+        QStringLiteral("document.getElementsByClassName('dashboard-tabs tabs vertical')[0].style.display = 'none';"),
+    };
+    EXPECT_EQ(DesktopViewController::hideScripts(), expected);
 }
 
 /// The desktop view on the fake Data Center site's pages, offscreen.
@@ -431,3 +444,49 @@ TEST_F(DesktopViewTest, AScreenClosedWhileItsHomePageItemIsStoredLetsTheWriteEnd
 }
 
 } // namespace
+
+// The header names the issue and its back arrow closes the view; the menu's rows, tapped,
+// step through the page's history only where it can, spanning the window's width.
+TEST_F(DesktopViewTest, TheMenuRowsStepThroughTheHistoryAndTheHeaderNamesTheIssueAndCloses)
+{
+    QQuickItem *screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(settledOn("/pages/one"));
+    const auto header = screen->property("header").value<QQuickItem *>();
+    ASSERT_NE(header, nullptr);
+    const std::function<bool(QQuickItem *)> showsKey = [&](QQuickItem *item) {
+        if (item->isVisible() && item->property("text").toString() == u"TRL-1")
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), showsKey);
+    };
+    EXPECT_TRUE(showsKey(header)) << "the header shows the issue's key";
+
+    webPage()->setProperty("url", jira.url(QStringLiteral("/pages/two")));
+    ASSERT_TRUE(settledOn("/pages/two"));
+    QObject *menu = menuSheet();
+    ASSERT_NE(menu, nullptr);
+    const auto tapEntry = [&](const char *key) {
+        QMetaObject::invokeMethod(menu, "show");
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        EXPECT_EQ(menu->property("width").toReal(), screen->window()->width());
+        QQuickItem *row = drawnItem(screen->window()->contentItem(), QStringLiteral("desktopViewEntry_") + QLatin1String(key));
+        ASSERT_NE(row, nullptr) << key;
+        QMetaObject::invokeMethod(row, "clicked");
+        ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); })) << key;
+    };
+    ASSERT_NO_FATAL_FAILURE(tapEntry("goBack"));
+    ASSERT_TRUE(waitUntil([&] { return pageIs("/pages/one"); }));
+    ASSERT_NO_FATAL_FAILURE(tapEntry("goForward"));
+    ASSERT_TRUE(waitUntil([&] { return pageIs("/pages/two"); }));
+    // At the end of the history "Go forward" only closes the sheet.
+    ASSERT_NO_FATAL_FAILURE(tapEntry("goForward"));
+    EXPECT_TRUE(pageIs("/pages/two"));
+    EXPECT_TRUE(share.shared.isEmpty());
+    EXPECT_EQ(navigator.currentName(), desktop_view_screens::desktopView);
+
+    QObject *close = root->findChild<QObject *>(QStringLiteral("desktopViewClose"));
+    ASSERT_NE(close, nullptr);
+    QMetaObject::invokeMethod(close, "clicked");
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("home"));
+}

@@ -390,6 +390,7 @@ TEST_P(FilterScreensTest, AnOvertakenLoadIsDropped)
     adapter.emplace(*services);
     adapter->start();
     ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    EXPECT_EQ(adapter->kind(), QStringLiteral("FilterLoading")) << "the lists on their way show as loading";
     saved().filters.erase(saved().filters.begin() + 1);
     adapter->refresh(QString());
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == u"FilterLoaded"; }));

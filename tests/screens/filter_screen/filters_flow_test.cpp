@@ -72,6 +72,11 @@ TEST_F(FiltersFlowTest, OpenStarAndRenameASavedFilter)
     ASSERT_TRUE(waitForItem(QStringLiteral("nameTextInputField")));
     QQuickItem *name = shownItem(QStringLiteral("nameTextInputField"));
     ASSERT_TRUE(waitUntil([&] { return name->property("text").toString() == QStringLiteral("Bugs this week"); }));
+    // Pulled down, the form reads the filter again.
+    const qsizetype reads = site.requestsTo(QStringLiteral("/rest/api/2/filter/10001")).size();
+    dragBy(QStringLiteral("editFilterFields"), 300);
+    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(QStringLiteral("/rest/api/2/filter/10001")).size() > reads; }));
+    ASSERT_TRUE(waitUntil([&] { return name->property("text").toString() == QStringLiteral("Bugs this week"); }));
     tap(QStringLiteral("nameTextInputField"));
     QTest::keyClick(view->window(), Qt::Key_End);
     for (const char c : std::string(" and last"))
@@ -84,6 +89,23 @@ TEST_F(FiltersFlowTest, OpenStarAndRenameASavedFilter)
         return first && first->property("row").toMap().value(QStringLiteral("title")) == QStringLiteral("Bugs this week and last");
     }));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+}
+
+// A search that finds nothing is pulled down to read the lists again.
+TEST_F(FiltersFlowTest, AnEmptySearchIsPulledToReadTheListsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:filtersSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_others_0")));
+    tap(QStringLiteral("filtersSearch"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchBarField")));
+    type(QStringLiteral("searchBarField"), QStringLiteral("nothing like it"));
+    ASSERT_TRUE(waitUntil([&] {
+        scope->clock.advanceMs(500);
+        return shownItem(QStringLiteral("filtersEmpty")) != nullptr;
+    }));
+    const qsizetype reads = site.requestsTo(QStringLiteral("/rest/api/2/filter/favourite")).size();
+    dragBy(QStringLiteral("filtersEmpty"), 300);
+    EXPECT_TRUE(waitUntil([&] { return site.requestsTo(QStringLiteral("/rest/api/2/filter/favourite")).size() > reads; }));
 }
 
 } // namespace

@@ -66,6 +66,11 @@ TEST_P(InsightDetailsFlowTest, TheChipOpensTheObjectsRows)
     EXPECT_EQ(rowText(6), QStringLiteral("Colour|Silver")) << "the first value only";
     EXPECT_EQ(rowText(7), QString()) << "no definition, nothing shown";
     EXPECT_EQ(rowText(8), QString()) << "no type, nothing shown";
+    for (const int empty : {7, 8}) {
+        QQuickItem *row = findItem(view->window()->contentItem(), QStringLiteral("insightRow_%1").arg(empty));
+        ASSERT_TRUE(row) << empty;
+        EXPECT_EQ(row->height(), 0) << "row " << empty << " keeps its place with no height";
+    }
     expectScene(QStringLiteral("rows"));
 
     tap(QStringLiteral("insightDetailsBack"));

@@ -707,6 +707,10 @@ TEST_P(DetailsScreenTest, TableGridFieldsShowEachStoredShapeAsATable)
     ASSERT_TRUE(more);
     EXPECT_EQ(more->property("title").toString(), QStringLiteral("+3"));
     EXPECT_TRUE(more->isVisible());
+    // The chip draws its value, not only holds it.
+    const QList<QQuickItem *> drawn = more->childItems();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                            [](QQuickItem *label) { return label->property("text").toString() == u"+3"; }));
 }
 
 // Three or more values of a feed field wait behind "Click to preview", which opens them on a

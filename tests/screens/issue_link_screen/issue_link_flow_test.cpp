@@ -92,6 +92,7 @@ protected:
             return currentName() == QStringLiteral("issueLinkTypesSheet");
         }));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkType_1")));
+        expectScene(QStringLiteral("wordings"));
         tap(QStringLiteral("issueLinkType_1"));
         ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
     }
@@ -103,12 +104,14 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issuePickerBottomSheet"); }));
         for (const QString &each : keys) {
             ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerTicket_") + each));
-            tap(QStringLiteral("issuePickerTicket_") + each);
+            // The first by its row, the others by their check boxes.
+            tap((each == keys.first() ? QStringLiteral("issuePickerTicket_") : QStringLiteral("issuePickerCheck_")) + each);
             ASSERT_TRUE(waitUntil([&] {
                 QQuickItem *check = shownItem(QStringLiteral("issuePickerCheck_") + each);
                 return check && check->property("checked").toBool();
             }));
         }
+        expectScene(QStringLiteral("picker"));
         ASSERT_TRUE(scope->app->navigator().pop());
     }
 
@@ -223,6 +226,9 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
     ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_linkIssue")));
     tap(QStringLiteral("issueAction_linkIssue"));
     ASSERT_TRUE(waitUntil([&] { return currentName() == QStringLiteral("issueLinkScreen"); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkTypeCard")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkComment")));
+    expectScene(QStringLiteral("opened"));
 
     // The wording first, from its sheet.
     // The card opens its sheet once the types are in.
@@ -231,11 +237,13 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
         QQuickItem *text = shownItem(QStringLiteral("issueLinkTypeText"));
         return text && text->property("text").toString() == QStringLiteral("blocks");
     }));
+    expectScene(QStringLiteral("wording chosen"));
 
     // Then the two issues, from the picker.
     ASSERT_NO_FATAL_FAILURE(pickIssues(picked));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueLinkChip_") + picked.at(1)));
     ASSERT_TRUE(shownItem(QStringLiteral("issueLinkChip_") + picked.at(0)));
+    expectScene(QStringLiteral("picked"));
 
     // The Link action is drawn in the accent colour.
     const auto *actionText = shownItem(QStringLiteral("issueLinkAction"))->property("contentItem").value<QQuickItem *>();
@@ -256,6 +264,7 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
     dialogs.submit();
     ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen() && !shownItem(QStringLiteral("dialogSubmit")); }));
     EXPECT_EQ(currentName(), QStringLiteral("issueLinkScreen")) << "the screen stays open after linking";
+    expectScene(QStringLiteral("linked"));
 
     // The site holds the link on both issues, and nothing for the refused one.
     EXPECT_EQ(linksOf(key), QStringList{picked.at(0)});
@@ -325,6 +334,28 @@ TEST_F(IssueLinkFlowTest, TheCommentGoesWithTheRolePickedWithItsPadlock)
     EXPECT_TRUE(QString::fromStdString(std::string(sent.at("body").as_string())).startsWith(text)) << sent;
     EXPECT_EQ(sent.at("visibility"), (boost::json::object{{"type", "role"}, {"value", "Administrators"}}));
     EXPECT_EQ(linksOf(key), QStringList{other});
+}
+
+// A picker whose read the site refuses says why in its sheet.
+TEST_F(IssueLinkFlowTest, APickerTheSiteRefusesSaysWhy)
+{
+    const QString key = openLinkScreen();
+    ASSERT_FALSE(key.isEmpty());
+    site.addFault("GET", QStringLiteral("/rest/api/2/issue/picker"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("The picker is resting"))).times(1));
+    // The card opens the picker once the screen has read what it needs.
+    ASSERT_TRUE(waitUntil([&] {
+        if (currentName() == QStringLiteral("issueLinkScreen"))
+            tap(QStringLiteral("issueLinkIssuesCard"));
+        return currentName() == QStringLiteral("issuePickerBottomSheet");
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issuePickerError")));
+    EXPECT_FALSE(shownItem(QStringLiteral("issuePickerError"))->property("text").toString().isEmpty());
+    expectScene(QStringLiteral("refused"));
+    // Retry reads again and lists the issues.
+    tap(QStringLiteral("issuePickerRetry"));
+    EXPECT_TRUE(waitForItem(QStringLiteral("issuePickerList")));
+    EXPECT_FALSE(shownItem(QStringLiteral("issuePickerError")));
 }
 
 } // namespace

@@ -647,6 +647,22 @@ TEST(SortersSheetChoices, ChosenFirstFilterTurnAndNumbering)
     EXPECT_EQ(chosen.at(2).order, 3);
 }
 
+TEST(SortersSheetChoices, AChosenFieldWithoutADirectionIsAscendingAndTurnsToDescending)
+{
+    SortersSheet sheet([](const QString &, const QString &english) { return english; });
+    model::InstanceField stored = sortField("created", "Created");
+    stored.chosen = true;
+    sheet.reset({stored});
+    EXPECT_TRUE(sheet.rows().first().toMap().value(QStringLiteral("asc")).toBool());
+    sheet.flip(0);
+    EXPECT_FALSE(sheet.rows().first().toMap().value(QStringLiteral("asc")).toBool());
+    // A field not chosen has no direction to turn.
+    sheet.reset({sortField("summary", "Summary")});
+    sheet.flip(0);
+    EXPECT_TRUE(sheet.rows().first().toMap().value(QStringLiteral("asc")).toBool());
+    EXPECT_TRUE(sheet.confirm().isEmpty());
+}
+
 TEST(IssueListScrolling, AsksForTheNextPageOnlyTowardsTheEnd)
 {
     struct Case

@@ -396,6 +396,21 @@ TEST_P(IssuesBlocTest, WatchesAndUnwatchesAsTheSignedInUser)
     EXPECT_EQ(stored->at("fields").at("watches").at("watchCount").to_number<qint64>(), count);
 }
 
+TEST_P(IssuesBlocTest, ARefusedWatchSaysWhyAndLeavesTheIssueAsItWas)
+{
+    open(QStringLiteral("key = TRL-2"));
+    const model::IssuePtr issue = listed(QStringLiteral("TRL-2"));
+    ASSERT_TRUE(issue && issue->fields && issue->fields->watches);
+    const bool watching = issue->fields->watches->isWatching.value_or(false);
+    const QString path = (cloud() ? QStringLiteral("/rest/api/3") : QStringLiteral("/rest/api/2")) + QStringLiteral("/issue/TRL-2/watchers");
+    for (const char *method : {"POST", "DELETE"})
+        jira->addFault(method, path, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, "No watching here")));
+    sendUntil(WatchIssue{issue}, [](const IssuesLoaded &s) { return s.message.has_value(); });
+    EXPECT_TRUE(shown()->message->contains(QStringLiteral("No watching here"))) << shown()->message->toStdString();
+    EXPECT_FALSE(shown()->updatingIssue);
+    EXPECT_EQ(listed(QStringLiteral("TRL-2"))->fields->watches->isWatching.value_or(false), watching);
+}
+
 TEST_P(IssuesBlocTest, VotesAndTakesTheVoteBackWithASuccessText)
 {
     // TRL-1 is reported by someone else, so the demo user may vote on it.
@@ -550,6 +565,30 @@ TEST_P(IssuesBlocTest, ServiceDeskListsShowTheirQueuesWithCounts)
         ASSERT_EQ(queues.size(), 2);
         EXPECT_EQ(queues[1].count, unresolved);
         EXPECT_FALSE(queues[1].isSelected.value_or(false));
+    }
+}
+
+// On Data Center "All tickets" stands chosen for each way of writing the whole project, and
+// for none of a part of it.
+TEST_P(IssuesBlocTest, AllTicketsIsChosenForEachSpellingOfTheWholeProject)
+{
+    if (cloud())
+        GTEST_SKIP() << "Cloud's queues come from the site, one of them chosen";
+    struct Case
+    {
+        const char *jql;
+        bool chosen;
+    };
+    for (const Case &c : {Case{"project = SD", true}, Case{R"(project = "SD")", true}, Case{"project = 'SD'", true},
+                          Case{"project = SD AND resolution = Unresolved", false}}) {
+        SCOPED_TRACE(c.jql);
+        open(QString::fromUtf8(c.jql));
+        ASSERT_TRUE(shown());
+        ASSERT_FALSE(shown()->queueCategories.isEmpty());
+        const auto &queues = shown()->queueCategories.first().queues;
+        ASSERT_FALSE(queues.isEmpty());
+        EXPECT_EQ(queues.first().name, QStringLiteral("allTicketsQueue"));
+        EXPECT_EQ(queues.first().isSelected.value_or(false), c.chosen);
     }
 }
 

@@ -13,6 +13,8 @@ Column {
     readonly property var types: adapter.kind === "BoardListInitial" ? [] : (adapter.data.types ?? [])
 
     objectName: "filterBoardsSheet"
+    // The check boxes span the sheet they are shown in, on a phone as on a tablet.
+    readonly property bool sceneGeometry: true
     width: parent ? parent.width : 300
     Repeater {
         model: sheet.types
