@@ -233,7 +233,7 @@ TEST_F(FormScreensFlowTest, ACardsEditSavesAndTheScreenClosesWithSave)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
-    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    QQuickItem *menu = topStillItem(QStringLiteral("cardMenu"));
     const QString key = cardOf(menu).value(QStringLiteral("key")).toString();
     tap(menu);
     ASSERT_TRUE(waitForItem(QStringLiteral("issueAction_edit")));

@@ -73,7 +73,7 @@ protected:
         [&] { ASSERT_NO_FATAL_FAILURE(signIn()); }();
         if (!waitForItem(QStringLiteral("cardMenu")))
             return {};
-        QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+        QQuickItem *menu = topStillItem(QStringLiteral("cardMenu"));
         const QString key = cardKey(menu);
         tap(menu);
         if (!waitForItem(QStringLiteral("issueActionsSheet")))
@@ -213,7 +213,7 @@ TEST_F(IssueLinkFlowTest, ACardsMenuLinksTwoIssuesAndShowsEachOutcome)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
-    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    QQuickItem *menu = topStillItem(QStringLiteral("cardMenu"));
     const QString key = cardKey(menu);
     ASSERT_FALSE(key.isEmpty());
     const QStringList picked = offeredFor(key);

@@ -46,7 +46,7 @@ TEST_F(IssueActionsFlowTest, ACardsMenuAssignsAndItsStatusMovesIt)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
-    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    QQuickItem *menu = topStillItem(QStringLiteral("cardMenu"));
     const QString key = keyOf(menu);
     ASSERT_FALSE(key.isEmpty());
     tap(menu);
@@ -141,7 +141,7 @@ TEST_F(IssueActionsFlowTest, ACardsMenuOpensTheHistoryAndTheWatchers)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitForItem(QStringLiteral("cardMenu")));
-    QQuickItem *menu = shownItem(QStringLiteral("cardMenu"));
+    QQuickItem *menu = topStillItem(QStringLiteral("cardMenu"));
     const QString key = keyOf(menu);
     tap(menu);
     ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
