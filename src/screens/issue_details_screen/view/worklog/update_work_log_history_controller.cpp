@@ -2,8 +2,6 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app_util/duration_text.h"
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -13,26 +11,17 @@
 #include "screens/issue_details_screen/view/worklog/worklog_edit_services.h"
 
 #include <QLocale>
-#include <QQmlEngine>
 
 #include <boost/json.hpp>
 
 UpdateWorkLogHistoryController::UpdateWorkLogHistoryController(QObject *parent)
-    : QObject(parent)
+    : WorklogEditController(nullptr, parent)
 {
 }
 
 UpdateWorkLogHistoryController::UpdateWorkLogHistoryController(WorklogEditServices &services, QObject *parent)
-    : QObject(parent)
-    , m_services(&services)
+    : WorklogEditController(&services, parent)
 {
-}
-
-void UpdateWorkLogHistoryController::componentComplete()
-{
-    if (QQmlEngine *engine = qmlEngine(this))
-        m_services = scopeOf(engine).get<WorklogEditServices>().get();
-    start();
 }
 
 void UpdateWorkLogHistoryController::start()
@@ -73,22 +62,6 @@ QString UpdateWorkLogHistoryController::startText() const
     return m_start.isValid() ? QLocale(QLocale::English).toString(m_start, QStringLiteral("d MMM yyyy, HH:mm")) : QString();
 }
 
-void UpdateWorkLogHistoryController::toggleAdjustAutomatically()
-{
-    if (m_useExistingEstimate)
-        return;
-    m_adjustAutomatically = !m_adjustAutomatically;
-    Q_EMIT changed();
-}
-
-void UpdateWorkLogHistoryController::toggleUseExistingEstimate()
-{
-    if (m_adjustAutomatically)
-        return;
-    m_useExistingEstimate = !m_useExistingEstimate;
-    Q_EMIT changed();
-}
-
 void UpdateWorkLogHistoryController::update()
 {
     const auto &text = m_services->translate;
@@ -105,13 +78,8 @@ void UpdateWorkLogHistoryController::update()
         return;
     m_isUpdating = true;
     Q_EMIT changed();
-    EstimateAdjustment adjustment;
-    if (m_adjustAutomatically)
-        adjustment.kind = EstimateAdjustment::Kind::automatic;
-    else if (m_useExistingEstimate)
-        adjustment.kind = EstimateAdjustment::Kind::leave;
-    else if (!m_remainingEstimate.isEmpty())
-        adjustment = {EstimateAdjustment::Kind::newEstimate, m_remainingEstimate};
+    // Nothing chosen leaves the estimate to Jira's default.
+    const EstimateAdjustment adjustment = chosenAdjustment(m_remainingEstimate).value_or(EstimateAdjustment{});
     boost::json::object body;
     body["comment"] = JsonBody::string(m_description);
     body["started"] = JsonBody::string(DurationText::worklogStart(m_start));
@@ -133,9 +101,4 @@ void UpdateWorkLogHistoryController::update()
                         worklogErrorText(answer, text(QStringLiteral("errorPleaseTryAgain"), QStringLiteral("Error! Please try again."))),
                         Toasts::Kind::Error);
                 });
-}
-
-void UpdateWorkLogHistoryController::back()
-{
-    m_services->navigator.pop();
 }
