@@ -22,6 +22,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
 
 #include <cstdio>
 #include <memory>
@@ -30,13 +31,45 @@ namespace {
 
 using fake_jira::FakeJira;
 
-std::optional<uint> number(const QCommandLineParser &parser, const QCommandLineOption &option, uint limit)
+/// A whole-number option: its name, what it means, the name of its value, its default and its largest value.
+struct CountOption
 {
-    bool ok = false;
-    const uint value = parser.value(option).toUInt(&ok);
-    if (!ok || value > limit)
-        return std::nullopt;
-    return value;
+    const char *name;
+    const char *help;
+    const char *valueName;
+    const char *fallback;
+    uint limit;
+};
+
+const CountOption kCountOptions[] = {
+    {"port", "Port of the first site; a second site takes the next one (default: free ports).", "port", "0", 65534},
+    {"issues", "Issues in each site's store (default: 300).", "count", "300", 1000000},
+    {"projects", "Projects in each site's store, the four demo ones included (default: 4).", "count", "4", 100000},
+    {"filters", "Saved filters on each site, the five demo ones included (default: 30).", "count", "30", 10000},
+    {"fields", "Custom fields in each site's store, the demo ones included (default: the demo ones alone).", "count", "0",
+     100000},
+    {"versions", "Versions TRL holds beside its own (default: 0).", "count", "0", 100000},
+    {"latency", "Milliseconds every answer waits (default: 0).", "ms", "0", 600000},
+    {"page-cap", "Most issues a search page holds, fewer than asked when lower (default: 0, no cap).", "count", "0", 1000},
+    {"business-rows", "Further issues of the business project BP, for its List tab (default: 0).", "count", "0", 100000},
+    {"calendar-issues", "Dated issues of BP around today, for its calendar (default: 0).", "count", "0", 100000},
+    {"ideas", "Ideas of the Cloud product-discovery project PD; 0: no such project (default: 40).", "count", "40", 100000},
+    {"assets-objects", "Laptops of the Assets store (default: 60).", "count", "60", 100000},
+    {"assets-types", "Further top-level object types of the IT schema (default: 0).", "count", "0", 100000},
+};
+
+/// The whole-number options' values, or none when one is not a whole number in its range.
+std::optional<QHash<QString, uint>> countsOf(const QCommandLineParser &parser)
+{
+    QHash<QString, uint> counts;
+    for (const CountOption &count : kCountOptions) {
+        bool ok = false;
+        const uint value = parser.value(QString::fromLatin1(count.name)).toUInt(&ok);
+        if (!ok || value > count.limit)
+            return std::nullopt;
+        counts.insert(QString::fromLatin1(count.name), value);
+    }
+    return counts;
 }
 
 QString describe(FakeJira &site)
@@ -68,71 +101,27 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Fake Jira sites with demo content, on 127.0.0.1."));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Port of the first site; a second site takes the next one (default: free ports)."),
-                                        QStringLiteral("port"), QStringLiteral("0"));
+    for (const CountOption &count : kCountOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(count.name), QString::fromLatin1(count.help),
+                                            QString::fromLatin1(count.valueName), QString::fromLatin1(count.fallback)));
     const QCommandLineOption cloudOption(QStringLiteral("cloud"), QStringLiteral("Serve only the Jira Cloud site."));
     const QCommandLineOption dataCenterOption(QStringLiteral("data-center"), QStringLiteral("Serve only the Data Center site."));
-    const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("Issues in each site's store (default: 300)."),
-                                          QStringLiteral("count"), QStringLiteral("300"));
-    const QCommandLineOption projectsOption(QStringLiteral("projects"),
-                                            QStringLiteral("Projects in each site's store, the four demo ones included (default: 4)."),
-                                            QStringLiteral("count"), QStringLiteral("4"));
-    const QCommandLineOption filtersOption(QStringLiteral("filters"),
-                                           QStringLiteral("Saved filters on each site, the five demo ones included (default: 30)."),
-                                           QStringLiteral("count"), QStringLiteral("30"));
-    const QCommandLineOption fieldsOption(QStringLiteral("fields"),
-                                          QStringLiteral("Custom fields in each site's store, the demo ones included (default: the demo ones alone)."),
-                                          QStringLiteral("count"), QStringLiteral("0"));
-    const QCommandLineOption versionsOption(QStringLiteral("versions"),
-                                            QStringLiteral("Versions TRL holds beside its own (default: 0)."),
-                                            QStringLiteral("count"), QStringLiteral("0"));
-    const QCommandLineOption latencyOption(QStringLiteral("latency"), QStringLiteral("Milliseconds every answer waits (default: 0)."),
-                                           QStringLiteral("ms"), QStringLiteral("0"));
-    const QCommandLineOption pageCapOption(QStringLiteral("page-cap"),
-                                           QStringLiteral("Most issues a search page holds, fewer than asked when lower (default: 0, no cap)."),
-                                           QStringLiteral("count"), QStringLiteral("0"));
-    const QCommandLineOption businessRowsOption(QStringLiteral("business-rows"),
-                                                QStringLiteral("Further issues of the business project BP, for its List tab (default: 0)."),
-                                                QStringLiteral("count"), QStringLiteral("0"));
-    const QCommandLineOption calendarIssuesOption(QStringLiteral("calendar-issues"),
-                                                  QStringLiteral("Dated issues of BP around today, for its calendar (default: 0)."),
-                                                  QStringLiteral("count"), QStringLiteral("0"));
-    const QCommandLineOption ideasOption(QStringLiteral("ideas"),
-                                         QStringLiteral("Ideas of the Cloud product-discovery project PD; 0: no such project (default: 40)."),
-                                         QStringLiteral("count"), QStringLiteral("40"));
-    const QCommandLineOption assetsObjectsOption(QStringLiteral("assets-objects"),
-                                                 QStringLiteral("Laptops of the Assets store (default: 60)."),
-                                                 QStringLiteral("count"), QStringLiteral("60"));
-    const QCommandLineOption assetsTypesOption(QStringLiteral("assets-types"),
-                                               QStringLiteral("Further top-level object types of the IT schema (default: 0)."),
-                                               QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption passwordOption(
         QStringLiteral("password"),
         QStringLiteral("The demo user's password (default: $FAKE_JIRA_PASSWORD, else the built-in demo password)."),
         QStringLiteral("password"));
-    parser.addOptions({portOption, cloudOption, dataCenterOption, issuesOption, projectsOption, filtersOption, fieldsOption, versionsOption, latencyOption, pageCapOption, businessRowsOption, calendarIssuesOption, ideasOption, passwordOption});
-    parser.addOptions({assetsObjectsOption, assetsTypesOption});
+    parser.addOptions({cloudOption, dataCenterOption, passwordOption});
     parser.process(app);
 
-    const auto port = number(parser, portOption, 65534);
-    const auto issues = number(parser, issuesOption, 1000000);
-    const auto projects = number(parser, projectsOption, 100000);
-    const auto filters = number(parser, filtersOption, 10000);
-    const auto fields = number(parser, fieldsOption, 100000);
-    const auto versions = number(parser, versionsOption, 100000);
-    const auto latency = number(parser, latencyOption, 600000);
-    const auto pageCap = number(parser, pageCapOption, 1000);
-    const auto businessRows = number(parser, businessRowsOption, 100000);
-    const auto calendarIssues = number(parser, calendarIssuesOption, 100000);
-    const auto ideas = number(parser, ideasOption, 100000);
-    const auto assetsObjects = number(parser, assetsObjectsOption, 100000);
-    const auto assetsTypes = number(parser, assetsTypesOption, 100000);
-    if (!port || !issues || !projects || !filters || !fields || !versions || !latency || !pageCap || !businessRows
-        || !calendarIssues || !ideas || !assetsObjects || !assetsTypes) {
-        std::fprintf(stderr, "fake_jira: --port, --issues, --projects, --filters, --fields, --versions, --latency, --page-cap, --business-rows, --calendar-issues, --ideas, --assets-objects and --assets-types take whole numbers in range\n");
+    const std::optional<QHash<QString, uint>> counts = countsOf(parser);
+    if (!counts) {
+        QStringList names;
+        for (const CountOption &count : kCountOptions)
+            names << QStringLiteral("--") + QString::fromLatin1(count.name);
+        std::fprintf(stderr, "fake_jira: %s take whole numbers in range\n", qPrintable(names.join(QStringLiteral(", "))));
         return 2;
     }
+    const auto count = [&](const char *name) { return int(counts->value(QString::fromLatin1(name))); };
 
     SystemClock clock;
     QList<FakeJira::Deployment> deployments;
@@ -148,15 +137,15 @@ int main(int argc, char **argv)
     for (FakeJira::Deployment deployment : deployments) {
         FakeJira::Options options;
         options.deployment = deployment;
-        options.issues = int(*issues);
+        options.issues = count("issues");
         options.clock = &clock;
-        options.latency = std::chrono::milliseconds(*latency);
-        options.pageCap = int(*pageCap);
-        options.businessRows = int(*businessRows);
-        options.calendarIssues = int(*calendarIssues);
-        options.ideas = int(*ideas);
-        options.assetsObjects = int(*assetsObjects);
-        options.assetsTypes = int(*assetsTypes);
+        options.latency = std::chrono::milliseconds(count("latency"));
+        options.pageCap = count("page-cap");
+        options.businessRows = count("business-rows");
+        options.calendarIssues = count("calendar-issues");
+        options.ideas = count("ideas");
+        options.assetsObjects = count("assets-objects");
+        options.assetsTypes = count("assets-types");
         auto site = std::make_unique<FakeJira>(options);
         fake_jira::CreateRoutes::install(*site);
         if (!password.isEmpty())
@@ -169,11 +158,11 @@ int main(int argc, char **argv)
         fake_jira::AttachmentSeed::add(*site->seed());
         // An Assets field on TRL-1, so that its chip opens the object's screen.
         fake_jira::AssetFieldSeed::add(*site->seed());
-        fake_jira::ProjectSeed::add(*site->seed(), int(*projects));
-        fake_jira::FilterSeed::add(*site->seed()->savedFilters, int(*filters));
-        fake_jira::ReferenceSeed::addFields(*site->seed(), int(*fields));
-        site->seed()->tools->addVersions(int(*versions));
-        const quint16 wanted = *port == 0 ? 0 : quint16(*port + sites.size());
+        fake_jira::ProjectSeed::add(*site->seed(), count("projects"));
+        fake_jira::FilterSeed::add(*site->seed()->savedFilters, count("filters"));
+        fake_jira::ReferenceSeed::addFields(*site->seed(), count("fields"));
+        site->seed()->tools->addVersions(count("versions"));
+        const quint16 wanted = count("port") == 0 ? 0 : quint16(count("port") + int(sites.size()));
         if (!site->start(wanted)) {
             std::fprintf(stderr, "fake_jira: cannot listen on 127.0.0.1:%u\n", unsigned(wanted));
             return 1;
@@ -235,9 +224,9 @@ int main(int argc, char **argv)
                    stdout);
     }
     std::fputs(qPrintable(QStringLiteral("Each site holds %1 issues in %2 projects%3.\n")
-                              .arg(*issues)
+                              .arg(count("issues"))
                               .arg(sites.front()->seed()->projects.size())
-                              .arg(*latency ? QStringLiteral(" and answers after %1 ms").arg(*latency) : QString())),
+                              .arg(count("latency") ? QStringLiteral(" and answers after %1 ms").arg(count("latency")) : QString())),
                stdout);
     std::fflush(stdout);
     return app.exec();
