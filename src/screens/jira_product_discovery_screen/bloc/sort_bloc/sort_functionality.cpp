@@ -110,18 +110,37 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
                    const SortContext &context)
 {
     const QString fieldKey = sorter.key.value_or(QString());
-    QHash<QString, QString> statusNames;
-    for (const auto &status : context.statuses)
-        if (status.id && !statusNames.contains(*status.id))
-            statusNames.insert(*status.id, status.name.value_or(QString()));
-    QHash<QString, QString> userNames;
-    for (const auto &user : context.users)
-        if (user && user->accountId && !userNames.contains(*user->accountId))
-            userNames.insert(*user->accountId, user->displayName.value_or(QString()));
-    QHash<QString, QString> ideaIds;
-    for (const auto &idea : context.ideas)
-        if (idea.key && idea.id && !ideaIds.contains(*idea.key))
-            ideaIds.insert(*idea.key, QString::number(*idea.id));
+    // The look-ups are made the first time a card needs one: a sorter uses one of them at most.
+    std::optional<QHash<QString, QString>> statusNames;
+    const auto statusName = [&](const QString &id) {
+        if (!statusNames) {
+            statusNames.emplace();
+            for (const auto &status : context.statuses)
+                if (status.id && !statusNames->contains(*status.id))
+                    statusNames->insert(*status.id, status.name.value_or(QString()));
+        }
+        return statusNames->value(id);
+    };
+    std::optional<QHash<QString, QString>> userNames;
+    const auto userName = [&](const QString &accountId) {
+        if (!userNames) {
+            userNames.emplace();
+            for (const auto &user : context.users)
+                if (user && user->accountId && !userNames->contains(*user->accountId))
+                    userNames->insert(*user->accountId, user->displayName.value_or(QString()));
+        }
+        return userNames->value(accountId, QStringLiteral("-1"));
+    };
+    std::optional<QHash<QString, QString>> ideaIds;
+    const auto ideaId = [&](const QString &ideaKey) {
+        if (!ideaIds) {
+            ideaIds.emplace();
+            for (const auto &idea : context.ideas)
+                if (idea.key && idea.id && !ideaIds->contains(*idea.key))
+                    ideaIds->insert(*idea.key, QString::number(*idea.id));
+        }
+        return ideaIds->value(ideaKey, QStringLiteral("-"));
+    };
     std::optional<QHash<QString, double>> votes;
 
     QList<Key> keys;
@@ -136,10 +155,10 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
         case Kind::vote:
             if (!votes)
                 votes = voteTotals(context.plays, sorter.name.value_or(QString()));
-            key = numberKey(votes->value(ideaIds.value(widget ? widget->ideaKey : card.key, QStringLiteral("-")), 0.0));
+            key = numberKey(votes->value(ideaId(widget ? widget->ideaKey : card.key), 0.0));
             break;
         case Kind::status:
-            key = textKey(statusNames.value(card_values::idText(value).value_or(QString())));
+            key = textKey(statusName(card_values::idText(value).value_or(QString())));
             break;
         case Kind::documents:
             key = missing ? lastKey() : textKey(JsonReader::textForm(value));
@@ -160,7 +179,7 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
             break;
         case Kind::people: {
             const std::optional<QString> account = card_values::idText(value);
-            key = textKey(account ? userNames.value(*account, QStringLiteral("-1")) : QStringLiteral("-1"));
+            key = textKey(account ? userName(*account) : QStringLiteral("-1"));
             break;
         }
         case Kind::interval: {
