@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace FilterFunctionality {
 
@@ -27,22 +28,50 @@ std::optional<int> monthNumber(const boost::json::value *text)
     return day.year() * 12 + day.month();
 }
 
-bool passes(const JiraProductDiscoveryCard &card, const JiraProductDiscoveryField &filter, const QDate &today)
+/// The option ids of a choice, each as the text a card's value is compared by; none for the
+/// "no value" option.
+QList<std::optional<QString>> chosenIds(const std::optional<QList<model::jpd_fields::Option>> &chosen)
 {
-    const JPDFieldWidget *widget = card_values::widgetFor(card, filter.key.value_or(QString()));
+    QList<std::optional<QString>> ids;
+    for (const model::jpd_fields::Option &option : chosen.value_or(QList<model::jpd_fields::Option>()))
+        ids.append(card_values::idText(option.id));
+    return ids;
+}
+
+/// Whether one chosen id is among the card's ids, or "no value" is chosen and it has none.
+bool anyChosenIdAmong(const QList<std::optional<QString>> &chosen, const QStringList &ids)
+{
+    return std::any_of(chosen.begin(), chosen.end(),
+                       [&](const std::optional<QString> &id) { return id ? ids.contains(*id) : ids.isEmpty(); });
+}
+
+/// One filter field with what every card is compared against read once.
+struct PreparedFilter
+{
+    explicit PreparedFilter(const JiraProductDiscoveryField &filter)
+        : field(filter)
+        , key(filter.key.value_or(QString()))
+        , optionIds(chosenIds(filter.selectedOptions))
+    {
+    }
+
+    const JiraProductDiscoveryField &field;
+    QString key;
+    QList<std::optional<QString>> optionIds;
+};
+
+bool passes(const JiraProductDiscoveryCard &card, const PreparedFilter &prepared, const QDate &today)
+{
+    const JiraProductDiscoveryField &filter = prepared.field;
+    const JPDFieldWidget *widget = card_values::widgetFor(card, prepared.key);
     const boost::json::value none;
     const boost::json::value &value = widget ? widget->value : none;
     const Kind kind = widget ? widget->kind : filter.kind();
     switch (kind) {
-    case Kind::select: {
-        const std::optional<QString> id = card_values::idText(value);
-        const auto chosen = filter.selectedOptions.value_or(QList<model::jpd_fields::Option>());
-        return std::any_of(chosen.begin(), chosen.end(),
-                           [&](const model::jpd_fields::Option &option) { return card_values::idText(option.id) == id; });
-    }
+    case Kind::select:
+        return prepared.optionIds.contains(card_values::idText(value));
     case Kind::multicheckboxes:
-        return multiSelectedOptionsContainFieldData(filter.selectedOptions.value_or(QList<model::jpd_fields::Option>()),
-                                                    card_values::idTexts(value));
+        return anyChosenIdAmong(prepared.optionIds, card_values::idTexts(value));
     case Kind::labels:
         return labelsContainFieldData(filter.selectedLabels.value_or(QList<model::jpd_fields::ValueDecoration>()),
                                       card_values::idTexts(value));
@@ -76,20 +105,21 @@ QList<JiraProductDiscoveryCard> filterFieldsFunc(const QList<JiraProductDiscover
                                                  const QList<model::jpd_fields::FieldPtr> &filterFields,
                                                  const QDate &today)
 {
+    std::vector<PreparedFilter> prepared;
+    for (const model::jpd_fields::FieldPtr &filter : filterFields)
+        if (filter)
+            prepared.emplace_back(*filter);
     QList<JiraProductDiscoveryCard> kept;
     for (const JiraProductDiscoveryCard &card : cards)
-        if (std::all_of(filterFields.begin(), filterFields.end(),
-                        [&](const model::jpd_fields::FieldPtr &filter) { return !filter || passes(card, *filter, today); }))
+        if (std::all_of(prepared.begin(), prepared.end(),
+                        [&](const PreparedFilter &filter) { return passes(card, filter, today); }))
             kept.append(card);
     return kept;
 }
 
 bool multiSelectedOptionsContainFieldData(const QList<model::jpd_fields::Option> &chosen, const QStringList &ids)
 {
-    return std::any_of(chosen.begin(), chosen.end(), [&](const model::jpd_fields::Option &option) {
-        const std::optional<QString> id = card_values::idText(option.id);
-        return id ? ids.contains(*id) : ids.isEmpty();
-    });
+    return anyChosenIdAmong(chosenIds(chosen), ids);
 }
 
 bool labelsContainFieldData(const QList<model::jpd_fields::ValueDecoration> &chosen, const QStringList &labels)
