@@ -923,6 +923,11 @@ TEST_F(WritingPageView, ATabletTransitionFieldChoosesReplyOrInternal)
             QQuickItem *reply = editorItem(page.get(), QStringLiteral("replySegment"));
             QQuickItem *internal = editorItem(page.get(), QStringLiteral("internalSegment"));
             ASSERT_TRUE(reply && internal);
+            // The segments read the host's texts.
+            writing->setProperty("replyLabel", QStringLiteral("Antworten"));
+            writing->setProperty("internalChoiceLabel", QStringLiteral("Intern"));
+            EXPECT_EQ(reply->property("text").toString(), QStringLiteral("Antworten"));
+            EXPECT_EQ(internal->property("text").toString(), QStringLiteral("Intern"));
             EXPECT_FALSE(reply->property("checked").toBool());
             EXPECT_TRUE(internal->property("checked").toBool());
             writing->setProperty("fieldInternal", false);
