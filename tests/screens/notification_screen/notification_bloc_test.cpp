@@ -179,6 +179,27 @@ TEST_F(NotificationBlocTest, ThePageAsksForTheNextPageOnceEachPageHasCome)
     ASSERT_TRUE(testing_support::waitUntil([&] { return bloc->runningCount() == 0; }));
 }
 
+// A pull asks for the first page again only once it goes further than the pull distance.
+TEST_F(NotificationBlocTest, APullPastTheDistanceAsksForTheFirstPageAgain)
+{
+    Navigator navigator(nullptr);
+    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
+                                        [](const QString &, const QString &english) { return english; }};
+    auto page = std::make_unique<NotificationAdapter>(services, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    const auto asked = [&] {
+        return std::count_if(site->requests().begin(), site->requests().end(), [](const fake_jira::RecordedRequest &r) {
+            return r.path.endsWith(QLatin1String("notificationlist"));
+        });
+    };
+    const auto before = asked();
+    page->pulled(0);
+    page->pulled(-NotificationAdapter::kPullDistance);
+    page->pulled(-NotificationAdapter::kPullDistance - 1);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return asked() > before && bloc->runningCount() == 0; }));
+    EXPECT_EQ(asked(), before + 1);
+}
+
 TEST_F(NotificationBlocTest, TwoFirstPagesInFlightListEachNotificationOnce)
 {
     // The shell asks as its page is made and again when it is shown: both answers come.
