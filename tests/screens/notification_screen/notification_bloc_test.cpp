@@ -58,9 +58,19 @@ protected:
 
     const NotificationLoaded &loaded() const { return std::get<NotificationLoaded>(bloc->state()); }
 
+    /// The shell's page over the component, on a phone.
+    std::unique_ptr<NotificationAdapter> openPage()
+    {
+        pageServices.emplace(NotificationScreenServices{*bloc, navigator, clock, [this] { return user; },
+                                                        [](const QString &, const QString &english) { return english; }});
+        return std::make_unique<NotificationAdapter>(*pageServices, false);
+    }
+
     std::optional<NotificationsApiCalls> notifications;
     BlocPtr<NotificationBloc> bloc;
     std::optional<StateRecorder<NotificationBloc>> recorder;
+    Navigator navigator{nullptr};
+    std::optional<NotificationScreenServices> pageServices;
 };
 
 TEST_F(NotificationBlocTest, TheFirstPageIsGroupedAndAWidePageSelectsItsFirstEntry)
@@ -154,10 +164,7 @@ TEST_F(NotificationBlocTest, ThePageAsksForTheNextPageOnceEachPageHasCome)
 {
     for (int i = 4; i <= 45; ++i)
         servlet->notificationIds << QStringLiteral("n-%1").arg(i);
-    Navigator navigator(nullptr);
-    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
-                                        [](const QString &, const QString &english) { return english; }};
-    auto page = std::make_unique<NotificationAdapter>(services, false);
+    auto page = openPage();
     ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
     const auto asked = [&] {
         QStringList starts;
@@ -182,10 +189,7 @@ TEST_F(NotificationBlocTest, ThePageAsksForTheNextPageOnceEachPageHasCome)
 // A pull asks for the first page again only once it goes further than the pull distance.
 TEST_F(NotificationBlocTest, APullPastTheDistanceAsksForTheFirstPageAgain)
 {
-    Navigator navigator(nullptr);
-    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
-                                        [](const QString &, const QString &english) { return english; }};
-    auto page = std::make_unique<NotificationAdapter>(services, false);
+    auto page = openPage();
     ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
     const auto asked = [&] {
         return std::count_if(site->requests().begin(), site->requests().end(), [](const fake_jira::RecordedRequest &r) {
@@ -220,10 +224,7 @@ TEST_F(NotificationBlocTest, ThePageClosedWhileItsRequestIsHeldLeavesTheAnswerTo
     const auto hold = std::make_shared<fake_jira::AnswerHold>();
     site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
                    fake_jira::Fault::normal().heldBy(hold));
-    Navigator navigator(nullptr);
-    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
-                                        [](const QString &, const QString &english) { return english; }};
-    auto page = std::make_unique<NotificationAdapter>(services, false);
+    auto page = openPage();
     ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
     page.reset();
     hold->release();
