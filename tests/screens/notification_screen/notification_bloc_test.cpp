@@ -85,6 +85,27 @@ TEST_F(NotificationBlocTest, TheFirstPageIsGroupedAndAWidePageSelectsItsFirstEnt
     EXPECT_EQ(loaded().secondPane->tab, 0);
 }
 
+// Each issue put beside the list is a pane of its own, the same issue again too, so that
+// it is read afresh; a row without an issue takes the pane away.
+TEST_F(NotificationBlocTest, EachChosenPaneIsANewOneAndNoneTakesItAway)
+{
+    send(RequestNotification{QStringLiteral("demo"), true}, 2);
+    ASSERT_TRUE(loaded().secondPane);
+    const quint64 first = loaded().secondPane->identity;
+    const NotificationPane pane{QStringLiteral("TRL-2"), 1, 0};
+    send(SetSecondPane{pane, QStringLiteral("Ann commented"), 1}, 1);
+    ASSERT_TRUE(loaded().secondPane);
+    const quint64 chosen = loaded().secondPane->identity;
+    EXPECT_NE(chosen, first);
+    EXPECT_EQ(loaded().secondPane->issueKey, QStringLiteral("TRL-2"));
+    send(SetSecondPane{pane, QStringLiteral("Ann commented"), 1}, 1);
+    ASSERT_TRUE(loaded().secondPane);
+    EXPECT_NE(loaded().secondPane->identity, chosen) << "the same issue again";
+    send(SetSecondPane{std::nullopt, QStringLiteral("Release is out"), 2}, 1);
+    EXPECT_FALSE(loaded().secondPane);
+    EXPECT_EQ(loaded().selectedText, QStringLiteral("Release is out"));
+}
+
 TEST_F(NotificationBlocTest, AFailedPageIsAnErrorAndAFailedFurtherPageIsAskedAgain)
 {
     site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
