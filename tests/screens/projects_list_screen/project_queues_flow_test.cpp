@@ -146,7 +146,8 @@ TEST_F(ProjectQueuesFlowTest, ASearchedProjectOpensAndComesBackAsRecent)
     dragBy(QStringLiteral("projectsList"), 300);
     ASSERT_TRUE(waitForItem(QStringLiteral("projectsOthersFailed")));
     EXPECT_TRUE(shownItem(QStringLiteral("projectRow_recent_TRL")));
-    EXPECT_FALSE(shownItem(QStringLiteral("projectRow_others_SD")));
+    // The list drops the other projects' rows once it has laid out the new lines.
+    EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("projectRow_others_SD")); }));
     expectScene(QStringLiteral("others-failed"));
     tap(topStillItem(QStringLiteral("projectsRetry")));
     ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_SD")));
