@@ -127,6 +127,10 @@ TEST_P(BoardListGallery, LoadingEmptyLoadedTheTypeSheetAndACardsActions)
     const QRectF textArea = QRectF(testing_support::sceneBox(*search)).adjusted(search->property("leftPadding").toReal(), 0,
                                                                          -search->property("rightPadding").toReal(), 0);
     EXPECT_FALSE(textArea.intersects(QRectF(testing_support::sceneBox(*clear))));
+    // The room for the cross is kept at the trailing end alone.
+    const qreal leading = search->property(GetParam().arabic ? "rightPadding" : "leftPadding").toReal();
+    const qreal trailing = search->property(GetParam().arabic ? "leftPadding" : "rightPadding").toReal();
+    EXPECT_LT(leading, trailing);
     EXPECT_EQ(testing_support::sceneBox(*clear).center().x() > testing_support::sceneBox(*search).center().x(),
               !GetParam().arabic)
         << "the cross sits at the trailing end";
