@@ -1007,6 +1007,9 @@ TEST_F(WritingPageView, TheTabletDescriptionPageHasNoSend)
     ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
     EXPECT_TRUE(editorItem(page.get(), QStringLiteral("boldButton"))) << "the buttons stay without the focus";
     EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    // Its bar's table button asks for the table's size.
+    tapNamed(QStringLiteral("tableButton"));
+    EXPECT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("tableRows")) != nullptr; }));
 }
 
 // The writing pages at phone and tablet sizes, light and dark: both
