@@ -159,8 +159,20 @@ public:
     QString text() const { return m_out; }
 
 private:
+    /// A button that draws its label with an item of its own: that item tells what shows, so
+    /// a label that drops the button's text is seen.
+    static bool hasOwnLabel(const QQuickItem *item)
+    {
+        if (!item->inherits("QQuickAbstractButton"))
+            return false;
+        const auto *content = item->property("contentItem").value<QQuickItem *>();
+        return content && !content->inherits("QQuickIconLabel") && !content->inherits("QQuickCheckLabel");
+    }
+
     static QString controlText(const QQuickItem *item)
     {
+        if (hasOwnLabel(item))
+            return {};
         const QVariant display = item->property("displayText");
         QString text = display.isValid() ? display.toString() : item->property("text").toString();
         return text.remove(QLatin1Char('&'));

@@ -16,6 +16,7 @@ namespace testing_support {
 /// - inputs: `field "typed"` (the placeholder is a text of its own);
 /// - controls: their kind (the QML type, such as `PrimaryButton`), text and
 ///   state: `[disabled]`, `[checked]`/`[unchecked]` when checkable, `[highlighted]`;
+///   a button that draws its label with an item of its own leaves its text to that item;
 /// - images and icons: `image avatar.png`, `icon search`;
 /// - coloured marks (a chip's or a dot's fill): `mark #36b37e`, or
 ///   `colour KEY` where an item names its rule with `property string sceneColorKey`;

@@ -41,6 +41,11 @@ Rectangle {
         Text { width: 40; elide: Text.ElideRight; text: "A summary far too long for its box" }
         Button { text: "Retry"; enabled: false }
         CheckBox { text: "Resolved"; checked: true }
+        ItemDelegate {
+            id: row
+            text: "Board A"
+            contentItem: Text { objectName: "rowLabel"; text: page.variant === "label" ? "" : row.text }
+        }
         Rectangle { width: 10; height: 10; radius: 5; color: "#ff5630" }
     }
     Text { text: "beyond the window"; y: 1000 }
@@ -95,6 +100,8 @@ text "A summary far too long for its box" (elided)
 Button "Retry" [disabled]
 CheckBox "Resolved" [checked]
   image check.png
+ItemDelegate
+  text "Board A" #rowLabel
 mark #ff5630
 )");
 }
@@ -127,7 +134,8 @@ TEST_P(SceneBreakTest, FailsTheApprovedSceneWithADiffNamingTheItem)
 INSTANTIATE_TEST_SUITE_P(Breaks, SceneBreakTest,
                          testing::Values(Break{"text", "#title"}, Break{"hidden", "#counter"},
                                          Break{"colour", "#lozenge"}, Break{"panel", "#sidePanel @0,0"},
-                                         Break{"fill", "mark #ffebe6 #sidePanel"}),
+                                         Break{"fill", "mark #ffebe6 #sidePanel"},
+                                         Break{"label", "#rowLabel"}),
                          [](const testing::TestParamInfo<Break> &info) { return std::string(info.param.variant); });
 
 TEST(SceneDiffTest, ShowsOnlyTheChangedLinesWithTheirContext)

@@ -90,6 +90,12 @@ void NotificationAdapter::loadNotifications()
     m_services->bloc.add(RequestNotification{user ? user->username.value_or(QString()) : QString(), m_wide});
 }
 
+void NotificationAdapter::pulled(qreal overshoot)
+{
+    if (overshoot < -kPullDistance)
+        loadNotifications();
+}
+
 void NotificationAdapter::loadMoreNotifications()
 {
     if (!m_services || m_moreAsked || !std::holds_alternative<NotificationLoaded>(m_services->bloc.state()))

@@ -34,6 +34,10 @@ public:
 
     /// The first page: at the start and on pull to refresh.
     Q_INVOKABLE void loadNotifications();
+    /// A drag of the list or the empty view ended `overshoot` past its top (negative): further
+    /// than kPullDistance, the first page loads again.
+    Q_INVOKABLE void pulled(qreal overshoot);
+    static constexpr qreal kPullDistance = 80;
     /// The next page, once per rebuild of the list.
     Q_INVOKABLE void loadMoreNotifications();
     /// A tap on a row of a section ("today", "yesterday", "earlier"); on a

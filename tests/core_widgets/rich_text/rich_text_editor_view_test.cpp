@@ -923,6 +923,11 @@ TEST_F(WritingPageView, ATabletTransitionFieldChoosesReplyOrInternal)
             QQuickItem *reply = editorItem(page.get(), QStringLiteral("replySegment"));
             QQuickItem *internal = editorItem(page.get(), QStringLiteral("internalSegment"));
             ASSERT_TRUE(reply && internal);
+            // The segments read the host's texts.
+            writing->setProperty("replyLabel", QStringLiteral("Antworten"));
+            writing->setProperty("internalChoiceLabel", QStringLiteral("Intern"));
+            EXPECT_EQ(reply->property("text").toString(), QStringLiteral("Antworten"));
+            EXPECT_EQ(internal->property("text").toString(), QStringLiteral("Intern"));
             EXPECT_FALSE(reply->property("checked").toBool());
             EXPECT_TRUE(internal->property("checked").toBool());
             writing->setProperty("fieldInternal", false);
@@ -1002,6 +1007,9 @@ TEST_F(WritingPageView, TheTabletDescriptionPageHasNoSend)
     ASSERT_TRUE(waitUntil([&] { return !text->hasActiveFocus(); }));
     EXPECT_TRUE(editorItem(page.get(), QStringLiteral("boldButton"))) << "the buttons stay without the focus";
     EXPECT_FALSE(editorItem(page.get(), QStringLiteral("sendButton")));
+    // Its bar's table button asks for the table's size.
+    tapNamed(QStringLiteral("tableButton"));
+    EXPECT_TRUE(waitUntil([&] { return editorItem(window.contentItem(), QStringLiteral("tableRows")) != nullptr; }));
 }
 
 // The writing pages at phone and tablet sizes, light and dark: both

@@ -11,6 +11,7 @@
 #include "support/fake_jira/fault.h"
 #include "support/view_probes.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -103,6 +104,12 @@ TEST_P(BoardListGallery, LoadingEmptyLoadedTheTypeSheetAndACardsActions)
         EXPECT_GT(sceneX("boardsTypeChip"), view->window()->width() / 2.0) << "the chip leads on the right";
         EXPECT_GT(sceneX("boardsTitle"), view->window()->width() / 2.0) << "so does the title";
     }
+    // The list of all boards is headed larger than the recent ones.
+    QQuickItem *allHeading = shownItem(QStringLiteral("boardsHeading_all"));
+    QQuickItem *recentHeading = shownItem(QStringLiteral("boardsHeading_recent"));
+    ASSERT_TRUE(allHeading && recentHeading);
+    EXPECT_GT(allHeading->property("font").value<QFont>().pixelSize(),
+              recentHeading->property("font").value<QFont>().pixelSize());
     ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
 
     tap(QStringLiteral("boardsTypeChip"));
@@ -113,6 +120,20 @@ TEST_P(BoardListGallery, LoadingEmptyLoadedTheTypeSheetAndACardsActions)
 
     type(QStringLiteral("boardsSearch"), QStringLiteral("no such board"));
     ASSERT_TRUE(waitForItem(QStringLiteral("boardsEmpty")));
+    // The typed text keeps clear of the cross at its trailing end, either way round.
+    QQuickItem *search = shownItem(QStringLiteral("boardsSearch"));
+    QQuickItem *clear = shownItem(QStringLiteral("boardsSearchClear"));
+    ASSERT_TRUE(search && clear);
+    const QRectF textArea = QRectF(testing_support::sceneBox(*search)).adjusted(search->property("leftPadding").toReal(), 0,
+                                                                         -search->property("rightPadding").toReal(), 0);
+    EXPECT_FALSE(textArea.intersects(QRectF(testing_support::sceneBox(*clear))));
+    // The room for the cross is kept at the trailing end alone.
+    const qreal leading = search->property(GetParam().arabic ? "rightPadding" : "leftPadding").toReal();
+    const qreal trailing = search->property(GetParam().arabic ? "leftPadding" : "rightPadding").toReal();
+    EXPECT_LT(leading, trailing);
+    EXPECT_EQ(testing_support::sceneBox(*clear).center().x() > testing_support::sceneBox(*search).center().x(),
+              !GetParam().arabic)
+        << "the cross sits at the trailing end";
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 
     // A board card's menu, as its three dots open it.

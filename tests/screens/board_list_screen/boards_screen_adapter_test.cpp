@@ -207,6 +207,21 @@ TEST_P(BoardsScreenTest, TheSearchIgnoresCaseAndAReloadOrANewScreenKeepsNoHidden
         << lines().join(u'|').toStdString();
 }
 
+// A pull loads the lists again only once it goes further than the pull distance: the pulls
+// up to it and the one past it make one load between them.
+TEST_P(BoardsScreenTest, APullPastTheDistanceLoadsAgain)
+{
+    BoardsScreenAdapter &boards = open();
+    const qsizetype before = jira->requests().size();
+    boards.pulled(0);
+    boards.pulled(-BoardsScreenAdapter::kPullDistance);
+    boards.pulled(-BoardsScreenAdapter::kPullDistance - 1);
+    ASSERT_TRUE(waitUntil([&] { return loadsSince(before) >= 2 && settled(); }));
+    EXPECT_EQ(loadsSince(before), 2);
+    boards.pulled(-300);
+    ASSERT_TRUE(waitUntil([&] { return loadsSince(before) >= 4 && settled(); }));
+}
+
 TEST_P(BoardsScreenTest, AFailedPartIsOnlyMissing)
 {
     const struct

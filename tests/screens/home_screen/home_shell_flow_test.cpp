@@ -153,6 +153,8 @@ TEST_F(HomeShellFlowTest, APullReloadsTheNotificationsOnceFromTheErrorAndFromThe
     ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
     tap(QStringLiteral("barItem3"));
     ASSERT_TRUE(waitForItem(QStringLiteral("notificationsEmpty")));
+    // The failure says why.
+    expectScene(QStringLiteral("notifications-failed"));
     const auto asked = [&] { return site.requestsTo(QStringLiteral("/plugins/servlet/trelliq/notificationlist")).size(); };
     // Past the faults: the pulls below get the servlet's list.
     site.clearFaults();

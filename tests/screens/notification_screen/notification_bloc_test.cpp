@@ -58,9 +58,19 @@ protected:
 
     const NotificationLoaded &loaded() const { return std::get<NotificationLoaded>(bloc->state()); }
 
+    /// The shell's page over the component, on a phone.
+    std::unique_ptr<NotificationAdapter> openPage()
+    {
+        pageServices.emplace(NotificationScreenServices{*bloc, navigator, clock, [this] { return user; },
+                                                        [](const QString &, const QString &english) { return english; }});
+        return std::make_unique<NotificationAdapter>(*pageServices, false);
+    }
+
     std::optional<NotificationsApiCalls> notifications;
     BlocPtr<NotificationBloc> bloc;
     std::optional<StateRecorder<NotificationBloc>> recorder;
+    Navigator navigator{nullptr};
+    std::optional<NotificationScreenServices> pageServices;
 };
 
 TEST_F(NotificationBlocTest, TheFirstPageIsGroupedAndAWidePageSelectsItsFirstEntry)
@@ -73,6 +83,27 @@ TEST_F(NotificationBlocTest, TheFirstPageIsGroupedAndAWidePageSelectsItsFirstEnt
     ASSERT_TRUE(loaded().secondPane);
     EXPECT_EQ(loaded().secondPane->issueKey, QStringLiteral("TRL-1"));
     EXPECT_EQ(loaded().secondPane->tab, 0);
+}
+
+// Each issue put beside the list is a pane of its own, the same issue again too, so that
+// it is read afresh; a row without an issue takes the pane away.
+TEST_F(NotificationBlocTest, EachChosenPaneIsANewOneAndNoneTakesItAway)
+{
+    send(RequestNotification{QStringLiteral("demo"), true}, 2);
+    ASSERT_TRUE(loaded().secondPane);
+    const quint64 first = loaded().secondPane->identity;
+    const NotificationPane pane{QStringLiteral("TRL-2"), 1, 0};
+    send(SetSecondPane{pane, QStringLiteral("Ann commented"), 1}, 1);
+    ASSERT_TRUE(loaded().secondPane);
+    const quint64 chosen = loaded().secondPane->identity;
+    EXPECT_NE(chosen, first);
+    EXPECT_EQ(loaded().secondPane->issueKey, QStringLiteral("TRL-2"));
+    send(SetSecondPane{pane, QStringLiteral("Ann commented"), 1}, 1);
+    ASSERT_TRUE(loaded().secondPane);
+    EXPECT_NE(loaded().secondPane->identity, chosen) << "the same issue again";
+    send(SetSecondPane{std::nullopt, QStringLiteral("Release is out"), 2}, 1);
+    EXPECT_FALSE(loaded().secondPane);
+    EXPECT_EQ(loaded().selectedText, QStringLiteral("Release is out"));
 }
 
 TEST_F(NotificationBlocTest, AFailedPageIsAnErrorAndAFailedFurtherPageIsAskedAgain)
@@ -154,10 +185,7 @@ TEST_F(NotificationBlocTest, ThePageAsksForTheNextPageOnceEachPageHasCome)
 {
     for (int i = 4; i <= 45; ++i)
         servlet->notificationIds << QStringLiteral("n-%1").arg(i);
-    Navigator navigator(nullptr);
-    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
-                                        [](const QString &, const QString &english) { return english; }};
-    auto page = std::make_unique<NotificationAdapter>(services, false);
+    auto page = openPage();
     ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
     const auto asked = [&] {
         QStringList starts;
@@ -177,6 +205,24 @@ TEST_F(NotificationBlocTest, ThePageAsksForTheNextPageOnceEachPageHasCome)
     EXPECT_EQ(asked().last(), QStringLiteral("40"));
     // The last page comes before the test's services go.
     ASSERT_TRUE(testing_support::waitUntil([&] { return bloc->runningCount() == 0; }));
+}
+
+// A pull asks for the first page again only once it goes further than the pull distance.
+TEST_F(NotificationBlocTest, APullPastTheDistanceAsksForTheFirstPageAgain)
+{
+    auto page = openPage();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return std::holds_alternative<NotificationLoaded>(bloc->state()); }));
+    const auto asked = [&] {
+        return std::count_if(site->requests().begin(), site->requests().end(), [](const fake_jira::RecordedRequest &r) {
+            return r.path.endsWith(QLatin1String("notificationlist"));
+        });
+    };
+    const auto before = asked();
+    page->pulled(0);
+    page->pulled(-NotificationAdapter::kPullDistance);
+    page->pulled(-NotificationAdapter::kPullDistance - 1);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return asked() > before && bloc->runningCount() == 0; }));
+    EXPECT_EQ(asked(), before + 1);
 }
 
 TEST_F(NotificationBlocTest, TwoFirstPagesInFlightListEachNotificationOnce)
@@ -199,10 +245,7 @@ TEST_F(NotificationBlocTest, ThePageClosedWhileItsRequestIsHeldLeavesTheAnswerTo
     const auto hold = std::make_shared<fake_jira::AnswerHold>();
     site->addFault("POST", QStringLiteral("/plugins/servlet/{servlet}/notificationlist"),
                    fake_jira::Fault::normal().heldBy(hold));
-    Navigator navigator(nullptr);
-    NotificationScreenServices services{*bloc, navigator, clock, [this] { return user; },
-                                        [](const QString &, const QString &english) { return english; }};
-    auto page = std::make_unique<NotificationAdapter>(services, false);
+    auto page = openPage();
     ASSERT_TRUE(testing_support::waitUntil([&] { return hold->heldCount() == 1; }));
     page.reset();
     hold->release();

@@ -2,6 +2,7 @@
 
 #include "qml/app_flow_test.h"
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/seed_data.h"
 #include "support/fake_jira/store_search.h"
 
@@ -138,6 +139,19 @@ TEST_F(ProjectQueuesFlowTest, ASearchedProjectOpensAndComesBackAsRecent)
     EXPECT_TRUE(shownItem(QStringLiteral("projectsHeading_recent")));
     EXPECT_TRUE(shownItem(QStringLiteral("projectRow_others_SD")));
     EXPECT_EQ(shownItem(QStringLiteral("projectsSearch"))->property("text").toString(), QString());
+
+    // The other projects refused on a pull: the recent one stays, the reason and a retry under it.
+    site.addFault("GET", QStringLiteral("/rest/api/{version}/project"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, QStringLiteral("No"))).times(1));
+    dragBy(QStringLiteral("projectsList"), 300);
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectsOthersFailed")));
+    EXPECT_TRUE(shownItem(QStringLiteral("projectRow_recent_TRL")));
+    // The list drops the other projects' rows once it has laid out the new lines.
+    EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("projectRow_others_SD")); }));
+    expectScene(QStringLiteral("others-failed"));
+    tap(topStillItem(QStringLiteral("projectsRetry")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_SD")));
+    EXPECT_FALSE(shownItem(QStringLiteral("projectsOthersFailed")));
 }
 
 TEST_F(ProjectQueuesFlowTest, TheGreetingsProjectsChoiceMakesTheProjectsTheHomePage)

@@ -1,4 +1,5 @@
 #include "screens/projects_list_screen/bloc/projects_filter.h"
+#include "screens/projects_list_screen/bloc/projects_state.h"
 #include "screens/projects_list_screen/view/project_rows_model.h"
 #include "screens/projects_list_screen/view/project_tap.h"
 
@@ -6,6 +7,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -205,6 +208,38 @@ TEST(ProjectRowsModel, LinesThatReadDifferentlyAreReportedWhereverTheyStand)
     ASSERT_EQ(changes.count(), 1) << "the last line, reported after the loop";
     EXPECT_EQ(changes.first().at(0).toModelIndex().row(), 2);
     EXPECT_EQ(model.data(model.index(2), ProjectRowsModel::LeadRole).toString(), QStringLiteral("Another"));
+}
+
+// A loaded state equal to the shown one is not shown again: it differs by any part of a
+// project a row shows, and by the types, the recent projects and the error.
+TEST(ProjectsLoadedState, DiffersByEachShownPartOfAProject)
+{
+    model::Project project = projectOf("TRL", "Trelliq", "software");
+    project.self = QStringLiteral("https://jira.example.com/rest/api/2/project/10000");
+    project.id = QStringLiteral("10000");
+    project.avatarUrls = model::AvatarUrls{QStringLiteral("trl.png"), std::nullopt, std::nullopt};
+    project.lead.emplace().displayName = QStringLiteral("Alex Rivera");
+    const ProjectsLoaded shown{{project}, {typeOf("software", true)}, {recentOf("TRL", "Trelliq", "software")}, std::nullopt};
+    EXPECT_TRUE(shown == shown);
+
+    const std::pair<const char *, std::function<void(ProjectsLoaded &)>> changes[] = {
+        {"self", [](ProjectsLoaded &s) { s.projects[0].self = QStringLiteral("elsewhere"); }},
+        {"id", [](ProjectsLoaded &s) { s.projects[0].id = QStringLiteral("10001"); }},
+        {"key", [](ProjectsLoaded &s) { s.projects[0].key = QStringLiteral("OPS"); }},
+        {"name", [](ProjectsLoaded &s) { s.projects[0].name = QStringLiteral("Operations"); }},
+        {"type", [](ProjectsLoaded &s) { s.projects[0].projectTypeKey = QStringLiteral("business"); }},
+        {"lead", [](ProjectsLoaded &s) { s.projects[0].lead->displayName = QStringLiteral("Sam Lee"); }},
+        {"avatar", [](ProjectsLoaded &s) { s.projects[0].avatarUrls->x48 = QStringLiteral("other.png"); }},
+        {"one project more", [](ProjectsLoaded &s) { s.projects << s.projects[0]; }},
+        {"type unselected", [](ProjectsLoaded &s) { s.projectTypes[0].isSelected = false; }},
+        {"recent", [](ProjectsLoaded &s) { s.recentProjects.clear(); }},
+        {"error", [](ProjectsLoaded &s) { s.projectsError = QStringLiteral("down"); }},
+    };
+    for (const auto &[what, change] : changes) {
+        ProjectsLoaded changed = shown;
+        change(changed);
+        EXPECT_FALSE(changed == shown) << what;
+    }
 }
 
 } // namespace

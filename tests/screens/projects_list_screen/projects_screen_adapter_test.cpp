@@ -366,6 +366,25 @@ TEST_P(ProjectsScreenTest, AFailedTypesRequestHidesNothing)
         << lines().join(u' ').toStdString();
 }
 
+// A pull loads the projects again only once it goes further than the pull distance: the
+// pulls up to it and the one past it make one load between them.
+TEST_P(ProjectsScreenTest, APullPastTheDistanceLoadsAgain)
+{
+    ProjectsScreenAdapter &projects = open();
+    const auto loads = [&] {
+        return std::count_if(jira->requests().begin(), jira->requests().end(),
+                             [](const fake_jira::RecordedRequest &r) { return r.path.endsWith(QLatin1String("/project")); });
+    };
+    const auto before = loads();
+    projects.pulled(0);
+    projects.pulled(-ProjectsScreenAdapter::kPullDistance);
+    projects.pulled(-ProjectsScreenAdapter::kPullDistance - 1);
+    ASSERT_TRUE(waitUntil([&] { return loads() > before && bloc->runningCount() == 0; }));
+    EXPECT_EQ(loads(), before + 1);
+    projects.pulled(-300);
+    ASSERT_TRUE(waitUntil([&] { return loads() == before + 2; }));
+}
+
 TEST_P(ProjectsScreenTest, AnOvertakenLoadsAnswerIsDropped)
 {
     auto hold = std::make_shared<fake_jira::AnswerHold>();

@@ -190,7 +190,7 @@ Page {
         anchors.fill: parent
         visible: boards.kind === "BoardListEmpty"
         message: Texts.text("noBoardsAtTheMoment", "No boards at the moment")
-        onDragEnded: if (verticalOvershoot < -60) boards.reload()
+        onDragEnded: boards.pulled(verticalOvershoot)
     }
 
     ListView {
@@ -200,7 +200,7 @@ Page {
         clip: true
         model: boards.kind === "BoardListLoaded" ? boards.data.rows : []
         boundsBehavior: Flickable.DragOverBounds
-        onDragEnded: if (verticalOvershoot < -60) boards.reload()
+        onDragEnded: boards.pulled(verticalOvershoot)
         delegate: BoardListDesign {
             width: ListView.view.width
             onTapped: (section, row) => boards.open(section, row)

@@ -115,6 +115,12 @@ void BoardsScreenAdapter::reload()
     m_services->bloc.add(RequestBoardList{});
 }
 
+void BoardsScreenAdapter::pulled(qreal overshoot)
+{
+    if (overshoot < -kPullDistance)
+        reload();
+}
+
 void BoardsScreenAdapter::openFilterSheet()
 {
     SheetOptions options;

@@ -23,6 +23,8 @@ class BoardsScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
 public:
     static inline const QString filterSheetName = QStringLiteral("filterBoardsBottomSheet");
+    /// How far past its top the list is pulled before it loads again.
+    static constexpr qreal kPullDistance = 60;
 
     explicit BoardsScreenAdapter(QObject *parent = nullptr);
     /// For tests: the services given, `start` called by the test.
@@ -37,6 +39,9 @@ public:
     Q_INVOKABLE void search(const QString &text);
     /// Pull to refresh.
     Q_INVOKABLE void reload();
+    /// A drag of the list or the empty view ended `overshoot` past its top (negative): further
+    /// than kPullDistance, the lists load again.
+    Q_INVOKABLE void pulled(qreal overshoot);
     Q_INVOKABLE void openFilterSheet();
     /// A check box of the type sheet, by the type's place in "types".
     Q_INVOKABLE void setTypeChecked(int type, bool checked);

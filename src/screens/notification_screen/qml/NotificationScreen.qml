@@ -91,7 +91,7 @@ Page {
         message: notifications.kind === "Error" ? (notifications.data.message ?? "")
                                                 : Texts.text("notificationsEmpty", "There are currently no notifications")
         // Pulled down past the top and let go: one reload a pull.
-        onDragEnded: if (verticalOvershoot < -80) notifications.loadNotifications()
+        onDragEnded: notifications.pulled(verticalOvershoot)
     }
 
     // The list takes 0.4 of the width beside a pane and all of it alone; the pane the rest.
@@ -120,7 +120,7 @@ Page {
             model: ["today", "yesterday", "earlier"]
             onAtYEndChanged: if (atYEnd && contentHeight > height) notifications.loadMoreNotifications()
             // Pulled down past the top and let go: the first page again, once.
-            onDragEnded: if (verticalOvershoot < -80) notifications.loadNotifications()
+            onDragEnded: notifications.pulled(verticalOvershoot)
 
             delegate: ColumnLayout {
                 id: sectionView

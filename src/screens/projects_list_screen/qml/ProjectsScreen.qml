@@ -180,7 +180,7 @@ Page {
         objectName: "projectsEmpty"
         anchors.fill: parent
         visible: projects.kind === "ProjectsEmpty"
-        onDragEnded: if (verticalOvershoot < -60) projects.reload()
+        onDragEnded: projects.pulled(verticalOvershoot)
     }
 
     ProjectsFailure {
@@ -205,7 +205,7 @@ Page {
             clip: true
             model: projects.rows
             boundsBehavior: Flickable.DragOverBounds
-            onDragEnded: if (verticalOvershoot < -60) projects.reload()
+            onDragEnded: projects.pulled(verticalOvershoot)
             delegate: ProjectListDesign {
                 width: ListView.view.width
                 onTapped: (section, row) => projects.open(section, row)

@@ -195,6 +195,12 @@ void ProjectsScreenAdapter::reload()
     m_services->bloc.add(RequestProject{});
 }
 
+void ProjectsScreenAdapter::pulled(qreal overshoot)
+{
+    if (overshoot < -kPullDistance)
+        reload();
+}
+
 void ProjectsScreenAdapter::openFilterSheet()
 {
     SheetOptions options;

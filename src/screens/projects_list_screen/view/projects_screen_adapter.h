@@ -26,6 +26,8 @@ class ProjectsScreenAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(ProjectRowsModel *rows READ rows CONSTANT)
 public:
     static inline const QString filterSheetName = QStringLiteral("filterProjectsBottomSheet");
+    /// How far past its top the list is pulled before it loads again.
+    static constexpr qreal kPullDistance = 60;
 
     explicit ProjectsScreenAdapter(QObject *parent = nullptr);
     /// For tests: the services given, `start` called by the test.
@@ -42,6 +44,9 @@ public:
     Q_INVOKABLE void search(const QString &text);
     /// Pull to refresh and Retry.
     Q_INVOKABLE void reload();
+    /// A drag of the list or the empty view ended `overshoot` past its top (negative): further
+    /// than kPullDistance, the projects load again.
+    Q_INVOKABLE void pulled(qreal overshoot);
     Q_INVOKABLE void openFilterSheet();
     /// A check box of the filter sheet, by the type's place in "types".
     Q_INVOKABLE void setTypeSelected(int type, bool selected);
