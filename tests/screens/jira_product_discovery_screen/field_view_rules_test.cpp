@@ -1,0 +1,261 @@
+#include "engine_cards.h"
+
+#include "screens/jira_product_discovery_screen/field_widget/types/jpd_interval_field.h"
+#include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
+
+#include <boost/json.hpp>
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace jpd_field_views;
+using engine_cards::makeField;
+namespace json = boost::json;
+
+namespace {
+
+model::jpd_fields::ValueDecoration ratingDecoration(json::value atMost, const char *color)
+{
+    return {QString::fromUtf8(color), std::nullopt, json::object{{"<=", json::array{std::move(atMost)}}}};
+}
+
+TEST(SimpleFieldViewRules, NumbersShowTheirWholePartAndAnythingElseZero)
+{
+    for (const auto &[value, text] : std::vector<std::pair<const char *, const char *>>{
+             {"7.9", "7"}, {"7", "7"}, {"-2.5", "-2"}, {"0", "0"}, {"null", "0"}, {"\"12\"", "0"}, {"[]", "0"}}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(wholeNumberText(json::parse(value)), QString::fromUtf8(text));
+    }
+    EXPECT_EQ(textOf(json::value("Team notes")), QStringLiteral("Team notes"));
+    EXPECT_EQ(textOf(json::value(3)), QString());
+}
+
+TEST(SimpleFieldViewRules, TheTypeIconAsksForPngThroughAQueryItem)
+{
+    EXPECT_EQ(issueTypeIconUrl(json::value("https://pd.example/icon?size=medium")),
+              QStringLiteral("https://pd.example/icon?size=medium&format=png"));
+    EXPECT_EQ(issueTypeIconUrl(json::value("https://pd.example/icon")), QStringLiteral("https://pd.example/icon?format=png"));
+    EXPECT_EQ(issueTypeIconUrl(json::value("")), QString()) << "an empty address asks nothing";
+    EXPECT_EQ(issueTypeIconUrl(json::value()), QString());
+}
+
+TEST(SimpleFieldViewRules, TheSummaryFollowsTheScreen)
+{
+    struct Case
+    {
+        double width, shortest;
+        bool grouped;
+        int lines;
+        double textWidth, maxWidth;
+        bool expand;
+    };
+    for (const Case &c : {Case{400, 400, false, 5, 296, -1, false}, Case{599, 599, true, 5, 599 * 0.74, -1, false},
+                          // Exactly 600: the tablet's widths, the phone's lines and no button.
+                          Case{600, 600, true, 5, 240, 640, false}, Case{900, 700, false, 1, -1, 640, true},
+                          Case{900, 700, true, 1, 240, 640, true}}) {
+        SCOPED_TRACE(c.shortest);
+        const SummaryLook look = summaryLook({c.width, c.shortest, c.grouped});
+        EXPECT_EQ(look.maxLines, c.lines);
+        EXPECT_DOUBLE_EQ(look.width, c.textWidth);
+        EXPECT_DOUBLE_EQ(look.maxWidth, c.maxWidth);
+        EXPECT_EQ(look.expandButton, c.expand);
+    }
+}
+
+TEST(SimpleFieldViewRules, TimesAreWrittenInTheZoneAndAnythingElseIsEmpty)
+{
+    const QTimeZone utc = QTimeZone::utc();
+    EXPECT_EQ(dateTimeText(json::value(1709632800000), utc), QStringLiteral("Mar 05, 2024 10:00 AM"));
+    EXPECT_EQ(dateTimeText(json::value(1709632800000), QTimeZone(-5 * 3600)), QStringLiteral("Mar 05, 2024 5:00 AM"));
+    EXPECT_EQ(dateTimeText(json::value("2024-03-05T14:30:00.000+0000"), utc), QStringLiteral("Mar 05, 2024 2:30 PM"));
+    EXPECT_EQ(dateTimeText(json::value(17.5), utc), QString());
+    EXPECT_EQ(dateTimeText(json::value("yesterday"), utc), QString());
+    EXPECT_EQ(dateTimeText(json::value(), utc), QString());
+}
+
+TEST(SimpleFieldViewRules, ASelectChipTakesItsOptionAndItsDecorationsShade)
+{
+    auto roadmap = makeField("customfield_10103", "com.atlassian.jira.plugin.system.customfieldtypes:select", "Roadmap");
+    roadmap->options = QList<model::jpd_fields::Option>{engine_cards::option(json::value("10200"), "Now"),
+                                                        engine_cards::option(json::value("10201"), "Next"),
+                                                        engine_cards::option(json::value(), "no value")};
+    roadmap->configuration = model::jpd_fields::Configuration{QList<model::jpd_fields::ValueDecoration>{
+        engine_cards::decoration(json::value("10200"), QStringLiteral("#1F845A")),
+        engine_cards::decoration(json::value("10201"), QStringLiteral("#123456"))}};
+
+    const std::optional<ChipLook> now = selectLook(json::parse(R"({"id":"10200","value":"Now"})"), *roadmap, {400, 400, false});
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->text, QStringLiteral("Now"));
+    EXPECT_EQ(now->background, QColor(0x1f, 0x84, 0x5a));
+    EXPECT_EQ(now->foreground, QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(now->maxWidth, 400 * 0.42);
+
+    // A colour no family holds keeps the chip's own colours.
+    const std::optional<ChipLook> next = selectLook(json::value("10201"), *roadmap, {1000, 800, true});
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->text, QStringLiteral("Next"));
+    EXPECT_FALSE(next->background);
+    EXPECT_DOUBLE_EQ(next->maxWidth, 1000 * 0.11);
+
+    const std::optional<ChipLook> unknown = selectLook(json::value(10299), *roadmap, {400, 400, true});
+    ASSERT_TRUE(unknown) << "an option the field lacks still draws a chip that edits";
+    EXPECT_EQ(unknown->text, QString());
+    EXPECT_FALSE(unknown->background);
+    EXPECT_DOUBLE_EQ(unknown->maxWidth, 400 * 0.3);
+    EXPECT_DOUBLE_EQ(selectLook(json::value("10200"), *roadmap, {1000, 800, false})->maxWidth, 1000);
+
+    EXPECT_FALSE(selectLook(json::value(), *roadmap, {400, 400, false}));
+}
+
+TEST(SimpleFieldViewRules, AStatusChipIsFoundByIdAndAnUnknownOneLeavesTheCaption)
+{
+    model::jpd_search::JPDStatus parking;
+    parking.id = QStringLiteral("10300");
+    parking.name = QStringLiteral("Parking lot");
+    parking.statusCategory = model::jpd_search::JPDStatusCategory{{}, 2, QStringLiteral("new"), {}, {}};
+    model::jpd_search::JPDStatus bare;
+    bare.id = QStringLiteral("10302");
+    const QList<model::jpd_search::JPDStatus> statuses{parking, bare};
+
+    const auto look = statusLook(json::parse(R"({"id":"10300"})"), statuses, {400, 400, false});
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->text, QStringLiteral("PARKING LOT"));
+    EXPECT_EQ(look->category, 2);
+    EXPECT_DOUBLE_EQ(look->maxWidth, 200);
+    const auto plain = statusLook(json::value("10302"), statuses, {1000, 600, false});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->text, QString());
+    EXPECT_EQ(plain->category, -1);
+    EXPECT_DOUBLE_EQ(plain->maxWidth, 140);
+    EXPECT_FALSE(statusLook(json::value("99999"), statuses, {400, 400, false}));
+    EXPECT_FALSE(statusLook(json::value(), statuses, {400, 400, false}));
+}
+
+TEST(SimpleFieldViewRules, APersonIsFoundByAccountIdAndAStrangerIsNone)
+{
+    model::jpd_search::JPDUsers demo;
+    demo.accountId = QStringLiteral("5b10ac8d");
+    demo.displayName = QStringLiteral("Demo User");
+    demo.avatarUrls.x48 = QStringLiteral("https://pd.example/avatar/48");
+    const QList<std::optional<model::jpd_search::JPDUsers>> users{std::nullopt, demo};
+
+    const auto byId = userLook(json::value("5b10ac8d"), users);
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->displayName, QStringLiteral("Demo User"));
+    EXPECT_EQ(byId->avatarUrl, QStringLiteral("https://pd.example/avatar/48"));
+    EXPECT_TRUE(userLook(json::parse(R"({"accountId":"5b10ac8d","displayName":"x"})"), users));
+    EXPECT_FALSE(userLook(json::value("someone-else"), users));
+    EXPECT_FALSE(userLook(json::value(), users));
+    EXPECT_EQ(accountIdOf(json::value()), QString());
+}
+
+TEST(SimpleFieldViewRules, ARatingFillsThePositionsBelowItInItsDecorationsColour)
+{
+    auto impact = makeField("customfield_10100", "jira.polaris:rating", "Impact");
+    impact->configuration = model::jpd_fields::Configuration{QList<model::jpd_fields::ValueDecoration>{
+        model::jpd_fields::ValueDecoration{QStringLiteral("#000000"), std::nullopt, json::object{{"==", json::array{3}}}},
+        ratingDecoration(json::value(3), "#FF0000"), ratingDecoration(json::value(5), "")}};
+    const QColor transparentWhite = QColor::fromRgba(0x00FFFFFF);
+    struct Case
+    {
+        const char *value;
+        int filled;
+        QColor color;
+    };
+    for (const Case &c : {Case{"3", 3, QColor(Qt::red)}, Case{"2.5", 3, transparentWhite}, Case{"0", 0, QColor()},
+                          Case{"0.5", 0, QColor()}, Case{"null", 0, QColor()}, Case{"5", 5, transparentWhite},
+                          Case{"7", 5, transparentWhite}}) {
+        SCOPED_TRACE(c.value);
+        const RatingLook look = ratingLook(json::parse(c.value), *impact);
+        EXPECT_EQ(look.filled, c.filled);
+        EXPECT_EQ(look.color, c.color);
+    }
+    // Without decorations the dots are there but fully transparent.
+    const RatingLook bare = ratingLook(json::value(3), *makeField("r", "jira.polaris:rating"));
+    EXPECT_EQ(bare.filled, 3);
+    EXPECT_EQ(bare.color.alpha(), 0);
+}
+
+using namespace jpd_interval;
+
+TEST(IntervalRules, TheCompactTextOfARange)
+{
+    struct Case
+    {
+        QDate start, end;
+        const char *text;
+    };
+    for (const Case &c : {Case{{2024, 3, 5}, {2024, 3, 5}, "Mar 05, 2024"}, Case{{2024, 3, 1}, {2024, 3, 31}, "Mar, 2024"},
+                          Case{{2024, 1, 1}, {2024, 3, 31}, "Jan-Mar, 2024"}, Case{{2023, 11, 1}, {2024, 2, 29}, "Nov-Feb, 2023"},
+                          Case{{2023, 3, 1}, {2024, 3, 31}, "Mar-Mar, 2023"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(displayText({c.start, c.end}), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(IntervalRules, AValueIsTheTextOfAnObjectOfTwoDays)
+{
+    const Interval spring{{2024, 4, 1}, {2024, 6, 30}};
+    EXPECT_EQ(readInterval(json::value(R"({"start":"2024-04-01","end":"2024-06-30"})")), spring);
+    EXPECT_EQ(readInterval(json::parse(R"({"start":"2024-04-01","end":"2024-06-30"})")), spring);
+    for (const char *bad : {R"("")", R"("not json")", R"("[1,2]")", R"("{\"start\":\"2024-04-01\"}")",
+                            R"("{\"start\":\"2024-02-30\",\"end\":\"2024-03-01\"}")", R"(null)", R"(5)",
+                            R"({"start":20240401,"end":"2024-06-30"})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(readInterval(json::parse(bad)));
+    }
+    EXPECT_EQ(json::parse(intervalValue(spring).toStdString()), json::parse(R"({"start":"2024-04-01","end":"2024-06-30"})"));
+    EXPECT_EQ(intervalValue(spring), QStringLiteral(R"({"start":"2024-04-01","end":"2024-06-30"})")) << "start comes first";
+}
+
+TEST(IntervalRules, MonthRangesEndOnTheMonthsLastDay)
+{
+    struct Case
+    {
+        int year, index;
+        QList<QDate> range;
+    };
+    for (const Case &c : {Case{2024, 1, {{2024, 2, 1}, {2024, 2, 29}}}, Case{2025, 1, {{2025, 2, 1}, {2025, 2, 28}}},
+                          Case{1900, 1, {{1900, 2, 1}, {1900, 2, 28}}}, Case{2000, 1, {{2000, 2, 1}, {2000, 2, 29}}},
+                          Case{2024, 11, {{2024, 12, 1}, {2024, 12, 31}}}, Case{2024, 0, {{2024, 1, 1}, {2024, 1, 31}}},
+                          Case{2024, 3, {{2024, 4, 1}, {2024, 4, 30}}}, Case{2024, 12, {}}, Case{2024, -1, {}}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(getMonthRange(c.year, c.index), c.range);
+    }
+    EXPECT_EQ(getMonth(0, 2024), QStringLiteral("Jan"));
+    EXPECT_EQ(getMonth(11, 2024), QStringLiteral("Dec"));
+}
+
+TEST(IntervalRules, QuarterRanges)
+{
+    EXPECT_EQ(getQuarterOfYear(0, 2024), (QList<QDate>{{2024, 1, 1}, {2024, 3, 31}}));
+    EXPECT_EQ(getQuarterOfYear(1, 2024), (QList<QDate>{{2024, 4, 1}, {2024, 6, 30}}));
+    EXPECT_EQ(getQuarterOfYear(2, 2023), (QList<QDate>{{2023, 7, 1}, {2023, 9, 30}}));
+    EXPECT_EQ(getQuarterOfYear(3, 2023), (QList<QDate>{{2023, 10, 1}, {2023, 12, 31}}));
+    EXPECT_TRUE(getQuarterOfYear(4, 2024).isEmpty());
+    EXPECT_TRUE(getQuarterOfYear(-1, 2024).isEmpty());
+    EXPECT_EQ((QStringList{quarterText(0), quarterText(1), quarterText(2), quarterText(3), quarterText(4)}),
+              (QStringList{"Jan-Mar", "Apr-Jun", "Jul-Sep", "Oct-Dec", ""}));
+}
+
+TEST(IntervalRules, HeadingsCalendarPagesAndItsBounds)
+{
+    const auto fallback = [](const QString &, const QString &text) { return text; };
+    const auto arabic = [](const QString &key, const QString &) { return QStringLiteral("ar:") + key; };
+    EXPECT_EQ(getHeadingTextFromIndex(0, fallback), QStringLiteral("Day"));
+    EXPECT_EQ(getHeadingTextFromIndex(1, fallback), QStringLiteral("Month"));
+    EXPECT_EQ(getHeadingTextFromIndex(2, fallback), QStringLiteral("Quarter"));
+    EXPECT_EQ(getHeadingTextFromIndex(7, fallback), QStringLiteral("Day"));
+    EXPECT_EQ(getHeadingTextFromIndex(2, arabic), QStringLiteral("ar:quarter"));
+
+    EXPECT_EQ(calendarTitle(2024, 3), QStringLiteral("Mar 2024"));
+    EXPECT_EQ(firstShownDay(2024, 3), QDate(2024, 2, 25));
+    EXPECT_EQ(firstShownDay(2024, 9), QDate(2024, 9, 1)) << "a month that starts on a Sunday";
+    EXPECT_EQ(firstShownDay(2024, 6), QDate(2024, 5, 26)) << "a month that starts on a Saturday";
+    EXPECT_EQ(clampToCalendar({2009, 1, 1}), QDate(2010, 10, 16));
+    EXPECT_EQ(clampToCalendar({2031, 1, 1}), QDate(2030, 3, 14));
+    EXPECT_EQ(clampToCalendar({2024, 3, 10}), QDate(2024, 3, 10));
+}
+
+} // namespace
