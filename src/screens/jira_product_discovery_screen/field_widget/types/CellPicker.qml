@@ -45,7 +45,8 @@ ColumnLayout {
         columnSpacing: 1
 
         Repeater {
-            model: picker.state?.cells ?? []
+            // Only the shown picker holds the cells.
+            model: picker.visible ? picker.state?.cells ?? [] : []
 
             Rectangle {
                 id: cell
@@ -64,7 +65,7 @@ ColumnLayout {
                     anchors.centerIn: parent
                     text: cell.modelData.text
                     font.weight: Font.Medium
-                    color: cell.modelData.selected ? "white" : Theme.colors.AccentColor
+                    color: cell.modelData.selected ? (Theme.dark ? Theme.colors.Background : "white") : Theme.colors.AccentColor
                 }
                 TapHandler {
                     onTapped: picker.state.pickCell(cell.index)

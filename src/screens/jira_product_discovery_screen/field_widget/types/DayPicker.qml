@@ -75,9 +75,10 @@ ColumnLayout {
                 Text {
                     anchors.centerIn: parent
                     text: cell.modelData.day
-                    color: cell.modelData.selected ? "white"
-                                                   : !cell.modelData.enabled || !cell.modelData.inMonth ? Theme.colors.LightGrayText
-                                                                                                        : Theme.colors.PrimaryText
+                    color: cell.modelData.selected ? (Theme.dark ? Theme.colors.Background : "white")
+                                                   : !cell.modelData.enabled ? Theme.colors.LightGrayText
+                                                                             : cell.modelData.inMonth ? Theme.colors.PrimaryText
+                                                                                                      : Theme.colors.GrayText
                 }
                 TapHandler {
                     enabled: cell.modelData.enabled

@@ -27,7 +27,8 @@ Rectangle {
         elide: Text.ElideRight
         maximumLineCount: 1
         font.pixelSize: 12
-        color: heading.selected ? "white" : Theme.colors.AccentColor
+        // The accent is light in dark mode: dark text reads on it there.
+        color: heading.selected ? (Theme.dark ? Theme.colors.Background : "white") : Theme.colors.AccentColor
     }
     TapHandler {
         onTapped: heading.tapped()

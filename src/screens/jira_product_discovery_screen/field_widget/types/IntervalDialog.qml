@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Trelliq.Theme
 import Trelliq.JiraProductDiscovery
 
 // The interval dialog: the three headings, the mode's picker, and Cancel and OK (a progress
@@ -19,19 +20,30 @@ Dialog {
     modal: true
     padding: 12
     closePolicy: Popup.CloseOnEscape
+    background: Rectangle {
+        color: Theme.colors.Background
+        radius: 14
+    }
 
-    Loader {
+    // The opening's own state: made as the dialog opens, gone once it has closed.
+    property JpdIntervalDialog state: null
+
+    onAboutToShow: state = opening.createObject(dialog) as JpdIntervalDialog
+    onClosed: {
+        state?.destroy();
+        state = null;
+    }
+
+    Component {
         id: opening
 
-        active: dialog.opened || dialog.visible
-        sourceComponent: JpdIntervalDialog {
+        JpdIntervalDialog {
             context: dialog.context
             ideaKey: dialog.ideaKey
             field: dialog.field
             onClosed: dialog.close()
         }
     }
-    readonly property JpdIntervalDialog state: opening.item as JpdIntervalDialog
 
     header: RowLayout {
         spacing: 8

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.JiraProductDiscovery
 
 // A yes/no field as a check box that saves at a tap; while the idea's field saves, a progress
@@ -41,13 +42,12 @@ JpdFieldRow {
             border.width: 1.5
             border.color: view.checked ? "#2F81BB" : "#9E9D9E"
 
-            Text {
+            SvgImage {
                 anchors.centerIn: parent
+                width: 14
+                height: 14
                 visible: view.checked
-                text: "\u2713"
-                color: "white"
-                font.pixelSize: 13
-                font.bold: true
+                svg: "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path fill='none' stroke='white' stroke-width='3' d='M4 12l5 5L20 6'/></svg>"
             }
             TapHandler {
                 onTapped: view.context.toggle(view.ideaKey, view.field, view.value)

@@ -36,13 +36,15 @@ JpdFieldRow {
                 round: true
                 url: view.look.avatar
             }
-            Text {
+            SvgImage {
                 objectName: "jpdUserIcon"
-                anchors.centerIn: parent
+                anchors.fill: parent
                 visible: !view.look.present || avatar.status === NetworkImageItem.Error
-                text: view.look.present ? "\u24D8" : "\u{1F464}"
-                font.pixelSize: 16
-                color: Theme.colors.PrimaryText
+                // A person's silhouette without a value, a circled "!" for an avatar that failed.
+                svg: "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path fill='" + Theme.colors.PrimaryText + "' d='"
+                     + (view.look.present ? "M11 15h2v2h-2zm0-8h2v6h-2zm1-5C6.47 2 2 6.5 2 12a10 10 0 1 0 10-10zm0 18a8 8 0 1 1 0-16 8 8 0 0 1 0 16z"
+                                          : "M12 12a4 4 0 1 0 0-8 4 4 0 0 0 0 8zm0 2c-2.67 0-8 1.34-8 4v2h16v-2c0-2.66-5.33-4-8-4z")
+                     + "'/></svg>"
             }
         }
         JpdValueText {

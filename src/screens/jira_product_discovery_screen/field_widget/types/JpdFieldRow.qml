@@ -33,7 +33,7 @@ Item {
 
             objectName: "jpdFieldCaption"
             visible: row.captionShown
-            width: visible ? (row.context.tablet ? Math.min(implicitWidth, 120) : row.context.screenWidth * 0.25) : 0
+            width: visible ? (row.context.tablet ? Math.min(implicitWidth + 8, 128) : row.context.screenWidth * 0.25) : 0
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText

@@ -129,8 +129,8 @@ QVariantMap JpdFieldContext::select(const JpdValue &value, const JpdFieldRef &fi
         return {{QStringLiteral("present"), false}};
     return {{QStringLiteral("present"), true},
             {QStringLiteral("text"), look->text},
-            {QStringLiteral("background"), look->background.value_or(QColor())},
-            {QStringLiteral("foreground"), look->foreground.value_or(QColor())},
+            {QStringLiteral("background"), look->background ? QVariant(*look->background) : QVariant()},
+            {QStringLiteral("foreground"), look->foreground ? QVariant(*look->foreground) : QVariant()},
             {QStringLiteral("maxWidth"), look->maxWidth}};
 }
 

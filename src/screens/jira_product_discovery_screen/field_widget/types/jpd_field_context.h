@@ -61,7 +61,7 @@ public:
     Q_INVOKABLE QString interval(const JpdValue &value) const;
     /// { maxLines, width, maxWidth (below 0: none), expandButton }.
     Q_INVOKABLE QVariantMap summary() const;
-    /// { present, text, background, foreground (invalid: the chip's own), maxWidth }.
+    /// { present, text, background, foreground (undefined: the chip's own), maxWidth }.
     Q_INVOKABLE QVariantMap select(const JpdValue &value, const JpdFieldRef &field) const;
     /// { known, text, background, foreground (colour keys), maxWidth }.
     Q_INVOKABLE QVariantMap status(const JpdValue &value) const;
