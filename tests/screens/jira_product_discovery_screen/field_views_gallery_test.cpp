@@ -162,12 +162,13 @@ public:
 
     void clear() { views.clear(); }
 
-    /// Whether the interval dialog is open, not saving.
-    bool dialogShown() const
+    bool shown(const QString &name) const
     {
-        QQuickItem *ok = find(QStringLiteral("jpdIntervalOk"));
-        return ok && ok->isVisible();
+        QQuickItem *item = find(name);
+        return item && item->isVisible();
     }
+    /// Whether the interval dialog is open, not saving.
+    bool dialogShown() const { return shown(QStringLiteral("jpdIntervalOk")); }
 
     QQuickItem *find(const QString &name) const { return findItem(window->contentItem(), name); }
 
@@ -425,7 +426,9 @@ TEST_F(FieldViewTaps, TheIntervalDialogSavesThePickedDayAndARefusalKeepsItOpen)
     const json::value &sent = sentBodies.back().at("fields").at("customfield_10107");
     ASSERT_TRUE(sent.is_string());
     EXPECT_EQ(json::parse(sent.get_string()), json::parse(R"({"start":"2024-03-12","end":"2024-03-12"})"));
-    EXPECT_TRUE(waitUntil([&] { return !dialogShown(); }));
+    // OK is hidden while the save runs too: the dialog has closed once the save is done.
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(waitUntil([&] { return !dialogShown() && !shown(QStringLiteral("jpdIntervalBusy")); }));
     EXPECT_EQ(context.interval(JpdValue{adapter->bloc()->cardValue(QStringLiteral("PD-4"), kIdeaInterval).value_or(nullptr)}),
               QStringLiteral("Mar 12, 2024"));
 }
