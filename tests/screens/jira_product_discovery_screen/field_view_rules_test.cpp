@@ -2,6 +2,7 @@
 
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_interval_field.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
+#include "screens/jira_product_discovery_screen/view/widgets/jpd_editable_fields.h"
 
 #include <boost/json.hpp>
 
@@ -175,6 +176,43 @@ TEST(SimpleFieldViewRules, ARatingFillsThePositionsBelowItInItsDecorationsColour
     const RatingLook bare = ratingLook(json::value(3), *makeField("r", "jira.polaris:rating"));
     EXPECT_EQ(bare.filled, 3);
     EXPECT_EQ(bare.color.alpha(), 0);
+}
+
+TEST(EditorRules, TextsTakeNoLineBreak)
+{
+    EXPECT_EQ(jpd_editors::singleLine(QStringLiteral("a\nb\r\nc\rd\u2028e")), QStringLiteral("a b c d e"));
+    EXPECT_EQ(jpd_editors::singleLine(QString()), QString());
+}
+
+TEST(EditorRules, TheRatingEditorsColourAndFilledPositions)
+{
+    using model::jpd_fields::ValueDecoration;
+    auto impact = makeField("customfield_10100", "jira.polaris:rating", "Impact");
+    impact->configuration = model::jpd_fields::Configuration{QList<ValueDecoration>{
+        ratingDecoration(json::value(3), "#FF0000"), ValueDecoration{QStringLiteral("#00FF00"), std::nullopt, std::nullopt},
+        ratingDecoration(json::value(4), "#0000FF"),
+        ValueDecoration{QStringLiteral("#123456"), std::nullopt, json::object{{"==", json::array{5}}}},
+        ratingDecoration(json::value(5), "#FFFF00")}};
+    const QColor transparentWhite = QColor::fromRgba(0x00FFFFFF);
+    struct Case
+    {
+        std::optional<double> rating;
+        int filled;
+        QColor color;
+    };
+    for (const Case &c : {Case{3.0, 3, QColor(Qt::red)}, Case{4.0, 4, QColor(Qt::blue)},
+                          // A decoration without logic counts as 0.
+                          Case{std::nullopt, 0, QColor(Qt::green)}, Case{0.5, 0, QColor(Qt::green)},
+                          // The search stops at the decoration of another comparison.
+                          Case{5.0, 5, transparentWhite}, Case{2.5, 3, transparentWhite}, Case{1.0, 1, transparentWhite}}) {
+        SCOPED_TRACE(c.rating.value_or(-1));
+        const jpd_editors::RatingEditorLook look = jpd_editors::ratingEditorLook(c.rating, *impact);
+        EXPECT_EQ(look.filled, c.filled);
+        EXPECT_EQ(look.color, c.color);
+    }
+    const jpd_editors::RatingEditorLook bare = jpd_editors::ratingEditorLook(3.0, *makeField("r", "jira.polaris:rating"));
+    EXPECT_EQ(bare.filled, 3);
+    EXPECT_EQ(bare.color.alpha(), 0) << "no decorations draw the filled positions transparent";
 }
 
 using namespace jpd_interval;

@@ -43,6 +43,7 @@ struct FieldViewsMode
 };
 
 const QString typesFolder = QStringLiteral("qrc:/Trelliq/JiraProductDiscovery/field_widget/types/");
+const QString widgetsFolder = QStringLiteral("qrc:/Trelliq/JiraProductDiscovery/view/widgets/");
 
 class FieldViewsFixture
 {
@@ -141,7 +142,8 @@ public:
     QQuickItem *add(const QString &view, const QString &fieldKey, const char *value, bool isDetails = true,
                     const QString &ideaKey = QStringLiteral("PD-4"))
     {
-        QQmlComponent component(&engine, QUrl(typesFolder + view + QStringLiteral(".qml")));
+        const QString folder = view.contains(QStringLiteral("Editable")) ? widgetsFolder : typesFolder;
+        QQmlComponent component(&engine, QUrl(folder + view + QStringLiteral(".qml")));
         const QVariantMap properties{{QStringLiteral("context"), QVariant::fromValue(&context)},
                                      {QStringLiteral("ideaKey"), ideaKey},
                                      {QStringLiteral("isDetails"), isDetails},
@@ -277,6 +279,17 @@ TEST_P(FieldViewsGallery, ValuesAndEmptyForms)
     clear();
     addEmptyViews(*this);
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
+}
+
+TEST_P(FieldViewsGallery, Editors)
+{
+    add(QStringLiteral("JPDTextFieldEditableFieldWidget"), QStringLiteral("summary"), R"("Offline mode")");
+    add(QStringLiteral("JPDTextFieldEditableFieldWidget"), QStringLiteral("customfield_10117"), "null");
+    add(QStringLiteral("JPDSliderEditableFieldWidget"), QStringLiteral("customfield_10101"), "68.9");
+    add(QStringLiteral("JPDSliderEditableFieldWidget"), QStringLiteral("customfield_10101"), "null");
+    add(QStringLiteral("JPDRatingEditableFieldWidget"), QStringLiteral("customfield_10100"), "3");
+    add(QStringLiteral("JPDRatingEditableFieldWidget"), QStringLiteral("customfield_10100"), "null");
+    ASSERT_NO_FATAL_FAILURE(shoot("editors"));
 }
 
 TEST_P(FieldViewsGallery, TheIntervalDialogInEachModeAndBusy)
@@ -442,6 +455,64 @@ TEST_F(FieldViewTaps, CancelClosesTheDialogAndSendsNothing)
     tap(QStringLiteral("jpdIntervalCancel"));
     EXPECT_TRUE(waitUntil([&] { return !dialogShown(); }));
     EXPECT_TRUE(edits(QStringLiteral("PD-4")).isEmpty());
+}
+
+TEST_F(FieldViewTaps, TheTextEditorReportsEveryChangeAsOneLine)
+{
+    QQuickItem *editor = add(QStringLiteral("JPDTextFieldEditableFieldWidget"), QStringLiteral("summary"), R"("Offline")");
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->property("text").toString(), QStringLiteral("Offline"));
+    QSignalSpy changed(editor, SIGNAL(changed(QString)));
+    tap(editor);
+    ASSERT_TRUE(waitUntil([&] { return editor->hasActiveFocus(); }));
+    QTest::keyClick(window.get(), Qt::Key_End);
+    for (const char typed : std::string(" mode"))
+        QTest::keyClick(window.get(), typed);
+    EXPECT_EQ(changed.last().front().toString(), QStringLiteral("Offline mode"));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_EQ(editor->property("text").toString(), QStringLiteral("Offline mode")) << "Enter takes no line break";
+    EXPECT_FALSE(editor->hasActiveFocus()) << "Enter ends the edit";
+
+    // A pasted line break becomes a blank.
+    editor->setProperty("text", QStringLiteral("two\nlines\r\nhere"));
+    EXPECT_EQ(editor->property("text").toString(), QStringLiteral("two lines here"));
+    EXPECT_EQ(changed.last().front().toString(), QStringLiteral("two lines here"));
+    editor->setProperty("text", QString());
+    EXPECT_EQ(changed.last().front().toString(), QString()) << "an emptied text is reported too";
+}
+
+TEST_F(FieldViewTaps, TheSliderReportsItsPositionAndShowsTheWholePart)
+{
+    QQuickItem *editor = add(QStringLiteral("JPDSliderEditableFieldWidget"), QStringLiteral("customfield_10101"), "null");
+    ASSERT_TRUE(editor);
+    QQuickItem *label = under(editor, QStringLiteral("jpdSliderEditorValue"));
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("0"));
+    QSignalSpy changed(editor, SIGNAL(changed(double)));
+    QQuickItem *slider = under(editor, QStringLiteral("jpdSliderEditorSlider"));
+    ASSERT_NO_FATAL_FAILURE(tap(slider));
+    ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
+    const double reported = changed.last().front().toDouble();
+    EXPECT_GT(reported, 20);
+    EXPECT_LT(reported, 80);
+    EXPECT_EQ(label->property("text").toString(), QString::number(qint64(reported)));
+}
+
+TEST_F(FieldViewTaps, ARatingTapReportsItsPositionAndRecolours)
+{
+    field(QStringLiteral("customfield_10100")).field->configuration = model::jpd_fields::Configuration{QList<model::jpd_fields::ValueDecoration>{
+        {QStringLiteral("#C9372C"), std::nullopt, json::object{{"<=", json::array{3}}}},
+        {QStringLiteral("#1F845A"), std::nullopt, json::object{{"<=", json::array{5}}}}}};
+    QQuickItem *editor = add(QStringLiteral("JPDRatingEditableFieldWidget"), QStringLiteral("customfield_10100"), "3");
+    ASSERT_TRUE(editor);
+    const auto look = [&] { return editor->property("look").toMap(); };
+    EXPECT_EQ(look().value("filled").toInt(), 3);
+    EXPECT_EQ(look().value("color").value<QColor>(), QColor(0xc9, 0x37, 0x2c));
+    QSignalSpy changed(editor, SIGNAL(changed(double)));
+    ASSERT_NO_FATAL_FAILURE(tap(under(editor, QStringLiteral("jpdRatingEditorPosition5"))));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.front().front().toDouble(), 5.0);
+    EXPECT_EQ(look().value("filled").toInt(), 5);
+    EXPECT_EQ(look().value("color").value<QColor>(), QColor(0x1f, 0x84, 0x5a));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FieldViewsGallery,
