@@ -1,5 +1,6 @@
 #include "engine_cards.h"
 
+#include "screens/jira_product_discovery_screen/field_widget/types/jpd_chip_field_views.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_interval_field.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
 #include "screens/jira_product_discovery_screen/view/widgets/jpd_editable_fields.h"
@@ -176,6 +177,117 @@ TEST(SimpleFieldViewRules, ARatingFillsThePositionsBelowItInItsDecorationsColour
     const RatingLook bare = ratingLook(json::value(3), *makeField("r", "jira.polaris:rating"));
     EXPECT_EQ(bare.filled, 3);
     EXPECT_EQ(bare.color.alpha(), 0);
+}
+
+QStringList chipTexts(const QList<ValueChip> &chips)
+{
+    QStringList texts;
+    for (const ValueChip &chip : chips)
+        texts << chip.text;
+    return texts;
+}
+
+model::jpd_fields::FieldPtr decoratedLabels(std::initializer_list<std::pair<const char *, const char *>> labels)
+{
+    auto field = makeField("labels", "labels", "Labels");
+    QList<model::jpd_fields::ValueDecoration> decorations;
+    for (const auto &[label, color] : labels)
+        decorations << engine_cards::decoration(json::value(label), QString::fromUtf8(color));
+    field->configuration = model::jpd_fields::Configuration{decorations};
+    return field;
+}
+
+TEST(ChipFieldViewRules, OnATabletTheFirstValueAndTheCountOfTheRest)
+{
+    const auto labels = decoratedLabels({{"a", "#1F845A"}, {"b", ""}, {"c", "#123456"}});
+    const QList<ValueChip> three = tabletChips(ChipField::labels, json::parse(R"(["a","b","c"])"), *labels);
+    EXPECT_EQ(chipTexts(three), (QStringList{"a", "+2"}));
+    EXPECT_EQ(three.front().background, QColor(0x1f, 0x84, 0x5a));
+    EXPECT_TRUE(three.back().summary);
+    EXPECT_EQ(three.back().background, QColor(0xe0, 0xe0, 0xe0));
+    EXPECT_EQ(chipTexts(tabletChips(ChipField::labels, json::parse(R"(["b"])"), *labels)), (QStringList{"b"}));
+    // No colour, one outside the palette, no decoration: the chip's default colours.
+    for (const char *label : {R"(["b"])", R"(["c"])", R"(["zzz"])"}) {
+        SCOPED_TRACE(label);
+        const QList<ValueChip> chips = tabletChips(ChipField::labels, json::parse(label), *labels);
+        ASSERT_EQ(chips.size(), 1);
+        EXPECT_FALSE(chips.front().background);
+    }
+    EXPECT_EQ(tabletChips(ChipField::labels, json::parse(R"(["zzz"])"), *labels).front().text, QString())
+        << "a label without a decoration shows an empty chip";
+    EXPECT_TRUE(tabletChips(ChipField::labels, json::parse("[]"), *labels).isEmpty());
+    EXPECT_TRUE(tabletChips(ChipField::labels, json::value(), *labels).isEmpty());
+}
+
+TEST(ChipFieldViewRules, OnAPhoneTheChipsThatFitTheRoomThenTheCountLeft)
+{
+    const auto labels = decoratedLabels({{"aaaaaaaaaa", "#1F845A"}, {"bbbbbbbbbb", "#123456"}, {"cccccccccccccccccccc", ""}});
+    // Room 300: 116 and 116 fit (242 after the second), 196 more does not.
+    const QList<ValueChip> chips =
+        phoneChips(ChipField::labels, json::parse(R"(["aaaaaaaaaa","bbbbbbbbbb","cccccccccccccccccccc"])"), *labels, 400, 400);
+    EXPECT_EQ(chipTexts(chips), (QStringList{"aaaaaaaaaa", "bbbbbbbbbb", "+1"}));
+    EXPECT_EQ(chips.at(0).background, QColor(0x1f, 0x84, 0x5a));
+    EXPECT_EQ(chips.at(0).foreground, QColor(Qt::white));
+    EXPECT_EQ(chips.at(1).background, QColor(0xbd, 0xbd, 0xbd)) << "a colour outside the palette is grey 400";
+    EXPECT_EQ(chips.at(1).foreground, QColor(Qt::black));
+    EXPECT_TRUE(chips.at(2).summary);
+    // Exactly enough room for the first: 116 wide in a room of 116.
+    EXPECT_EQ(chipTexts(phoneChips(ChipField::labels, json::parse(R"(["aaaaaaaaaa"])"), *labels, 216, 400)),
+              (QStringList{"aaaaaaaaaa"}));
+    EXPECT_EQ(chipTexts(phoneChips(ChipField::labels, json::parse(R"(["aaaaaaaaaa","bbbbbbbbbb"])"), *labels, 215, 400)),
+              (QStringList{"+2"}))
+        << "a first chip that does not fit leaves the count alone";
+    EXPECT_TRUE(phoneChips(ChipField::labels, json::parse("[]"), *labels, 400, 400).isEmpty());
+}
+
+TEST(ChipFieldViewRules, CheckBoxChipsTakeTheirOptionsTextAndOnATabletTheirEmoji)
+{
+    auto goals = makeField("customfield_10102", "com.atlassian.jira.plugin.system.customfieldtypes:multicheckboxes", "Goals");
+    goals->options = QList<model::jpd_fields::Option>{engine_cards::option(json::value(10200), "Retention"),
+                                                      engine_cards::option(json::value(10201), "Revenue")};
+    goals->configuration = model::jpd_fields::Configuration{QList<model::jpd_fields::ValueDecoration>{
+        engine_cards::decoration(json::value("10200"), QStringLiteral("#0C66E4"), QStringLiteral("1f600")),
+        engine_cards::decoration(json::value("10201"), std::nullopt, QStringLiteral("zz"))}};
+
+    const QList<ValueChip> tablet = tabletChips(ChipField::checkBoxes, json::parse(R"(["10200","10201"])"), *goals);
+    EXPECT_EQ(chipTexts(tablet), (QStringList{QStringLiteral("\U0001F600 Retention"), "+1"}));
+    EXPECT_EQ(tablet.front().background, QColor(0x0c, 0x66, 0xe4));
+    const QList<ValueChip> plain = tabletChips(ChipField::checkBoxes, json::parse(R"([10201])"), *goals);
+    EXPECT_EQ(chipTexts(plain), (QStringList{"Revenue"})) << "an emoji that is no number shows none";
+    EXPECT_EQ(plain.front().background, QColor(0xbd, 0xbd, 0xbd)) << "no colour: grey 400";
+    EXPECT_EQ(chipTexts(phoneChips(ChipField::checkBoxes, json::parse(R"(["10200","99"])"), *goals, 400, 400)),
+              (QStringList{"Retention", ""}))
+        << "no emoji on a phone; an id no option has gives an empty chip";
+    EXPECT_EQ(emojiOf(QStringLiteral("0")), QString());
+    EXPECT_EQ(emojiOf(QStringLiteral("1f680")), QStringLiteral("\U0001F680"));
+}
+
+TEST(ChipFieldViewRules, DeliveryProgressBarsCountsAndTheSingleTicket)
+{
+    const QList<model::StatusCategory> categories{{{}, 2, QStringLiteral("new"), {}, QStringLiteral("To Do")},
+                                                  {{}, 4, QStringLiteral("indeterminate"), {}, QStringLiteral("In Progress")},
+                                                  {{}, 3, QStringLiteral("done"), {}, QStringLiteral("Done")}};
+    const auto progress = [](const char *value) { return deliveryProgressOf(json::parse(value)).value(); };
+
+    EXPECT_EQ(progressParts(progress("[2,1,3]")),
+              (QList<DeliveryPart>{{3, 3, true, false}, {1, 4, false, false}, {2, 2, false, true}}));
+    EXPECT_EQ(statusBubbles(progress("[2,1,3]")), (QList<DeliveryPart>{{3, 3, false, false}, {1, 4, false, false}, {2, 2, false, false}}));
+    EXPECT_FALSE(singleTicket(progress("[2,1,3]"), categories));
+
+    EXPECT_EQ(progressParts(progress("[0,0,1]")), (QList<DeliveryPart>{{1, 3, true, false}}));
+    EXPECT_EQ(singleTicket(progress("[0,0,1]"), categories), (SingleTicket{3, "DONE"}));
+    EXPECT_EQ(singleTicket(progress("[0,1,0]"), categories), (SingleTicket{4, "IN PROGRESS"}));
+    EXPECT_EQ(singleTicket(progress("[0.5,0.5,0]"), categories), (SingleTicket{2, "TO DO"}));
+    EXPECT_EQ(progressParts(progress("[0.5,0.5,0]")), (QList<DeliveryPart>{{0, 4, false, false}, {0, 2, false, true}}));
+
+    EXPECT_TRUE(progressParts(progress("[0,0,0]")).isEmpty());
+    EXPECT_EQ(statusBubbles(progress("[0,0,0]")).size(), 3);
+    EXPECT_FALSE(singleTicket(progress("[0,0,0]"), categories));
+    EXPECT_EQ(singleTicket(progress("[1,0,0]"), {}), (SingleTicket{2, ""})) << "a category the site lacks leaves the chip empty";
+
+    EXPECT_FALSE(deliveryProgressOf(json::value()));
+    EXPECT_FALSE(deliveryProgressOf(json::parse(R"(["1",2])")));
+    EXPECT_FALSE(deliveryProgressOf(json::parse(R"({"done":1})")));
 }
 
 TEST(EditorRules, TextsTakeNoLineBreak)

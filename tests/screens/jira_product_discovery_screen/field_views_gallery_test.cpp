@@ -281,6 +281,19 @@ TEST_P(FieldViewsGallery, ValuesAndEmptyForms)
     ASSERT_NO_FATAL_FAILURE(shoot("empty"));
 }
 
+TEST_P(FieldViewsGallery, ChipsAndDelivery)
+{
+    add(QStringLiteral("JPDLabelsFieldWidget"), QStringLiteral("labels"), R"(["mobile","growth","search"])");
+    add(QStringLiteral("JPDLabelsFieldWidget"), QStringLiteral("labels"), "[]");
+    add(QStringLiteral("JPDMulticheckboxFieldWidget"), QStringLiteral("customfield_10102"), R"(["10200","10201"])");
+    add(QStringLiteral("JPDDeliveryProgressFieldWidget"), QStringLiteral("customfield_10110"), "[2,1,3]");
+    add(QStringLiteral("JPDDeliveryProgressFieldWidget"), QStringLiteral("customfield_10110"), "null");
+    add(QStringLiteral("JPDDilveryStatusFieldWidget"), QStringLiteral("customfield_10111"), "[2,1,3]");
+    add(QStringLiteral("JPDDilveryStatusFieldWidget"), QStringLiteral("customfield_10111"), "[0,1,0]");
+    add(QStringLiteral("JPDDilveryStatusFieldWidget"), QStringLiteral("customfield_10111"), "null", true, QStringLiteral("PD-5"));
+    ASSERT_NO_FATAL_FAILURE(shoot("chips_delivery"));
+}
+
 TEST_P(FieldViewsGallery, Editors)
 {
     add(QStringLiteral("JPDTextFieldEditableFieldWidget"), QStringLiteral("summary"), R"("Offline mode")");
@@ -513,6 +526,21 @@ TEST_F(FieldViewTaps, ARatingTapReportsItsPositionAndRecolours)
     EXPECT_EQ(changed.front().front().toDouble(), 5.0);
     EXPECT_EQ(look().value("filled").toInt(), 5);
     EXPECT_EQ(look().value("color").value<QColor>(), QColor(0x1f, 0x84, 0x5a));
+}
+
+TEST_F(FieldViewTaps, ChipsAndAnEmptyChipsRowEditTheWholeValue)
+{
+    for (const char *value : {R"(["mobile","growth"])", "null"}) {
+        SCOPED_TRACE(value);
+        QSignalSpy asked(&context, &JpdFieldContext::editRequested);
+        QQuickItem *view = add(QStringLiteral("JPDLabelsFieldWidget"), QStringLiteral("labels"), value);
+        const bool empty = json::parse(value).is_null();
+        ASSERT_NO_FATAL_FAILURE(tap(under(view, empty ? QStringLiteral("jpdValueChipsEmpty") : QStringLiteral("jpdValueChip"))));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.front().at(2).value<JpdValue>().json, json::parse(value));
+        clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FieldViewsGallery,

@@ -11,6 +11,8 @@ Rectangle {
     property color textColor: "transparent"
     property real maxWidth: 10000
     property real minWidth: 0
+    // A chip whose box the rules size may cut its text.
+    property bool mayElide: false
     readonly property bool sceneColour: true
 
     implicitHeight: 30
@@ -20,6 +22,8 @@ Rectangle {
 
     Text {
         id: label
+
+        readonly property bool mayElide: chip.mayElide
 
         anchors.fill: parent
         anchors.leftMargin: 6
@@ -31,6 +35,7 @@ Rectangle {
         maximumLineCount: 1
         font.pixelSize: 13
         font.weight: Font.DemiBold
-        color: chip.textColor.a > 0 ? chip.textColor : Theme.colors.PrimaryText
+        // Without a colour of its own the text takes one that reads on the chip.
+        color: chip.textColor.a > 0 ? chip.textColor : Theme.legibleOn(Theme.colors.PrimaryText, chip.color)
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_field_context.h"
 
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
+#include "screens/jira_product_discovery_screen/field_widget/types/jpd_chip_field_views.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_interval_field.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
 #include "screens/jira_product_discovery_screen/view/jira_product_discovery_adapter.h"
@@ -163,6 +164,60 @@ QVariantMap JpdFieldContext::rating(const JpdValue &value, const JpdFieldRef &fi
 {
     const RatingLook look = field.field ? ratingLook(value.json, *field.field) : RatingLook{};
     return {{QStringLiteral("filled"), look.filled}, {QStringLiteral("color"), look.color}};
+}
+
+QVariantList JpdFieldContext::chips(int kind, const JpdValue &value, const JpdFieldRef &field, double givenWidth) const
+{
+    if (!field.field)
+        return {};
+    const auto chipKind = ChipField(kind);
+    const QList<ValueChip> chips = tablet() ? tabletChips(chipKind, value.json, *field.field)
+                                            : phoneChips(chipKind, value.json, *field.field, givenWidth, m_screen.width);
+    QVariantList rows;
+    for (const ValueChip &chip : chips)
+        rows.append(QVariantMap{{QStringLiteral("text"), chip.text},
+                                {QStringLiteral("background"), chip.background ? QVariant(*chip.background) : QVariant()},
+                                {QStringLiteral("foreground"), chip.foreground ? QVariant(*chip.foreground) : QVariant()},
+                                {QStringLiteral("summary"), chip.summary}});
+    return rows;
+}
+
+QVariantList JpdFieldContext::labelChips(const JpdValue &value, const JpdFieldRef &field, double givenWidth) const
+{
+    return chips(int(ChipField::labels), value, field, givenWidth);
+}
+
+QVariantList JpdFieldContext::checkBoxChips(const JpdValue &value, const JpdFieldRef &field, double givenWidth) const
+{
+    return chips(int(ChipField::checkBoxes), value, field, givenWidth);
+}
+
+QVariantMap JpdFieldContext::delivery(const JpdValue &value) const
+{
+    const std::optional<QList<double>> progress = deliveryProgressOf(value.json);
+    if (!progress)
+        return {{QStringLiteral("present"), false}};
+    const auto rows = [](const QList<DeliveryPart> &parts) {
+        QVariantList list;
+        for (const DeliveryPart &part : parts)
+            list.append(QVariantMap{{QStringLiteral("amount"), part.amount},
+                                    {QStringLiteral("color"), colorKeyName(StatusColors::foregroundKey(part.category))},
+                                    {QStringLiteral("roundStart"), part.roundStart},
+                                    {QStringLiteral("roundEnd"), part.roundEnd}});
+        return list;
+    };
+    const JiraProductDiscoveryBloc *component = bloc();
+    const std::optional<SingleTicket> single =
+        singleTicket(*progress, component ? component->statusCategories : QList<model::StatusCategory>());
+    return {{QStringLiteral("present"), true},
+            {QStringLiteral("parts"), rows(progressParts(*progress))},
+            {QStringLiteral("single"), single ? QVariant(QVariantMap{{QStringLiteral("text"), single->text},
+                                                                      {QStringLiteral("background"),
+                                                                       colorKeyName(StatusColors::backgroundKey(single->category))},
+                                                                      {QStringLiteral("foreground"),
+                                                                       colorKeyName(StatusColors::foregroundKey(single->category))}})
+                                              : QVariant()},
+            {QStringLiteral("bubbles"), rows(statusBubbles(*progress))}};
 }
 
 bool JpdFieldContext::checked(const JpdValue &value) const

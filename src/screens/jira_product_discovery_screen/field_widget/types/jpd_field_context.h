@@ -69,6 +69,13 @@ public:
     Q_INVOKABLE QVariantMap user(const JpdValue &value) const;
     /// { filled, color }.
     Q_INVOKABLE QVariantMap rating(const JpdValue &value, const JpdFieldRef &field) const;
+    /// The chips of a labels or check-box value for the row's width: { text, background,
+    /// foreground (undefined: the chip's own), summary }.
+    Q_INVOKABLE QVariantList labelChips(const JpdValue &value, const JpdFieldRef &field, double givenWidth) const;
+    Q_INVOKABLE QVariantList checkBoxChips(const JpdValue &value, const JpdFieldRef &field, double givenWidth) const;
+    /// A delivery value: { present, parts, single: { text, background, foreground } or undefined,
+    /// bubbles }; parts and bubbles are { amount, color (a colour key), roundStart, roundEnd }.
+    Q_INVOKABLE QVariantMap delivery(const JpdValue &value) const;
     /// Whether a yes/no value shows ticked (exactly 1).
     Q_INVOKABLE bool checked(const JpdValue &value) const;
     Q_INVOKABLE bool saving(const QString &ideaKey, const JpdFieldRef &field) const;
@@ -91,6 +98,7 @@ Q_SIGNALS:
 
 private:
     void bump();
+    QVariantList chips(int kind, const JpdValue &value, const JpdFieldRef &field, double givenWidth) const;
 
     QPointer<JiraProductDiscoveryAdapter> m_adapter;
     QMetaObject::Connection m_follow;
