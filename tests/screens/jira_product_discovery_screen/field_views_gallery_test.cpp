@@ -11,6 +11,8 @@
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/fake_response.h"
+#include "support/fake_jira/foreign_host.h"
 #include "support/scoped_env.h"
 
 #include <boost/json.hpp>
@@ -60,6 +62,12 @@ public:
         options.ideas = 12;
         site.emplace(options);
         ASSERT_TRUE(site->start());
+        ASSERT_TRUE(foreign.start());
+        // Its icon is no picture: the preview leaves it out.
+        const QByteArray page = "<title>Field research notes</title><link rel=\"icon\" href=\""
+                                + foreign.url(QStringLiteral("/icon.png")).toEncoded() + "\">";
+        foreign.server().route("GET", QStringLiteral("/research"),
+                               [page](const auto &, const auto &) { return fake_jira::FakeResponse::html(page); });
         scope.clock.setNowMs(QDateTime(QDate(2024, 3, 10), QTime(12, 0)).toMSecsSinceEpoch());
         scope.theme().setDark(m_mode.dark);
         ASSERT_TRUE(waitUntil([&] { return scope.theme().dark() == m_mode.dark; }));
@@ -210,6 +218,7 @@ public:
     }
 
     testing_support::ScopedEnv cloudHosts{"TRELLIQ_CLOUD_HOST_SUFFIXES", "127.0.0.1"};
+    fake_jira::ForeignHost foreign;
     std::optional<fake_jira::FakeJira> site;
     AppScope scope{QStringLiteral("Trelliq")};
     QQmlEngine engine;
@@ -291,7 +300,15 @@ TEST_P(FieldViewsGallery, ChipsAndDelivery)
     add(QStringLiteral("JPDDilveryStatusFieldWidget"), QStringLiteral("customfield_10111"), "[2,1,3]");
     add(QStringLiteral("JPDDilveryStatusFieldWidget"), QStringLiteral("customfield_10111"), "[0,1,0]");
     add(QStringLiteral("JPDDilveryStatusFieldWidget"), QStringLiteral("customfield_10111"), "null", true, QStringLiteral("PD-5"));
+    add(QStringLiteral("JPDInsightsFieldWidget"), QStringLiteral("customfield_10112"), "3");
+    add(QStringLiteral("JPDInsightsFieldWidget"), QStringLiteral("customfield_10112"), "null");
+    add(QStringLiteral("JPDCommentsFieldWidget"), QStringLiteral("customfield_10114"), "0");
+    add(QStringLiteral("JPDDocumentsFieldWidget"), QStringLiteral("customfield_10116"),
+        json::serialize(json::value(foreign.url(QStringLiteral("/research")).toString().toStdString())).c_str());
+    add(QStringLiteral("JPDDocumentsFieldWidget"), QStringLiteral("customfield_10116"), "null");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("jpdDocumentPreview")); }));
     ASSERT_NO_FATAL_FAILURE(shoot("chips_delivery"));
+    EXPECT_TRUE(foreign.credentialedRequests().isEmpty());
 }
 
 TEST_P(FieldViewsGallery, Editors)
@@ -541,6 +558,38 @@ TEST_F(FieldViewTaps, ChipsAndAnEmptyChipsRowEditTheWholeValue)
         EXPECT_EQ(asked.front().at(2).value<JpdValue>().json, json::parse(value));
         clear();
     }
+}
+
+TEST_F(FieldViewTaps, CountsOpenTheInsightsOrTheCommentsAndADocumentItsPage)
+{
+    QSignalSpy details(&context, &JpdFieldContext::detailsRequested);
+    QSignalSpy comments(&context, &JpdFieldContext::commentsRequested);
+    QSignalSpy pages(&context, &JpdFieldContext::pageRequested);
+    QQuickItem *insights = add(QStringLiteral("JPDInsightsFieldWidget"), QStringLiteral("customfield_10112"), "2");
+    ASSERT_NO_FATAL_FAILURE(tap(under(insights, QStringLiteral("jpdFieldCaption"))));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(details.isEmpty()) << "the insights caption is not tappable";
+    ASSERT_NO_FATAL_FAILURE(tap(under(insights, QStringLiteral("jpdInsightsCount"))));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_EQ(details.front(), (QVariantList{QStringLiteral("PD-4"), true}));
+    clear();
+
+    QQuickItem *commented = add(QStringLiteral("JPDCommentsFieldWidget"), QStringLiteral("customfield_10114"), "4");
+    ASSERT_NO_FATAL_FAILURE(tap(under(commented, QStringLiteral("jpdFieldCaption"))));
+    ASSERT_NO_FATAL_FAILURE(tap(under(commented, QStringLiteral("jpdCommentsCount"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(comments.size(), 2);
+    EXPECT_EQ(comments.front().front().toString(), QStringLiteral("PD-4"));
+    clear();
+
+    const QString page = foreign.url(QStringLiteral("/research")).toString();
+    QQuickItem *document = add(QStringLiteral("JPDDocumentsFieldWidget"), QStringLiteral("customfield_10116"),
+                               json::serialize(json::value(page.toStdString())).c_str());
+    ASSERT_NO_FATAL_FAILURE(tap(under(document, QStringLiteral("jpdDocument"))));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.front().front().toString(), page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FieldViewsGallery,

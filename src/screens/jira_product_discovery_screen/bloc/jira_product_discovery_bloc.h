@@ -124,6 +124,7 @@ public:
 
     // Saving one field of an idea from its view (idea_field_saving.cpp).
     Clock &clock() const { return m_services.clock; }
+    ApiService &api() const { return m_services.api; }
     static inline const QString editLabel = QStringLiteral("Edit Jira Product Discovery Ticket");
     /// Writes a value the site took into the idea in `fetchedIdeas` and `ideas` and into its card
     /// in `allCards`, `searchedCards`, `cards` and every lane; an idea or card not held is skipped.

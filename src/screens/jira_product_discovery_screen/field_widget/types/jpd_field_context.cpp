@@ -9,6 +9,8 @@
 #include "app_util/status_colors.h"
 #include "theme_manager/color_key.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 using namespace jpd_field_views;
@@ -16,6 +18,7 @@ using namespace jpd_field_views;
 JpdFieldContext::JpdFieldContext(QObject *parent)
     : QObject(parent)
 {
+    connect(&m_previews, &JpdLinkPreviews::changed, this, &JpdFieldContext::bump);
 }
 
 void JpdFieldContext::setAdapter(JiraProductDiscoveryAdapter *adapter)
@@ -218,6 +221,20 @@ QVariantMap JpdFieldContext::delivery(const JpdValue &value) const
                                                                        colorKeyName(StatusColors::foregroundKey(single->category))}})
                                               : QVariant()},
             {QStringLiteral("bubbles"), rows(statusBubbles(*progress))}};
+}
+
+QVariantMap JpdFieldContext::linkPreview(const JpdValue &value)
+{
+    if (JiraProductDiscoveryBloc *component = bloc())
+        m_previews.setApi(&component->api());
+    return m_previews.preview(textOf(value.json));
+}
+
+void JpdFieldContext::openPage(const JpdValue &value)
+{
+    const QUrl url(textOf(value.json));
+    if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https"))
+        Q_EMIT pageRequested(url.toString());
 }
 
 bool JpdFieldContext::checked(const JpdValue &value) const

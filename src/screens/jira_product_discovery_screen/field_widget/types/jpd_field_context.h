@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_field_values.h"
+#include "screens/jira_product_discovery_screen/field_widget/types/jpd_link_previews.h"
 
 #include <QObject>
 #include <QPointer>
@@ -76,6 +77,10 @@ public:
     /// A delivery value: { present, parts, single: { text, background, foreground } or undefined,
     /// bubbles }; parts and bubbles are { amount, color (a colour key), roundStart, roundEnd }.
     Q_INVOKABLE QVariantMap delivery(const JpdValue &value) const;
+    /// A documents value's page preview: { state ("loading", "failed", "ready"), title, favicon,
+    /// hasFavicon }; each address is fetched once for the screen.
+    Q_INVOKABLE QVariantMap linkPreview(const JpdValue &value);
+    JpdLinkPreviews &previews() { return m_previews; }
     /// Whether a yes/no value shows ticked (exactly 1).
     Q_INVOKABLE bool checked(const JpdValue &value) const;
     Q_INVOKABLE bool saving(const QString &ideaKey, const JpdFieldRef &field) const;
@@ -86,6 +91,9 @@ public:
     Q_INVOKABLE void editStatus(const QString &ideaKey) { Q_EMIT statusEditRequested(ideaKey); }
     Q_INVOKABLE void openDetails(const QString &ideaKey, bool insights) { Q_EMIT detailsRequested(ideaKey, insights); }
     Q_INVOKABLE void cardOptions(const QString &ideaKey) { Q_EMIT cardOptionsRequested(ideaKey); }
+    Q_INVOKABLE void openComments(const QString &ideaKey) { Q_EMIT commentsRequested(ideaKey); }
+    /// Opens a documents value's page in the web view; only an http(s) address.
+    Q_INVOKABLE void openPage(const JpdValue &value);
     /// Flips a yes/no field and saves it at once.
     Q_INVOKABLE void toggle(const QString &ideaKey, const JpdFieldRef &field, const JpdValue &value);
 
@@ -95,6 +103,8 @@ Q_SIGNALS:
     void statusEditRequested(const QString &ideaKey);
     void detailsRequested(const QString &ideaKey, bool insights);
     void cardOptionsRequested(const QString &ideaKey);
+    void commentsRequested(const QString &ideaKey);
+    void pageRequested(const QString &url);
 
 private:
     void bump();
@@ -107,4 +117,5 @@ private:
     QString m_openedIdeaKey;
     bool m_rtl = false;
     int m_revision = 0;
+    JpdLinkPreviews m_previews;
 };
