@@ -592,6 +592,43 @@ TEST_F(FieldViewTaps, CountsOpenTheInsightsOrTheCommentsAndADocumentItsPage)
     EXPECT_EQ(pages.front().front().toString(), page);
 }
 
+TEST_F(FieldViewTaps, OnACardAFieldShowsOnlyWhenTheViewHasItAndTheDetailsShowItAlways)
+{
+    struct Case
+    {
+        const char *view;
+        const char *field;
+        const char *value;
+        bool inView;
+        bool isDetails;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"JPDStatusFieldWidget", "status", R"({"id":"10300"})", true, false, true},
+        {"JPDStatusFieldWidget", "status", "null", true, false, false},
+        {"JPDStatusFieldWidget", "status", R"({"id":"10300"})", false, false, false},
+        {"JPDStatusFieldWidget", "status", "null", false, true, true},
+        {"JPDRatingFieldWidget", "customfield_10100", "3", false, false, false},
+        {"JPDRatingFieldWidget", "customfield_10100", "3", true, false, true},
+        {"JPDIssuekeyFieldWidget", "issuekey", "null", true, true, false},
+        {"JPDDocumentsFieldWidget", "customfield_10116", "null", true, false, false},
+        {"JPDDocumentsFieldWidget", "customfield_10116", R"("https://docs.example/a")", true, false, true},
+        {"JPDDocumentsFieldWidget", "customfield_10116", R"("https://docs.example/a")", false, false, false},
+        {"JPDDocumentsFieldWidget", "customfield_10116", "null", false, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.value + (c.inView ? " in view" : "") + (c.isDetails ? " details" : ""));
+        const bool before = field(QString::fromUtf8(c.field)).field->isInView;
+        field(QString::fromUtf8(c.field)).field->isInView = c.inView;
+        QQuickItem *view = add(QString::fromUtf8(c.view), QString::fromUtf8(c.field), c.value, c.isDetails);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->isVisible(), c.shows);
+        EXPECT_EQ(view->implicitHeight() > 0, c.shows);
+        field(QString::fromUtf8(c.field)).field->isInView = before;
+        clear();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FieldViewsGallery,
                          testing::Values(FieldViewsMode{"phone_light", false, {400, 820}, false},
                                          FieldViewsMode{"phone_dark", true, {400, 820}, false},

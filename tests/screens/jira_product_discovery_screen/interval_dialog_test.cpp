@@ -158,6 +158,21 @@ TEST_F(IntervalDialogTest, TheDayCalendarStartsWeeksOnSundayAndOffersOnlyItsDays
     EXPECT_EQ(early.pageTitle(), QStringLiteral("Nov 2010"));
 }
 
+TEST_F(IntervalDialogTest, TheContextIsAskedAgainOnEveryStateOfTheComponentAndNoLongerOnceLeft)
+{
+    const int before = context.revision();
+    bloc().add(jpd::SearchForIdea{QStringLiteral("PD-1")});
+    ASSERT_TRUE(idle());
+    const int after = context.revision();
+    EXPECT_GT(after, before);
+    context.setAdapter(nullptr);
+    const int left = context.revision();
+    bloc().add(jpd::SearchForIdea{QString()});
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(context.revision(), left);
+    EXPECT_EQ(context.bloc(), nullptr);
+}
+
 TEST_F(IntervalDialogTest, TheHeadingsComeFromTheirKeys)
 {
     EXPECT_EQ(dialog.headings(), (QStringList{"Day", "Month", "Quarter"}));
