@@ -9,6 +9,8 @@
 
 #include <QTimeZone>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace jpd_field_views;
@@ -290,6 +292,20 @@ TEST(ChipFieldViewRules, DeliveryProgressBarsCountsAndTheSingleTicket)
     EXPECT_FALSE(deliveryProgressOf(json::parse(R"({"done":1})")));
 }
 
+TEST(EditorRules, WhatTheEditorsReadOfAValue)
+{
+    const JpdEditorRules rules;
+    EXPECT_EQ(rules.number(JpdValue{json::value(3)}), QVariant(3.0));
+    EXPECT_EQ(rules.number(JpdValue{json::value(2.5)}), QVariant(2.5));
+    EXPECT_FALSE(rules.number(JpdValue{json::value("3")}).isValid());
+    EXPECT_FALSE(rules.number(JpdValue{json::value()}).isValid());
+    EXPECT_EQ(rules.text(JpdValue{json::value("Offline")}), QStringLiteral("Offline"));
+    EXPECT_EQ(rules.text(JpdValue{json::value(5)}), QString());
+    EXPECT_EQ(rules.wholePart(68.9), QStringLiteral("68"));
+    EXPECT_EQ(rules.wholePart(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0"));
+    EXPECT_EQ(rules.wholePart(std::numeric_limits<double>::infinity()), QStringLiteral("0"));
+}
+
 TEST(EditorRules, TextsTakeNoLineBreak)
 {
     EXPECT_EQ(jpd_editors::singleLine(QStringLiteral("a\nb\r\nc\rd\u2028e")), QStringLiteral("a b c d e"));
@@ -322,6 +338,9 @@ TEST(EditorRules, TheRatingEditorsColourAndFilledPositions)
         EXPECT_EQ(look.filled, c.filled);
         EXPECT_EQ(look.color, c.color);
     }
+    // A rating that is no finite number fills nothing.
+    for (const double odd : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(jpd_editors::ratingEditorLook(odd, *impact).filled, 0);
     const jpd_editors::RatingEditorLook bare = jpd_editors::ratingEditorLook(3.0, *makeField("r", "jira.polaris:rating"));
     EXPECT_EQ(bare.filled, 3);
     EXPECT_EQ(bare.color.alpha(), 0) << "no decorations draw the filled positions transparent";

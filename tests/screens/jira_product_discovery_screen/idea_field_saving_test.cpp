@@ -95,6 +95,9 @@ TEST_F(IdeaFieldSavingTest, AToggleSendsTheFlippedValueToastsAndKeepsItInEveryLi
 
     send(SearchForIdea{QString()});
     EXPECT_EQ(valuesEverywhere(QStringLiteral("PD-1"), validated).value(QStringLiteral("cards")), json::value(1.0));
+    // Only that idea changed.
+    for (const QString &list : {QStringLiteral("fetchedIdeas"), QStringLiteral("ideas"), QStringLiteral("allCards")})
+        EXPECT_EQ(valuesEverywhere(QStringLiteral("PD-3"), validated).value(list), json::value(false)) << list.toStdString();
     EXPECT_EQ(project().idea(QStringLiteral("PD-1"))->at("fields").at("customfield_10108"), json::value(1));
 
     // The stored 1.0 flips back to 0, whatever the view last showed.
