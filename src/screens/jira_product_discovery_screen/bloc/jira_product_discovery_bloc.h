@@ -14,6 +14,9 @@
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_state.h"
 
 #include <QMap>
+#include <QSet>
+
+#include <functional>
 
 class Clock;
 class SharedPreferenceWrapper;
@@ -119,6 +122,25 @@ public:
     /// once when it waits.
     QCoro::Task<> updateView(boost::json::object input, model::jpd_views::ViewPtr view = nullptr);
 
+    // Saving one field of an idea from its view (idea_field_saving.cpp).
+    Clock &clock() const { return m_services.clock; }
+    ApiService &api() const { return m_services.api; }
+    static inline const QString editLabel = QStringLiteral("Edit Jira Product Discovery Ticket");
+    /// Writes a value the site took into the idea in `fetchedIdeas` and `ideas` and into its card
+    /// in `allCards`, `searchedCards`, `cards` and every lane; an idea or card not held is skipped.
+    void applySavedValue(const QString &ideaKey, const model::jpd_fields::FieldPtr &field, const boost::json::value &value);
+    /// Whether a save of the idea's field is under way.
+    bool isSaving(const QString &ideaKey, const QString &fieldKey) const;
+    /// The value of the idea's field on its card in `allCards`; none when the card or field is not held.
+    std::optional<boost::json::value> cardValue(const QString &ideaKey, const QString &fieldKey) const;
+    /// Flips a yes/no field (`shown`, the view's value, when the card is not held): sends 1 or 0,
+    /// and once the site took it toasts and keeps it. Nothing while the field is saving.
+    void toggleBoolean(const QString &ideaKey, const model::jpd_fields::FieldPtr &field, const boost::json::value &shown);
+    /// Sends the interval text; once the site took it, keeps it and evaluates the view again.
+    /// `done` hears whether it was taken, unless the component closed first.
+    void saveInterval(const QString &ideaKey, const model::jpd_fields::FieldPtr &field, const QString &interval,
+                      std::function<void(bool)> done);
+
 protected:
     ~JiraProductDiscoveryBloc() override = default;
     QCoro::Task<> onEvent(jpd::JiraProductDiscoveryEvent event) override;
@@ -158,4 +180,7 @@ private:
     quint64 m_revision = 0;
     /// Per view id, the input waiting for the update in flight; an entry while one is in flight.
     QMap<QString, std::optional<boost::json::object>> m_pendingUpdates;
+    /// The idea and field keys of the saves under way, joined by a line feed.
+    QSet<QString> m_savingFields;
+    QCoro::Task<bool> saveField(QString ideaKey, model::jpd_fields::FieldPtr field, boost::json::value sent);
 };
