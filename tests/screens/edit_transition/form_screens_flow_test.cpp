@@ -366,6 +366,15 @@ TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTal
     EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);
     ASSERT_TRUE(waitForItem(QStringLiteral("appBarTabs")));
     EXPECT_TRUE(waitForItem(QStringLiteral("field_summary"))) << "the first tab shows its field";
+    // The second tab shows its own field in place of the first's.
+    tap(QStringLiteral("appBarTab_1"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("field_description")) && !shownItem(QStringLiteral("field_summary"));
+    }));
+    tap(QStringLiteral("appBarTab_0"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("field_summary")) && !shownItem(QStringLiteral("field_description"));
+    }));
 
     Dialogs &dialogs = scope->app->dialogs();
     tap(QStringLiteral("editBack"));
