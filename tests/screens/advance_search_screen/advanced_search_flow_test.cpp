@@ -142,6 +142,22 @@ TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
     EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
 }
 
+// Pulled down past its top, the builder reads its lists again and shows them anew.
+TEST_F(AdvancedSearchFlowTest, PullingTheFormDownReadsItsListsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    const auto reads = [&] { return site.requestsTo(QStringLiteral("/rest/api/2/project")).size(); };
+    const auto before = reads();
+    ASSERT_GT(before, 0);
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("fieldFormFlick"), 300, 200));
+    EXPECT_TRUE(waitUntil([&] { return reads() > before; })) << "the lists are read again";
+    EXPECT_TRUE(waitUntil([&] { return adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_project")));
+}
+
 // Each input of the screen, on the app-wide component: the tabs' events and
 // the JQL tab's text, the direction, the layout, the fields offered and added.
 TEST_F(AdvancedSearchFlowTest, TheScreensInputsReachTheComponent)
