@@ -372,6 +372,10 @@ TEST_F(AdvancedSearchFlowTest, GenerateJqlFillsTheQuestionAndSearchRunsIt)
     site.clearRequests();
     shownItem(QStringLiteral("searchPages"))->setProperty("currentIndex", 1);
     ASSERT_TRUE(waitForItem(QStringLiteral("generateJql")));
+    // The button draws its own label: it reads what the button says.
+    auto *label = shownItem(QStringLiteral("generateJql"))->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Generate JQL"));
     QQuickItem *question = shownItem(QStringLiteral("naturalLanguageField"));
     ASSERT_TRUE(question);
     question->forceActiveFocus();
