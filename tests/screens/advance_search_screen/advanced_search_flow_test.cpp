@@ -140,6 +140,13 @@ TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
     pages->setProperty("currentIndex", 2);
     ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
     EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
+    // Shown again after an edit by hand, it holds the builder's query again.
+    shownItem(QStringLiteral("jqlField"))->setProperty("text", QStringLiteral("project = OTHER"));
+    pages->setProperty("currentIndex", 0);
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    pages->setProperty("currentIndex", 2);
+    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
+    EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
 }
 
 // Pulled down past its top, the builder reads its lists again and shows them anew.
