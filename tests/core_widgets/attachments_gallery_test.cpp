@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
@@ -138,6 +139,23 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
                 << item->property("text").toString().toStdString();
         }
         EXPECT_EQ(captions, 6);
+        // A sheet's tile holds a 128 x 128 card with room around it; a field's tile is 128 square
+        // and its card keeps an even inset.
+        int tiles = 0;
+        for (QQuickItem *tile : gallery->findChildren<QQuickItem *>()) {
+            if (!QByteArray(tile->metaObject()->className()).startsWith("AttachmentWidget"))
+                continue;
+            ++tiles;
+            const bool field = tile->property("isNotBottomSheet").toBool();
+            const QString name = tile->property("name").toString();
+            EXPECT_EQ(tile->size(), field ? QSizeF(128, 128) : QSizeF(138, 148)) << name.toStdString();
+            const QList<QQuickItem *> parts = tile->childItems();
+            const auto card = std::find_if(parts.begin(), parts.end(), [](QQuickItem *part) { return part->inherits("QQuickRectangle"); });
+            ASSERT_NE(card, parts.end()) << name.toStdString();
+            EXPECT_EQ(QRectF((*card)->position(), (*card)->size()), field ? QRectF(5, 5, 118, 118) : QRectF(5, 10, 128, 128))
+                << name.toStdString();
+        }
+        EXPECT_EQ(tiles, 6);
         EXPECT_EQ(testing_support::missingGlyphs(gallery), QStringList());
         gallery->setParentItem(nullptr);
     }
