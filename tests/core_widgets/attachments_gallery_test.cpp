@@ -12,6 +12,7 @@
 #include "support/warning_log.h"
 #include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
+#include "support/recording_file_opener.h"
 #include "support/scripted_file_picker.h"
 #include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
@@ -30,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,8 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(3000, 'x'));
     out.close();
+    auto opener = std::make_shared<RecordingFileOpener>();
+    theme.services.registerSingleton<FileOpener>(opener);
     {
         QQmlEngine engine;
         theme.attach(engine);
@@ -156,6 +160,15 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
                 << name.toStdString();
         }
         EXPECT_EQ(tiles, 6);
+        // A tap on a tile's picture opens its file.
+        const QList<QQuickItem *> all = gallery->findChildren<QQuickItem *>();
+        const auto photo = std::find_if(all.begin(), all.end(), [](QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).startsWith("AttachmentWidget")
+                   && item->property("name").toString() == QStringLiteral("photo.png");
+        });
+        ASSERT_NE(photo, all.end());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, (*photo)->mapToScene(QPointF((*photo)->width() / 2, 40)).toPoint());
+        EXPECT_EQ(opener->opened, QStringList{image});
         EXPECT_EQ(testing_support::missingGlyphs(gallery), QStringList());
         gallery->setParentItem(nullptr);
     }
