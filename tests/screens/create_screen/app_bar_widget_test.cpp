@@ -81,6 +81,8 @@ TEST_F(AppBarWidgetTest, TheTabBarShowsFromTwoTabs)
         EXPECT_EQ(shown(QStringLiteral("appBarTabs")), row.bar) << row.tabs;
         EXPECT_EQ(bar->implicitHeight(), row.height) << row.tabs;
         EXPECT_EQ(shown(QStringLiteral("appBarTab_%1").arg(row.tabs - 1)), row.bar) << row.tabs;
+        // A shown bar takes its own height below the title row; a hidden one none.
+        EXPECT_EQ(item(QStringLiteral("appBarTabs"))->height() > 0, row.bar) << row.tabs;
     }
     // The selected tab is the bar's current index.
     bar->setProperty("currentIndex", 1);
