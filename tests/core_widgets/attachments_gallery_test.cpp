@@ -12,6 +12,7 @@
 #include "support/warning_log.h"
 #include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
+#include "support/recording_file_opener.h"
 #include "support/scripted_file_picker.h"
 #include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
@@ -30,10 +31,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Trelliq_ThemePlugin)
@@ -94,6 +97,8 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(3000, 'x'));
     out.close();
+    auto opener = std::make_shared<RecordingFileOpener>();
+    theme.services.registerSingleton<FileOpener>(opener);
     {
         QQmlEngine engine;
         theme.attach(engine);
@@ -138,6 +143,32 @@ TEST_P(AttachmentsGallery, ShowsTilesAndPanelsWithoutWarnings)
                 << item->property("text").toString().toStdString();
         }
         EXPECT_EQ(captions, 6);
+        // A sheet's tile holds a 128 x 128 card with room around it; a field's tile is 128 square
+        // and its card keeps an even inset.
+        int tiles = 0;
+        for (QQuickItem *tile : gallery->findChildren<QQuickItem *>()) {
+            if (!QByteArray(tile->metaObject()->className()).startsWith("AttachmentWidget"))
+                continue;
+            ++tiles;
+            const bool field = tile->property("isNotBottomSheet").toBool();
+            const QString name = tile->property("name").toString();
+            EXPECT_EQ(tile->size(), field ? QSizeF(128, 128) : QSizeF(138, 148)) << name.toStdString();
+            const QList<QQuickItem *> parts = tile->childItems();
+            const auto card = std::find_if(parts.begin(), parts.end(), [](QQuickItem *part) { return part->inherits("QQuickRectangle"); });
+            ASSERT_NE(card, parts.end()) << name.toStdString();
+            EXPECT_EQ(QRectF((*card)->position(), (*card)->size()), field ? QRectF(5, 5, 118, 118) : QRectF(5, 10, 128, 128))
+                << name.toStdString();
+        }
+        EXPECT_EQ(tiles, 6);
+        // A tap on a tile's picture opens its file.
+        const QList<QQuickItem *> all = gallery->findChildren<QQuickItem *>();
+        const auto photo = std::find_if(all.begin(), all.end(), [](QQuickItem *item) {
+            return QByteArray(item->metaObject()->className()).startsWith("AttachmentWidget")
+                   && item->property("name").toString() == QStringLiteral("photo.png");
+        });
+        ASSERT_NE(photo, all.end());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, (*photo)->mapToScene(QPointF((*photo)->width() / 2, 40)).toPoint());
+        EXPECT_EQ(opener->opened, QStringList{image});
         EXPECT_EQ(testing_support::missingGlyphs(gallery), QStringList());
         gallery->setParentItem(nullptr);
     }

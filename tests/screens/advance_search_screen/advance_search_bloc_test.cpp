@@ -405,7 +405,16 @@ TEST_P(CloudWordsTest, TheAnswerIsSearchedAndLeadsTheNextBuilderSearch)
 {
     load();
     ASSERT_NO_FATAL_FAILURE(openSocket());
+    // The Search button is the busy mark while the answer is awaited, and back.
+    QList<bool> searching;
+    const auto recording = QObject::connect(bloc.get(), &BlocBase::stateChanged, bloc.get(), [&] {
+        searching << std::visit([](const auto &s) { return s.searching; }, bloc->state());
+    });
     send(SearchEvent{1, QStringLiteral("open issues of TRL"), {}, std::nullopt});
+    QObject::disconnect(recording);
+    ASSERT_FALSE(searching.isEmpty());
+    EXPECT_TRUE(searching.front());
+    EXPECT_FALSE(searching.back());
     ASSERT_EQ(host.prompts().size(), 1);
     EXPECT_EQ(host.prompts().front(),
               QStringLiteral("newMessage: ") + SearchPrompts::naturalLanguageInstruction + QStringLiteral("open issues of TRL\n"));

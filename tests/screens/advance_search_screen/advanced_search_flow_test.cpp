@@ -140,6 +140,29 @@ TEST_F(AdvancedSearchFlowTest, PickAProjectAndAStatusAndSearch)
     pages->setProperty("currentIndex", 2);
     ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
     EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
+    // Shown again after an edit by hand, it holds the builder's query again.
+    shownItem(QStringLiteral("jqlField"))->setProperty("text", QStringLiteral("project = OTHER"));
+    pages->setProperty("currentIndex", 0);
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    pages->setProperty("currentIndex", 2);
+    ASSERT_TRUE(waitForItem(QStringLiteral("jqlField")));
+    EXPECT_EQ(shownItem(QStringLiteral("jqlField"))->property("text").toString(), expected);
+}
+
+// Pulled down past its top, the builder reads its lists again and shows them anew.
+TEST_F(AdvancedSearchFlowTest, PullingTheFormDownReadsItsListsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchForm")));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    const auto reads = [&] { return site.requestsTo(QStringLiteral("/rest/api/2/project")).size(); };
+    const auto before = reads();
+    ASSERT_GT(before, 0);
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("fieldFormFlick"), 300, 200));
+    EXPECT_TRUE(waitUntil([&] { return reads() > before; })) << "the lists are read again";
+    EXPECT_TRUE(waitUntil([&] { return adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    EXPECT_TRUE(waitForItem(QStringLiteral("field_project")));
 }
 
 // Each input of the screen, on the app-wide component: the tabs' events and
@@ -356,6 +379,10 @@ TEST_F(AdvancedSearchFlowTest, GenerateJqlFillsTheQuestionAndSearchRunsIt)
     site.clearRequests();
     shownItem(QStringLiteral("searchPages"))->setProperty("currentIndex", 1);
     ASSERT_TRUE(waitForItem(QStringLiteral("generateJql")));
+    // The button draws its own label: it reads what the button says.
+    auto *label = shownItem(QStringLiteral("generateJql"))->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Generate JQL"));
     QQuickItem *question = shownItem(QStringLiteral("naturalLanguageField"));
     ASSERT_TRUE(question);
     question->forceActiveFocus();

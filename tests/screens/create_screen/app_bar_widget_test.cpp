@@ -1,5 +1,7 @@
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
+#include "support/await.h"
+#include "theme/theme.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testing_support::waitUntil;
 
 // The forms' top bar, loaded offscreen with the app's texts.
 class AppBarWidgetTest : public testing::Test
@@ -77,10 +81,30 @@ TEST_F(AppBarWidgetTest, TheTabBarShowsFromTwoTabs)
         EXPECT_EQ(shown(QStringLiteral("appBarTabs")), row.bar) << row.tabs;
         EXPECT_EQ(bar->implicitHeight(), row.height) << row.tabs;
         EXPECT_EQ(shown(QStringLiteral("appBarTab_%1").arg(row.tabs - 1)), row.bar) << row.tabs;
+        // A shown bar takes its own height below the title row; a hidden one none.
+        EXPECT_EQ(item(QStringLiteral("appBarTabs"))->height() > 0, row.bar) << row.tabs;
     }
     // The selected tab is the bar's current index.
     bar->setProperty("currentIndex", 1);
     EXPECT_TRUE(item(QStringLiteral("appBarTab_1"))->property("checked").toBool());
+}
+
+TEST_F(AppBarWidgetTest, TheSelectedTabReadsInItsColourAndTheOthersInTheirs)
+{
+    bar->setProperty("tabs", tabs(3));
+    bar->setProperty("currentIndex", 1);
+    const Theme &theme = scope.theme();
+    const ThemeColors colors = theme.colors();
+    const QColor selected = theme.legibleOn(colors.SelectedTab, colors.Background);
+    const QColor other = theme.legibleOn(colors.UnselectedTab, colors.Background);
+    ASSERT_NE(selected.name(), other.name());
+    for (int index = 0; index < 3; ++index) {
+        auto *label = item(QStringLiteral("appBarTab_%1").arg(index))->property("contentItem").value<QQuickItem *>();
+        ASSERT_TRUE(label) << index;
+        EXPECT_EQ(label->property("color").value<QColor>().name(QColor::HexArgb).toStdString(),
+                  (index == 1 ? selected : other).name(QColor::HexArgb).toStdString())
+            << index;
+    }
 }
 
 TEST_F(AppBarWidgetTest, GivenActionsAndLeadingTakeTheirPlaces)
@@ -96,6 +120,14 @@ TEST_F(AppBarWidgetTest, GivenActionsAndLeadingTakeTheirPlaces)
     EXPECT_TRUE(shown(QStringLiteral("ownAction")));
     EXPECT_TRUE(shown(QStringLiteral("ownLeading")));
     EXPECT_FALSE(shown(QStringLiteral("appBarCreate")));
+    // The title follows the leading control; without one it keeps its own inset from the edge.
+    QQuickItem *title = item(QStringLiteral("appBarTitle"));
+    QQuickItem *own = item(QStringLiteral("ownLeading"));
+    EXPECT_TRUE(waitUntil([&] {
+        return title->mapToItem(bar, QPointF()).x() == own->mapToItem(bar, QPointF(own->width(), 0)).x() + 8;
+    })) << title->mapToItem(bar, QPointF()).x() << " " << own->mapToItem(bar, QPointF(own->width(), 0)).x();
+    bar->setProperty("leading", QVariant::fromValue<QQmlComponent *>(nullptr));
+    EXPECT_TRUE(waitUntil([&] { return title->mapToItem(bar, QPointF()).x() == 16; })) << title->mapToItem(bar, QPointF()).x();
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 using testing_support::waitUntil;
@@ -84,6 +86,13 @@ TEST_P(CreateRequestViewTest, TheRequestSwitchChangesTheFormToTheRequestTypesFie
     ASSERT_TRUE(waitUntil([&] { return (toggle = shown(QStringLiteral("createRequestSwitch"))) && shown(QStringLiteral("field_summary")); }))
         << "the chosen request type's switch never showed";
     EXPECT_FALSE(toggle->property("checked").toBool());
+    // The switch says what it changes.
+    QQuickItem *row = shown(QStringLiteral("createRequestSwitchRow"));
+    ASSERT_TRUE(row);
+    const QList<QQuickItem *> parts = row->childItems();
+    EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [](const QQuickItem *part) {
+        return part->inherits("QQuickText") && part->property("text").toString() == QStringLiteral("Use request type fields");
+    }));
     EXPECT_FALSE(formHolds(QStringLiteral("raiseOnBehalfOf")));
     const qsizetype reads = requestFieldReads();
 

@@ -85,6 +85,10 @@ TEST(QuickCreateGroupsTest, TheFirstFieldGroupGivesTheLabelAndTheGroups)
                                          {QStringLiteral("All Projects"), {QStringLiteral("10000"), QStringLiteral("10001")}}}},
         {"no project options", formWith(QString(), false), QStringLiteral("Projekt"), std::nullopt},
         {"bad JSON", formWith(QStringLiteral("[{\"label\":")), QStringLiteral("Projekt"), std::nullopt},
+        // A group without a list of items names no project.
+        {"groups without items", formWith(QStringLiteral(R"([{"label":"Empty"},{"label":"Odd","items":{"value":"10000"}}])")),
+         QStringLiteral("Projekt"),
+         QList<QuickCreateGroups::Group>{{QStringLiteral("Empty"), {}}, {QStringLiteral("Odd"), {}}}},
         {"no field group", QStringLiteral("<p>Sign in</p>"), std::nullopt, std::nullopt},
     };
     for (const Case &row : cases) {

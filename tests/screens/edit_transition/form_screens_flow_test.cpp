@@ -328,6 +328,27 @@ TEST_F(FormScreensFlowTest, AnIssueThatCannotBeLoadedSaysSoOnBothScreens)
     EXPECT_TRUE(waitUntil([&] {
         return scope->app->toasts().text() == QStringLiteral("The issue could not be loaded.");
     }));
+    // Retry, and a pull on the error, each read the issue again.
+    const auto reads = [&] {
+        const QList<fake_jira::RecordedRequest> &all = site.requests();
+        return std::count_if(all.cbegin(), all.cend(), [](const fake_jira::RecordedRequest &request) {
+            return request.method == "GET" && request.path.contains(u"TRL-404");
+        });
+    };
+    const auto before = reads();
+    ASSERT_GT(before, 0);
+    // The toast stands over the button until its time is up.
+    scope->app->toasts().hide();
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("toastBar")); }));
+    tap(QStringLiteral("editRetry"));
+    ASSERT_TRUE(waitUntil([&] { return reads() > before; })) << "Retry reads the issue again";
+    // Failed again: the toast says so once the read has ended.
+    ASSERT_TRUE(waitForItem(QStringLiteral("toastBar")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("editError")));
+    scope->app->toasts().hide();
+    const auto retried = reads();
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("editError"), 300, 200));
+    EXPECT_TRUE(waitUntil([&] { return reads() > retried; })) << "a pull reads the issue again";
 }
 
 TEST_F(FormScreensFlowTest, TwoQuickTapsOnTheTransitionsBackArrowCloseItAlone)
@@ -366,6 +387,15 @@ TEST_F(FormScreensFlowTest, TheBackArrowAsksBeforeDiscardingAndTwoTabsKeepTheTal
     EXPECT_EQ(shownItem(QStringLiteral("editAppBar"))->height(), 100);
     ASSERT_TRUE(waitForItem(QStringLiteral("appBarTabs")));
     EXPECT_TRUE(waitForItem(QStringLiteral("field_summary"))) << "the first tab shows its field";
+    // The second tab shows its own field in place of the first's.
+    tap(QStringLiteral("appBarTab_1"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("field_description")) && !shownItem(QStringLiteral("field_summary"));
+    }));
+    tap(QStringLiteral("appBarTab_0"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownItem(QStringLiteral("field_summary")) && !shownItem(QStringLiteral("field_description"));
+    }));
 
     Dialogs &dialogs = scope->app->dialogs();
     tap(QStringLiteral("editBack"));

@@ -717,7 +717,18 @@ TEST_P(FieldFormTest, WideLayoutsOpenTheSheetsAsDialogsAndPhonesFromTheBottom)
         } else {
             EXPECT_NEAR(sheet.bottom(), window.height(), 1) << "a sheet from the bottom";
         }
-        EXPECT_EQ(itemNamed(window.contentItem(), QStringLiteral("fieldSheetHandle"))->isVisible(), !wide);
+        QQuickItem *handle = itemNamed(window.contentItem(), QStringLiteral("fieldSheetHandle"));
+        EXPECT_EQ(handle->isVisible(), !wide);
+        // The sheet's own view starts below a phone's handle, and at a dialog's top.
+        const QList<QQuickItem *> layers = popup->parentItem()->childItems();
+        const auto found = std::find_if(layers.begin(), layers.end(), [&](QQuickItem *layer) { return layer != popup; });
+        ASSERT_NE(found, layers.end());
+        QQuickItem *content = *found;
+        const qreal contentTop = content->mapToScene(QPointF()).y();
+        if (wide)
+            EXPECT_NEAR(contentTop, sheet.top(), 1);
+        else
+            EXPECT_GE(contentTop, handle->mapToScene(QPointF(0, handle->height())).y());
         click(itemNamed(window.contentItem(), QStringLiteral("multiSheetDone")));
         ASSERT_TRUE(waitUntil([&] { return form->multiSheet() == nullptr; }));
 

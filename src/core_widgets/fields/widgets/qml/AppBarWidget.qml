@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.Localization
@@ -107,8 +108,10 @@ ToolBar {
                     font.pixelSize: 15
                     font.weight: Font.Normal
                     font.family: "MontSerratMedium"
-                    palette.buttonText: tab.checked ? Theme.colors.SelectedTab : Theme.colors.UnselectedTab
-                    palette.windowText: tab.checked ? Theme.colors.SelectedTab : Theme.colors.UnselectedTab
+                    // The style draws a checked tab's label in its accent and the others in its foreground,
+                    // each as dark as it takes to read on the bar.
+                    Material.accent: Theme.legibleOn(Theme.colors.SelectedTab, Theme.colors.Background)
+                    Material.foreground: Theme.legibleOn(Theme.colors.UnselectedTab, Theme.colors.Background)
 
                     // The selected tab's mark: 2 thick in its colour, 12 in from either side.
                     Rectangle {
