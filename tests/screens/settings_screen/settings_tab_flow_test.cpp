@@ -664,6 +664,10 @@ TEST_F(SettingsTabletFlowTest, EachRowShowsItsScreenInThePaneBesideTheListAndIts
         ASSERT_TRUE(waitUntil([&] { return !paneScreen(); }));
         EXPECT_FALSE(dividerShown());
         EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+        // The profile's arrow brings the shell back on its Settings page in place of the pane.
+        if (QLatin1String(c.screen) == QLatin1String("editProfile"))
+            EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("page")),
+                      QStringLiteral("Settings"));
     }
 }
 
