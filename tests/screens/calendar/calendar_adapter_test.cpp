@@ -165,6 +165,7 @@ TEST_P(CalendarAdapterTest, ArrowsSearchTheirMonthAndTodayComesBackSelectingToda
 TEST_P(CalendarAdapterTest, AFilterSheetSearchesItsRowsTicksInTheComponentAndAppliesOnClose)
 {
     adapter->openFilter(QStringLiteral("status"));
+    EXPECT_EQ(adapter->filterSheet().toMap().value("kind"), QStringLiteral("status"));
     QVariantList rows = adapter->filterSheet().toMap().value("rows").toList();
     // A name that several issue types' statuses share (a team-managed project's "Done" beside
     // the site's) is one row: the search asks by name.

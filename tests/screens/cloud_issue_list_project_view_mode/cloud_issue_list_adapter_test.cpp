@@ -251,9 +251,13 @@ TEST_P(CloudIssueListAdapterTest, GroupingChecksItsRowAndGroupsWhenTheSheetClose
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows.at(1).toMap().value("checked").toBool());
     // Each row's leading mark: the status's arrow, the assignee's at-sign, the priority's ringed chevron.
+    QStringList titles;
     QStringList marks;
-    for (const QVariant &row : rows)
+    for (const QVariant &row : rows) {
+        titles << row.toMap().value("title").toString();
         marks << row.toMap().value("mark").toString();
+    }
+    EXPECT_EQ(titles, (QStringList{"Status", "Assignee", "Priority"}));
     EXPECT_EQ(marks, (QStringList{"arrowCircleRight", "alternateEmail", "priority"}));
     EXPECT_EQ(adapter->body(), QStringLiteral("rows"));
     adapter->groupSheetClosed();

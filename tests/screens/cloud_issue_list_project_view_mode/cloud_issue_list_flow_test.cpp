@@ -393,6 +393,17 @@ TEST_F(CloudIssueListFlowTest, QuickCreatesTypeIsPickedOnItsSheetAndANewOpeningS
     ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); })) << "the pick closes the picker";
     EXPECT_TRUE(create->property("opened").toBool()) << "the create sheet stays";
     EXPECT_EQ(chipLabel(), types.at(1).toMap().value("name").toString());
+    // Create sends the summary with the picked type; the sheet stays for the next one.
+    type(QStringLiteral("createSummary"), QStringLiteral("Picked by its sheet"));
+    tap(QStringLiteral("createSend"));
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/3/issue")).isEmpty(); }));
+    const QByteArray sent = site.requestsTo(QStringLiteral("/rest/api/3/issue")).constLast().body;
+    const json::value fields = json::parse(std::string_view(sent.constData(), size_t(sent.size()))).at("fields");
+    EXPECT_EQ(fields.at("summary").as_string(), "Picked by its sheet");
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    scope->app->dialogs().submit();
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_TRUE(create->property("opened").toBool());
 
     ASSERT_TRUE(closeSheet(create));
     ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListCreate"));

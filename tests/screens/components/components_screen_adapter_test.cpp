@@ -167,6 +167,8 @@ TEST_P(ComponentsScreenAdapterTest, ACardOpensItsIssuesAsAPageOrFromNineHundredW
     EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::listAndDetailsScreenName));
     EXPECT_EQ(adapter->paneProperties().value("jql"), QStringLiteral(R"(project = "TRL" AND component = "Backend")"));
     EXPECT_EQ(adapter->paneProperties().value("placeholder"), QStringLiteral("Select an issue"));
+    EXPECT_EQ(adapter->paneProperties().value("title"), QStringLiteral("Backend"));
+    EXPECT_EQ(adapter->paneProperties().value("isEmbedded"), true);
     const int depth = navigator.depth();
     adapter->tapComponent(1);
     EXPECT_EQ(navigator.depth(), depth);
@@ -196,6 +198,11 @@ TEST_P(ComponentsScreenAdapterTest, TheEditorAddsAndChangesOnceAndADeleteNeedsIt
     EXPECT_EQ(bodyOf(jira->requestsTo(QStringLiteral("/rest/api/3/component")).last()),
               boost::json::parse(R"({"name":"Web","project":"TRL","description":"client"})"));
 
+    // A row that is not listed has no actions.
+    const int listed = navigator.depth();
+    adapter->openActions(-1);
+    adapter->openActions(int(cardNames().size()));
+    EXPECT_EQ(navigator.depth(), listed);
     adapter->openActions(0);
     EXPECT_EQ(top().name, components_screens::actionsSheetName);
     navigator.pop(QStringLiteral("edit"));
