@@ -418,6 +418,25 @@ protected:
     TallCloudIssueListFlowTest() { windowSize = QSize(400, 1400); }
 };
 
+// A switch row of the filters sheet changes its flag, and Clear empties the filter with the
+// sheet left open.
+TEST_F(TallCloudIssueListFlowTest, AFilterSwitchRowAndClearChangeTheFilterFromTheSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(openList());
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QLatin1String("Loaded") && !adapter()->busy(); }));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListFilters"));
+    QObject *sheet = openSheet("cloudIssueListFiltersSheet");
+    ASSERT_TRUE(sheet);
+    tap(QStringLiteral("filterFlag_doneItems"));
+    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("doneItems").toBool() && !adapter()->busy(); }));
+    EXPECT_TRUE(adapter()->filtersActive());
+    tap(QStringLiteral("filtersClear"));
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->filtersActive() && !adapter()->busy(); }));
+    EXPECT_FALSE(adapter()->filters().value("doneItems").toBool());
+    EXPECT_TRUE(sheet->property("opened").toBool()) << "Clear leaves the sheet open";
+    ASSERT_TRUE(closeSheet(sheet));
+}
+
 // A filter's date is picked, not typed: the field takes no keys, a tap opens the day picker on
 // today (at the earliest its first offered day), and the picked day is the filter's; the cross
 // empties it.
