@@ -9,14 +9,19 @@ import Trelliq.CoreWidgets
 // The frame of the list sheets: on a phone a sheet from the bottom
 // that a drag on its handle moves between its snap points (fractions of the
 // available height) or closes; on a wide screen, when `dialogOnTablet` is
-// set, a dialog with a title. A tap beside it closes it.
+// set, a dialog with a title, or, when `panelOnTablet` is set, a panel as tall
+// as the window at its trailing edge. A tap beside it closes it.
 Popup {
     id: sheet
 
     property list<real> snaps: [0.6, 0.8, 1.0]
     property string title
     property bool dialogOnTablet: true
-    readonly property bool asDialog: dialogOnTablet && Navigator.isDesktopOrTablet
+    property bool panelOnTablet: false
+    /// The app reads right to left: the panel stands at the left edge.
+    property bool rightToLeft: false
+    readonly property bool asPanel: panelOnTablet && Navigator.isDesktopOrTablet
+    readonly property bool asDialog: dialogOnTablet && !asPanel && Navigator.isDesktopOrTablet
     property real fraction: snaps[0]
     // A sheet of one size: this height (when set) in place of the snap points.
     property real fixedHeight: 0
@@ -28,11 +33,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 0
-    width: Math.min(640, parent ? parent.width - (asDialog ? 32 : 0) : 0)
-    height: parent ? (asDialog ? parent.height * 0.7
-                               : fixedHeight > 0 ? Math.min(fixedHeight, parent.height) : parent.height * fraction) : 0
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (asDialog ? (parent.height - height) / 2 : parent.height - height) : 0
+    width: asPanel ? 300 : Math.min(640, parent ? parent.width - (asDialog ? 32 : 0) : 0)
+    height: parent ? (asPanel ? parent.height
+                              : asDialog ? parent.height * 0.7
+                                         : fixedHeight > 0 ? Math.min(fixedHeight, parent.height) : parent.height * fraction) : 0
+    x: parent ? (asPanel ? (rightToLeft ? 0 : parent.width - width) : (parent.width - width) / 2) : 0
+    y: parent ? (asPanel ? 0 : asDialog ? (parent.height - height) / 2 : parent.height - height) : 0
     onAboutToShow: fraction = snaps[0]
 
     // Qt closes a popup on the system back on Android alone.
@@ -54,17 +60,21 @@ Popup {
         }
     }
     background: Rectangle {
-        radius: 16
+        radius: sheet.asPanel ? 0 : 16
         color: Theme.colors.TextFieldBackground
     }
 
     ColumnLayout {
+        // Where the panel stands is its rule.
+        property bool sceneGeometry: sheet.asPanel
+
+        objectName: sheet.asPanel ? "sheetPanel" : ""
         anchors.fill: parent
         spacing: 0
 
         Item {
             objectName: "sheetHandle"
-            visible: !sheet.asDialog
+            visible: !sheet.asDialog && !sheet.asPanel
             Layout.fillWidth: true
             Layout.preferredHeight: 40
 

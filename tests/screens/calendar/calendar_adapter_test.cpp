@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
 
 #include <boost/json.hpp>
 
@@ -164,14 +165,18 @@ TEST_P(CalendarAdapterTest, ArrowsSearchTheirMonthAndTodayComesBackSelectingToda
 TEST_P(CalendarAdapterTest, AFilterSheetSearchesItsRowsTicksInTheComponentAndAppliesOnClose)
 {
     adapter->openFilter(QStringLiteral("status"));
+    EXPECT_EQ(adapter->filterSheet().toMap().value("kind"), QStringLiteral("status"));
     QVariantList rows = adapter->filterSheet().toMap().value("rows").toList();
-    ASSERT_EQ(rows.size(), loaded().statuses.size());
+    // A name that several issue types' statuses share (a team-managed project's "Done" beside
+    // the site's) is one row: the search asks by name.
+    QSet<QString> names;
+    for (const Status &status : loaded().statuses)
+        names.insert(status.name.value_or(QString()));
+    ASSERT_EQ(rows.size(), names.size());
     adapter->filterSearch(QStringLiteral("DONE"));
     rows = adapter->filterSheet().toMap().value("rows").toList();
-    ASSERT_GE(rows.size(), 1);
-    ASSERT_LT(rows.size(), loaded().statuses.size());
-    for (const QVariant &row : rows)
-        EXPECT_EQ(row.toMap().value("label"), QStringLiteral("Done"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().toMap().value("label"), QStringLiteral("Done"));
     const int shownRows = int(rows.size());
     EXPECT_FALSE(adapter->chips().toMap().value("status").toBool());
     adapter->toggleFilterRow(0);

@@ -250,6 +250,15 @@ TEST_P(CloudIssueListAdapterTest, GroupingChecksItsRowAndGroupsWhenTheSheetClose
     QVariantList rows = adapter->groupRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows.at(1).toMap().value("checked").toBool());
+    // Each row's leading mark: the status's arrow, the assignee's at-sign, the priority's ringed chevron.
+    QStringList titles;
+    QStringList marks;
+    for (const QVariant &row : rows) {
+        titles << row.toMap().value("title").toString();
+        marks << row.toMap().value("mark").toString();
+    }
+    EXPECT_EQ(titles, (QStringList{"Status", "Assignee", "Priority"}));
+    EXPECT_EQ(marks, (QStringList{"arrowCircleRight", "alternateEmail", "priority"}));
     EXPECT_EQ(adapter->body(), QStringLiteral("rows"));
     adapter->groupSheetClosed();
     ASSERT_TRUE(idle());
@@ -275,6 +284,9 @@ TEST_P(CloudIssueListAdapterTest, TheFiltersSheetChangesTheFilterAndClosingAppli
     adapter->toggleFilterOption(QStringLiteral("statuses"), 0);
     ASSERT_TRUE(idle());
     EXPECT_TRUE(adapter->filters().value("statuses").toList().first().toMap().value("selected").toBool());
+    // Status chips wear the colours of a status without a category, whatever their own.
+    EXPECT_EQ(adapter->filters().value("statusBackground").toString(), QStringLiteral("FirstStatusCategoryBackground"));
+    EXPECT_EQ(adapter->filters().value("statusForeground").toString(), QStringLiteral("FirstStatusCategoryForeground"));
     adapter->setFilterDate(QStringLiteral("createdFrom"), QStringLiteral("2024-03-01"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(adapter->filters().value("createdFrom").toString(), QStringLiteral("2024-03-01"));
@@ -710,6 +722,10 @@ TEST_P(CloudIssueListAdapterTest, QuickCreateMarksTheChosenTypeAndCreatesAnIssue
         moves += c.chosen != std::exchange(shown, c.chosen);
     }
     EXPECT_EQ(told.count(), moves) << "the view hears of each new choice";
+    // Opened again, the sheet starts on the first type.
+    adapter->quickCreateOpened();
+    EXPECT_EQ(adapter->quickCreate().value("chosen").toInt(), 0);
+    adapter->chooseCreateType(1);
 
     adapter->createIssue(QStringLiteral("Of the second type"));
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));

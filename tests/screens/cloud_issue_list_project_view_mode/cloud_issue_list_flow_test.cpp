@@ -121,6 +121,20 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->body() == QLatin1String("rows"); }));
     }
 
+    /// The open sheet of this name on the tab, once it has opened; null when it does not.
+    QObject *openSheet(const char *name) const
+    {
+        QQuickItem *tab = shownItem(QStringLiteral("cloudIssueList"));
+        QObject *sheet = tab ? tab->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+        return sheet && waitUntil([&] { return sheet->property("opened").toBool(); }) ? sheet : nullptr;
+    }
+
+    /// Closes the sheet and waits until it has gone.
+    static bool closeSheet(QObject *sheet)
+    {
+        return QMetaObject::invokeMethod(sheet, "close") && waitUntil([&] { return !sheet->property("visible").toBool(); });
+    }
+
     CloudIssueListAdapter *adapter() const
     {
         QQuickItem *tab = shownItem(QStringLiteral("cloudIssueList"));
@@ -352,12 +366,76 @@ TEST_F(CloudIssueListFlowTest, TheListFiltersByAnAvatarAndGroupsByStatus)
 
 }
 
+// Quick create's type is picked on its own sheet of radio rows, which closes with the pick; the
+// create sheet opened again starts on the first type.
+TEST_F(CloudIssueListFlowTest, QuickCreatesTypeIsPickedOnItsSheetAndANewOpeningStartsOnTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(openList());
+    const QVariantList types = adapter()->quickCreate().value("types").toList();
+    ASSERT_GE(types.size(), 2);
+    const auto chipLabel = [&] {
+        QQuickItem *chip = shownItem(QStringLiteral("createType"));
+        return chip ? chip->property("label").toString() : QString();
+    };
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListCreate"));
+    QObject *create = openSheet("createNewIssueSheet");
+    ASSERT_TRUE(create);
+    EXPECT_EQ(chipLabel(), types.at(0).toMap().value("name").toString());
+
+    tap(QStringLiteral("createType"));
+    QObject *picker = openSheet("createIssueTypeSheet");
+    ASSERT_TRUE(picker);
+    EXPECT_DOUBLE_EQ(picker->property("fraction").toDouble(), 0.3);
+    ASSERT_TRUE(waitForItem(QStringLiteral("createTypeRow_1")));
+    EXPECT_TRUE(shownItem(QStringLiteral("createTypeRow_0"))->property("checked").toBool());
+    EXPECT_FALSE(shownItem(QStringLiteral("createTypeRow_1"))->property("checked").toBool());
+    tap(QStringLiteral("createTypeRow_1"));
+    ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); })) << "the pick closes the picker";
+    EXPECT_TRUE(create->property("opened").toBool()) << "the create sheet stays";
+    EXPECT_EQ(chipLabel(), types.at(1).toMap().value("name").toString());
+    // Create sends the summary with the picked type; the sheet stays for the next one.
+    type(QStringLiteral("createSummary"), QStringLiteral("Picked by its sheet"));
+    tap(QStringLiteral("createSend"));
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/3/issue")).isEmpty(); }));
+    const QByteArray sent = site.requestsTo(QStringLiteral("/rest/api/3/issue")).constLast().body;
+    const json::value fields = json::parse(std::string_view(sent.constData(), size_t(sent.size()))).at("fields");
+    EXPECT_EQ(fields.at("summary").as_string(), "Picked by its sheet");
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    scope->app->dialogs().submit();
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_TRUE(create->property("opened").toBool());
+
+    ASSERT_TRUE(closeSheet(create));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListCreate"));
+    ASSERT_TRUE(openSheet("createNewIssueSheet"));
+    EXPECT_EQ(chipLabel(), types.at(0).toMap().value("name").toString());
+}
+
 // A phone as tall as the filters sheet, whose dates then stand inside the window.
 class TallCloudIssueListFlowTest : public CloudIssueListFlowTest
 {
 protected:
     TallCloudIssueListFlowTest() { windowSize = QSize(400, 1400); }
 };
+
+// A switch row of the filters sheet changes its flag, and Clear empties the filter with the
+// sheet left open.
+TEST_F(TallCloudIssueListFlowTest, AFilterSwitchRowAndClearChangeTheFilterFromTheSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(openList());
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QLatin1String("Loaded") && !adapter()->busy(); }));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListFilters"));
+    QObject *sheet = openSheet("cloudIssueListFiltersSheet");
+    ASSERT_TRUE(sheet);
+    tap(QStringLiteral("filterFlag_doneItems"));
+    ASSERT_TRUE(waitUntil([&] { return adapter()->filters().value("doneItems").toBool() && !adapter()->busy(); }));
+    EXPECT_TRUE(adapter()->filtersActive());
+    tap(QStringLiteral("filtersClear"));
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->filtersActive() && !adapter()->busy(); }));
+    EXPECT_FALSE(adapter()->filters().value("doneItems").toBool());
+    EXPECT_TRUE(sheet->property("opened").toBool()) << "Clear leaves the sheet open";
+    ASSERT_TRUE(closeSheet(sheet));
+}
 
 // A filter's date is picked, not typed: the field takes no keys, a tap opens the day picker on
 // today (at the earliest its first offered day), and the picked day is the filter's; the cross
@@ -612,6 +690,45 @@ TEST_F(CloudIssueTableFlowTest, InArabicTheRowsRunFromTheRight)
     ASSERT_TRUE(waitForItem(QStringLiteral("editSummaryField")));
     EXPECT_EQ(shownItem(QStringLiteral("editSummaryField"))->property("text").toString(),
               QString::fromUtf8(storedField(0, "summary").as_string().c_str()));
+}
+
+// On a tablet the column and filter sheets are the panel as tall as the window at its trailing
+// edge, the left in Arabic; the group-by sheet stays the sheet from the bottom.
+TEST_F(CloudIssueTableFlowTest, TheColumnAndFilterSheetsAreThePanelAtTheTrailingEdge)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_BP")));
+    tap(QStringLiteral("projectRow_others_BP"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_0")));
+    const auto placeOf = [](QObject *sheet) {
+        return QRectF(sheet->property("x").toReal(), sheet->property("y").toReal(), sheet->property("width").toReal(),
+                      sheet->property("height").toReal());
+    };
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListFields"));
+    QObject *fields = openSheet("cloudIssueListFieldsSheet");
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(placeOf(fields), QRectF(700, 0, 300, 800));
+    // It has no handle: its cross closes it.
+    EXPECT_FALSE(shownItem(QStringLiteral("sheetHandle")));
+    tap(QStringLiteral("fieldsSheetClose"));
+    ASSERT_TRUE(waitUntil([&] { return !fields->property("visible").toBool(); }));
+    // Closed, it reads the list again with its columns.
+    ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueRow_0")));
+    ASSERT_TRUE(waitUntil([&] { return !adapter()->busy(); }));
+
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
+    QObject *group = openSheet("cloudIssueListGroupBySheet");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(placeOf(group), QRectF(180, 800 * 0.7, 640, 800 * 0.3));
+    ASSERT_TRUE(closeSheet(group));
+
+    scope->app->texts().setLanguage(QStringLiteral("ar"), true);
+    ASSERT_TRUE(waitUntil([&] { return adapter()->kind() == QLatin1String("Loaded") && !adapter()->busy(); }));
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListFilters"));
+    QObject *filters = openSheet("cloudIssueListFiltersSheet");
+    ASSERT_TRUE(filters);
+    EXPECT_EQ(placeOf(filters), QRectF(0, 0, 300, 800));
+    ASSERT_TRUE(closeSheet(filters));
 }
 
 // From its first rows the table makes a screen of rows ahead, a row a frame beyond its end,

@@ -17,7 +17,8 @@
 
 // The List tab of the business project BP on the fake Cloud site at phone,
 // tablet and desktop sizes in both modes: loading, the rows (cards on a phone,
-// a table on a wider window), a date cell's day picker, groups, each sheet, an empty and a failed list,
+// a table on a wider window), a date cell's day picker, groups, each sheet (the column and filter
+// sheets as the tablet's side panel) and quick create's type picker, an empty and a failed list,
 // and Arabic. Each shot goes through the shared checks. With
 // TRELLIQ_SCREENSHOTS=DIR each is saved as DIR/cloud_list_<case>_<mode>.png.
 namespace {
@@ -117,6 +118,17 @@ TEST_P(CloudIssueListGallery, LoadingRowsGroupsSheetsEmptyFailedAndArabic)
     ASSERT_NO_FATAL_FAILURE(shootSheet("cloudIssueListFilters", "cloudIssueListFiltersSheet", "filters_sheet"));
     ASSERT_TRUE(waitUntil([&] { return rowsShown(); }));
     ASSERT_NO_FATAL_FAILURE(shootSheet("cloudIssueListCreate", "createNewIssueSheet", "create_sheet"));
+    // Quick create's type picker over its sheet: radio rows with the types' icons, the first marked.
+    ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListCreate"));
+    QObject *create = sheet("createNewIssueSheet");
+    ASSERT_TRUE(create && waitUntil([&] { return create->property("opened").toBool(); }));
+    tap(QStringLiteral("createType"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("createTypeRow_1")));
+    ASSERT_NO_FATAL_FAILURE(shoot("type_picker", false));
+    tap(QStringLiteral("createTypeRow_1"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("createTypeRow_1")); }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(create, "close"));
+    ASSERT_TRUE(waitUntil([&] { return !create->property("visible").toBool(); }));
 
     ASSERT_NO_FATAL_FAILURE(tapChip("cloudIssueListGroup"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupBy_status")));

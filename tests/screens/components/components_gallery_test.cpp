@@ -1,6 +1,6 @@
 // The components tab signed in to the fake Cloud site at phone, tablet and
-// desktop sizes in both modes: loading, the cards (three panes from 900 wide),
-// an empty search, the actions sheet, the editor and the delete dialog. Each
+// desktop sizes in both modes: loading, the cards (three panes from 900 wide, and
+// beside a component without issues no issue to show), an empty search, the actions sheet, the editor and the delete dialog. Each
 // shot goes through the shared checks. With TRELLIQ_SCREENSHOTS=DIR each is
 // saved as DIR/components_<case>_<mode>.png.
 #include "../project_mode_view_screen/project_app_flow_test.h"
@@ -66,6 +66,12 @@ TEST_P(ComponentsGallery, EveryStateSheetAndDialog)
         ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10100")));
         ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
         ASSERT_NO_FATAL_FAILURE(shoot("three_panes"));
+        // A component no issue carries: its empty list, and no issue to show beside it.
+        tap(QStringLiteral("componentCard_2"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("componentsPane_10102")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("issueListEmpty")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("detailsPlaceholder")));
+        ASSERT_NO_FATAL_FAILURE(shoot("no_issue_chosen"));
     } else {
         ASSERT_NO_FATAL_FAILURE(shoot("list"));
     }

@@ -142,6 +142,7 @@ TEST_P(ComponentsScreenAdapterTest, ACardOpensItsIssuesAsAPageOrFromNineHundredW
     EXPECT_EQ(top().name, components_screens::issuesScreenName);
     EXPECT_EQ(top().arguments.value("componentName"), QStringLiteral("Mobile"));
     EXPECT_EQ(top().arguments.value("projectKey"), QStringLiteral("TRL"));
+    EXPECT_EQ(top().arguments.value("projectId"), QStringLiteral("10000"));
     EXPECT_EQ(lastEvent("trelliq_components_item_selected").value("isTablet"), false);
     EXPECT_EQ(lastEvent("trelliq_components_item_selected").value("componentId"), QStringLiteral("10101"));
     EXPECT_EQ(lastEvent("trelliq_components_item_selected").value("archived"), false);
@@ -149,8 +150,11 @@ TEST_P(ComponentsScreenAdapterTest, ACardOpensItsIssuesAsAPageOrFromNineHundredW
     ComponentIssuesPage page(*services);
     page.setProperty("componentName", QStringLiteral("Mobile App"));
     page.setProperty("projectKey", QStringLiteral("TRL"));
+    page.setProperty("projectId", QStringLiteral("10000"));
     EXPECT_EQ(page.bodySource(), navigator.screenSource(issue_list_screens::screenName));
     EXPECT_EQ(page.bodyProperties().value("jql"), QStringLiteral(R"(project = "TRL" AND component = "Mobile App")"));
+    // The list belongs to its project.
+    EXPECT_EQ(page.bodyProperties().value("projectId"), QStringLiteral("10000"));
     navigator.pop();
 
     // At 900 wide the first component is chosen without a tap.
@@ -162,6 +166,9 @@ TEST_P(ComponentsScreenAdapterTest, ACardOpensItsIssuesAsAPageOrFromNineHundredW
     EXPECT_EQ(card(0).value("selected"), true);
     EXPECT_EQ(adapter->paneSource(), navigator.screenSource(issue_list_screens::listAndDetailsScreenName));
     EXPECT_EQ(adapter->paneProperties().value("jql"), QStringLiteral(R"(project = "TRL" AND component = "Backend")"));
+    EXPECT_EQ(adapter->paneProperties().value("placeholder"), QStringLiteral("Select an issue"));
+    EXPECT_EQ(adapter->paneProperties().value("title"), QStringLiteral("Backend"));
+    EXPECT_EQ(adapter->paneProperties().value("isEmbedded"), true);
     const int depth = navigator.depth();
     adapter->tapComponent(1);
     EXPECT_EQ(navigator.depth(), depth);
@@ -191,6 +198,11 @@ TEST_P(ComponentsScreenAdapterTest, TheEditorAddsAndChangesOnceAndADeleteNeedsIt
     EXPECT_EQ(bodyOf(jira->requestsTo(QStringLiteral("/rest/api/3/component")).last()),
               boost::json::parse(R"({"name":"Web","project":"TRL","description":"client"})"));
 
+    // A row that is not listed has no actions.
+    const int listed = navigator.depth();
+    adapter->openActions(-1);
+    adapter->openActions(int(cardNames().size()));
+    EXPECT_EQ(navigator.depth(), listed);
     adapter->openActions(0);
     EXPECT_EQ(top().name, components_screens::actionsSheetName);
     navigator.pop(QStringLiteral("edit"));

@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -433,6 +434,45 @@ TEST_P(DashboardWebViewTest, ThePageOpensSignedInItsBannersGoAndItsLinksOpenTheA
 }
 
 // The header's buttons and the more sheet's rows, tapped on the page as shown.
+/// The contrast ratio of two colours, as the web's accessibility rules reckon it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The header's title reads on its bar, and its icons show there, in light and dark mode.
+TEST_P(DashboardWebViewTest, TheHeadersTitleAndIconsReadOnItsBarInBothModes)
+{
+    QQuickItem *screen = openView();
+    ASSERT_NE(screen, nullptr);
+    auto *header = root->property("header").value<QQuickItem *>();
+    ASSERT_NE(header, nullptr);
+    auto *bar = header->property("background").value<QQuickItem *>();
+    ASSERT_NE(bar, nullptr);
+    const QColor light = bar->property("color").value<QColor>();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark) {
+            theme.theme->setDark(true);
+            ASSERT_TRUE(waitUntil([&] { return bar->property("color").value<QColor>() != light; }));
+        }
+        const QColor behind = bar->property("color").value<QColor>();
+        const QColor title = root->findChild<QObject *>(QStringLiteral("dashboardTitle"))->property("color").value<QColor>();
+        EXPECT_GE(contrast(title, behind), 4.5) << title.name().toStdString() << " on " << behind.name().toStdString();
+        for (const char *button : {"dashboardBack", "dashboardViewSwitch", "dashboardHome", "dashboardMore"}) {
+            auto *icon = root->findChild<QObject *>(QString::fromLatin1(button))->property("contentItem").value<QObject *>();
+            ASSERT_NE(icon, nullptr) << button;
+            EXPECT_GE(contrast(icon->property("color").value<QColor>(), behind), 3.0) << button;
+        }
+    }
+}
+
 TEST_P(DashboardWebViewTest, TheHeadersButtonsAndTheMoreSheetsRowsActOnThePage)
 {
     QQuickItem *screen = openView();

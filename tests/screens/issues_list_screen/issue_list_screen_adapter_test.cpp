@@ -415,6 +415,24 @@ TEST_P(IssueListScreenAdapterTest, ASearchThatFindsNothingEmptiesTheDetailsPane)
     EXPECT_EQ(toldPanes.value(toldPanes.size() - 1), QStringLiteral("empty"));
 }
 
+TEST_P(IssueListScreenAdapterTest, AGivenPlaceholderStandsInForTheDetailsOnlyWhileNoIssueIsShown)
+{
+    IssueListScreenAdapter &list = open(300, {}, true);
+    EXPECT_FALSE(panes->placeholderShown()) << "none given: the pane's own";
+    QSignalSpy told(panes.get(), &IssueListAndDetailsAdapter::detailsKeyChanged);
+    panes->setPlaceholder(QStringLiteral("Select an issue"));
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_FALSE(panes->placeholderShown()) << "the first issue's details are shown";
+
+    list.searchChanged(QStringLiteral("nothing has these words"));
+    clock.advanceMs(IssueListScreenAdapter::kSearchDebounceMs);
+    ASSERT_TRUE(waitUntil([&] { return list.kind() == QStringLiteral("IssuesLoaded") && list.cards()->rowCount() == 0; }));
+    EXPECT_TRUE(panes->placeholderShown());
+    EXPECT_EQ(panes->placeholder(), QStringLiteral("Select an issue"));
+    panes->setPlaceholder(QString());
+    EXPECT_FALSE(panes->placeholderShown());
+}
+
 TEST_P(IssueListScreenAdapterTest, ScrollingNearTheEndAsksForTheNextPageAndAppendsIt)
 {
     IssueListScreenAdapter &list = open(45);

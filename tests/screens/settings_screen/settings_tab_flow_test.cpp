@@ -8,6 +8,7 @@
 #include "core/navigation/toasts.h"
 #include "core/navigation/dialogs.h"
 #include "local_data/sqlite/app_database.h"
+#include "screens/settings_screen/view/profile/edit_profile_controller.h"
 #include "screens/settings_screen/view/settings_adapter.h"
 #include "screens/settings_screen/view/settings_rows_model.h"
 #include "screens/updates/update_manager.h"
@@ -423,6 +424,19 @@ TEST_F(SettingsProfileFlowTest, NothingChangedSaysSo)
     ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
 }
 
+// On a phone the system's back leaves the profile as its arrow does: the shell back on Settings.
+TEST_F(SettingsProfileFlowTest, TheSystemBackBringsTheShellBackOnSettings)
+{
+    openProfile();
+    QQuickItem *page = shownItem(QStringLiteral("editProfile"));
+    ASSERT_TRUE(page);
+    auto *controller = page->findChild<EditProfileController *>();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(QMetaObject::invokeMethod(controller, "systemBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsRows")));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("page")), QStringLiteral("Settings"));
+}
+
 TEST_F(SettingsProfileFlowTest, ThePasswordPagesBackArrowLeadsBackToTheProfileUnchanged)
 {
     openProfile();
@@ -664,7 +678,26 @@ TEST_F(SettingsTabletFlowTest, EachRowShowsItsScreenInThePaneBesideTheListAndIts
         ASSERT_TRUE(waitUntil([&] { return !paneScreen(); }));
         EXPECT_FALSE(dividerShown());
         EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("home"));
+        // The profile's arrow brings the shell back on its Settings page in place of the pane.
+        if (QLatin1String(c.screen) == QLatin1String("editProfile"))
+            EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("page")),
+                      QStringLiteral("Settings"));
     }
+}
+
+// On a tablet the profile's system back empties the pane and leaves the shell as it is.
+TEST_F(SettingsTabletFlowTest, TheProfilesSystemBackEmptiesThePane)
+{
+    openSettingsOnTablet();
+    const QVariantMap shell = scope->app->navigator().entries().constLast().arguments;
+    tap(QStringLiteral("editProfileButton"));
+    ASSERT_TRUE(waitUntil([&] { return paneScreenName() == QLatin1String("editProfile"); }));
+    auto *controller = paneScreen()->findChild<EditProfileController *>();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(QMetaObject::invokeMethod(controller, "systemBack"));
+    ASSERT_TRUE(waitUntil([&] { return !paneScreen(); }));
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments, shell) << "the shell is not replaced";
+    EXPECT_TRUE(shownItem(QStringLiteral("settingsRows")));
 }
 
 // The settings' update check against the maker's file host: a stand-in over

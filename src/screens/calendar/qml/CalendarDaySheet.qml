@@ -49,12 +49,15 @@ ListSheet {
                 Text {
                     id: subject
 
+                    property bool mayElide: true
+
                     x: 8
                     width: parent.width - 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: entry.modelData.subject
                     textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
+                    // One line, ended with an ellipsis where it is too long.
+                    elide: Text.ElideRight
                     font.bold: true
                     font.pixelSize: 14
                     color: entry.modelData.textColor

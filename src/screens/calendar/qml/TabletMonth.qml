@@ -107,12 +107,15 @@ Item {
                     height: 22
                     radius: 6
                     color: modelData.color
-                    // The subject runs to the bar's end and is cut there.
-                    clip: true
 
+                    // The subject runs to the bar's end, where an ellipsis ends it.
                     Text {
+                        property bool mayElide: true
+
                         x: 6
+                        width: bar.width - 12
                         anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
                         text: bar.modelData.subject
                         textFormat: Text.PlainText
                         font.bold: true

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QQmlEngine>
+#include <QSet>
 
 #include <algorithm>
 
@@ -384,10 +385,16 @@ QVariant CalendarAdapter::filterSheet() const
                     priority.isSelected.value_or(false), i, -1);
         }
     } else if (state && m_filterKind == u"status") {
+        // Issue types of one project may each have a status of the same name; the search
+        // asks by name, so each name is one row.
+        QSet<QString> listed;
         for (int i = 0; i < state->statuses.size(); ++i) {
             const Status &status = state->statuses.at(i);
-            if (holds(status.name, m_filterText))
-                add(status.name.value_or(QString()), QString(), status.isSelected.value_or(false), i, categoryOf(status));
+            const QString name = status.name.value_or(QString());
+            if (holds(status.name, m_filterText) && !listed.contains(name)) {
+                listed.insert(name);
+                add(name, QString(), status.isSelected.value_or(false), i, categoryOf(status));
+            }
         }
     }
     return QVariantMap{{QStringLiteral("kind"), m_filterKind},

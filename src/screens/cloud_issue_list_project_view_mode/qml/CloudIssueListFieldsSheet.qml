@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.Localization as L
 import Trelliq.CloudIssueListProjectViewMode
 
 // The columns: the shown fields, dragged into their order by their handles,
@@ -17,6 +18,9 @@ ListSheet {
 
     objectName: "cloudIssueListFieldsSheet"
     snaps: [1.0]
+    // A tablet has it as the panel at the trailing edge.
+    panelOnTablet: true
+    rightToLeft: L.AppTexts.rightToLeft
     title: "Fields"
     onAboutToShow: search.text = ""
 
@@ -33,6 +37,23 @@ ListSheet {
             width: parent.width
             spacing: 0
 
+            // The panel has no handle to drag away: a cross closes it.
+            Item {
+                visible: sheet.asPanel
+                width: parent.width
+                height: visible ? closeButton.height : 0
+                ToolButton {
+                    id: closeButton
+
+                    objectName: "fieldsSheetClose"
+                    anchors.right: parent.right
+                    onClicked: sheet.close()
+                    contentItem: GlyphIcon {
+                        name: "close"
+                        color: Theme.colors.GrayText
+                    }
+                }
+            }
             TextField {
                 id: search
 

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
+import Trelliq.Localization as L
 import Trelliq.CloudIssueListProjectViewMode
 
 // The list's filter: each tap changes the component's filter at once; the
@@ -14,6 +15,8 @@ ListSheet {
 
     readonly property var filters: list.filters
     readonly property real available: width - 24
+    readonly property color statusBackground: Theme.colors[filters.statusBackground ?? "UnselectedChip"]
+    readonly property color statusForeground: Theme.colors[filters.statusForeground ?? "GrayText"]
     // The sections below the switches, in their order: two dates or one list of options,
     // each option list showing as many as fit one pitch apart.
     readonly property var sections: [
@@ -23,13 +26,16 @@ ListSheet {
         { caption: "Labels", options: "labels", pitch: 108, avatars: false },
         { caption: "Priority", options: "priorities", pitch: 43, avatars: true },
         { caption: "Reporters", options: "reporters", pitch: 52, avatars: true },
-        { caption: "Status", options: "statuses", pitch: 128, avatars: false },
+        { caption: "Status", options: "statuses", pitch: 128, avatars: false, checkBox: true },
         { caption: "Updated", dates: [{ date: "updatedFrom", caption: "From" }, { date: "updatedTo", caption: "To" }] },
         { caption: "Work type", options: "issueTypes", pitch: 128, avatars: false }
     ]
 
     objectName: "cloudIssueListFiltersSheet"
     snaps: [0.3, 0.5, 1.0]
+    // A tablet has it as the panel at the trailing edge.
+    panelOnTablet: true
+    rightToLeft: L.AppTexts.rightToLeft
     title: "Filters"
 
     Flickable {
@@ -59,8 +65,9 @@ ListSheet {
                 }
             }
             Repeater {
-                model: [{ flag: "assignedToMe", title: "Assigned to me" }, { flag: "dueThisWeek", title: "Due this week" },
-                        { flag: "doneItems", title: "Done items" }]
+                model: [{ flag: "assignedToMe", title: "Assigned to me", icon: "person" },
+                        { flag: "dueThisWeek", title: "Due this week", icon: "calendarMonth" },
+                        { flag: "doneItems", title: "Done items", icon: "checkCircle" }]
                 delegate: ItemDelegate {
                     id: flagRow
 
@@ -71,8 +78,16 @@ ListSheet {
                     onClicked: sheet.list.toggleFilterFlag(modelData.flag)
                     contentItem: Item {
                         implicitHeight: 28
+                        GlyphIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            name: flagRow.modelData.icon
+                            color: Theme.colors.GrayText
+                        }
                         Label {
                             textFormat: Text.PlainText
+                            x: 32
                             anchors.verticalCenter: parent.verticalCenter
                             text: flagRow.modelData.title
                             color: Theme.colors.PrimaryText
@@ -163,6 +178,7 @@ ListSheet {
                                 required property int index
 
                                 readonly property bool avatar: section.modelData.avatars
+                                readonly property bool checkBox: section.modelData.checkBox ?? false
 
                                 objectName: "filterOption_" + section.modelData.options + "_" + index
                                 width: avatar ? 40 : section.modelData.pitch - 8
@@ -170,11 +186,21 @@ ListSheet {
                                 onClicked: sheet.list.toggleFilterOption(section.modelData.options, index)
                                 background: Rectangle {
                                     radius: option.avatar ? 20 : 6
-                                    color: option.avatar ? "transparent" : Theme.colors.UnselectedChip
+                                    color: option.avatar ? "transparent"
+                                         : option.checkBox ? sheet.statusBackground : Theme.colors.UnselectedChip
                                     border.width: option.modelData.selected ? 2 : 0
                                     border.color: Theme.colors.AccentColor
                                 }
                                 contentItem: Item {
+                                    CheckBox {
+                                        objectName: "filterStatusCheck_" + option.index
+                                        visible: option.checkBox
+                                        x: 2
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        scale: 0.7
+                                        checked: option.modelData.selected
+                                        onToggled: sheet.list.toggleFilterOption(section.modelData.options, option.index)
+                                    }
                                     NetworkImage {
                                         visible: option.modelData.icon !== ""
                                         x: option.avatar ? 3 : 6
@@ -187,12 +213,12 @@ ListSheet {
                                     Label {
                                         textFormat: Text.PlainText
                                         visible: !option.avatar
-                                        x: option.modelData.icon !== "" ? 26 : 6
+                                        x: option.checkBox ? 34 : option.modelData.icon !== "" ? 26 : 6
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: option.width - x - 6
                                         elide: Text.ElideRight
                                         text: option.modelData.name
-                                        color: Theme.colors.GrayText
+                                        color: option.checkBox ? sheet.statusForeground : Theme.colors.GrayText
                                     }
                                 }
                             }

@@ -31,8 +31,37 @@ ListSheet {
                 onClicked: sheet.list.selectGroup(modelData.fieldId)
                 contentItem: Item {
                     implicitHeight: 32
+                    GlyphIcon {
+                        objectName: "groupByMark"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        visible: groupRow.modelData.mark !== "priority"
+                        name: visible ? groupRow.modelData.mark : "chevronDown"
+                        color: Theme.colors.GrayText
+                    }
+                    // Priority's mark: an upward chevron inside an accent ring.
+                    Rectangle {
+                        objectName: "groupByPriorityMark"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: groupRow.modelData.mark === "priority"
+                        width: 20
+                        height: 20
+                        radius: 10
+                        color: "transparent"
+                        border.width: 2
+                        border.color: Theme.colors.AccentColor
+                        GlyphIcon {
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            name: "chevronUp"
+                            color: Theme.colors.AccentColor
+                        }
+                    }
                     Label {
                         textFormat: Text.PlainText
+                        x: 32
                         anchors.verticalCenter: parent.verticalCenter
                         text: groupRow.modelData.title
                         font.pixelSize: 16

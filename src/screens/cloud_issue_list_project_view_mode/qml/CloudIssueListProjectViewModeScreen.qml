@@ -40,11 +40,10 @@ Page {
         interactive: false
         spacing: 8
         model: 20
-        delegate: Rectangle {
+        delegate: ShimmerBox {
             width: ListView.view.width
             height: 100
             radius: 5
-            color: Theme.colors.ShimmerBase
         }
     }
 
@@ -164,13 +163,21 @@ Page {
                         }
                     }
                 }
+                // Opens and closes from its top.
                 CloudIssueTable {
-                    visible: group.expanded && adapter.tablet
+                    visible: adapter.tablet && height > 0
                     width: parent.width
-                    height: visible ? fullHeight : 0
+                    height: group.expanded && adapter.tablet ? fullHeight : 0
                     list: adapter
                     rows: group.modelData.rows
                     interactive: false
+
+                    Behavior on height {
+                        NumberAnimation {
+                            duration: Theme.animated ? 300 : 0
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
                 }
                 Repeater {
                     model: group.expanded && !adapter.tablet ? group.modelData.rows : null

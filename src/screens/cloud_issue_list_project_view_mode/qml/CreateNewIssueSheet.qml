@@ -14,12 +14,13 @@ ListSheet {
     required property CloudIssueListAdapter list
 
     readonly property var create: list.quickCreate
-    readonly property var types: create.types ?? []
-    readonly property var chosen: (create.chosen ?? -1) >= 0 ? types[create.chosen] : ({ name: "", icon: "" })
+    // Both from the one map, so that they never come from two different states of it.
+    readonly property var chosen: (create.types ?? [])[create.chosen ?? -1] ?? ({ name: "", icon: "" })
 
     objectName: "createNewIssueSheet"
     snaps: [0.4]
     dialogOnTablet: false
+    onAboutToShow: list.quickCreateOpened()
 
     Column {
         anchors.fill: parent
@@ -41,29 +42,13 @@ ListSheet {
                 objectName: "createType"
                 arrow: true
                 label: sheet.chosen.name
-                onClicked: typeMenu.open()
+                onClicked: typePicker.open()
                 NetworkImage {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
                     url: sheet.chosen.icon
-                }
-                Menu {
-                    id: typeMenu
-
-                    Repeater {
-                        model: sheet.types
-                        delegate: MenuItem {
-                            required property var modelData
-                            required property int index
-
-                            objectName: "createTypeRow_" + index
-                            text: modelData.name
-                            checkable: true
-                            checked: index === sheet.create.chosen
-                            onTriggered: sheet.list.chooseCreateType(index)
-                        }
-                    }
+                    errorSvg: GlyphIcons.svg("warning", Theme.colors.GrayText)
                 }
             }
             JPDFilterChip {
@@ -74,5 +59,11 @@ ListSheet {
                 onClicked: if (sheet.create.canCreate) sheet.list.createIssue(summary.text)
             }
         }
+    }
+
+    CreateIssueTypeSheet {
+        id: typePicker
+
+        list: sheet.list
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/cloud_issue_list_project_view_mode/view/cloud_issue_list_adapter.h"
 
+#include "app_util/status_colors.h"
 #include "app_util/transition_picker.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
@@ -296,11 +297,20 @@ QVariantList CloudIssueListAdapter::buildGroupRows() const
     QVariantList rows;
     if (!state)
         return rows;
-    const std::pair<const char *, const char *> choices[] = {
-        {"Status", "status"}, {"Assignee", "assignee"}, {"Priority", "priority"}};
-    for (const auto &[title, id] : choices)
+    // Each with its leading mark: a glyph's name, or "priority" for the ringed chevron.
+    struct Choice
+    {
+        const char *title;
+        const char *id;
+        const char *mark;
+    };
+    const Choice choices[] = {{"Status", "status", "arrowCircleRight"},
+                              {"Assignee", "assignee", "alternateEmail"},
+                              {"Priority", "priority", "priority"}};
+    for (const auto &[title, id, mark] : choices)
         rows << QVariantMap{{QStringLiteral("title"), QString::fromLatin1(title)},
                             {QStringLiteral("fieldId"), QString::fromLatin1(id)},
+                            {QStringLiteral("mark"), QString::fromLatin1(mark)},
                             {QStringLiteral("checked"), state->groupByField && state->groupByField->fieldId == id}};
     return rows;
 }
@@ -336,6 +346,9 @@ QVariantMap CloudIssueListAdapter::buildFilters() const
             {QStringLiteral("labels"), optionRows<FilterLabel>(f.labels, {})},
             {QStringLiteral("priorities"), optionRows(f.priorities, priorityIcon)},
             {QStringLiteral("statuses"), optionRows<FilterStatus>(f.statuses, {})},
+            // Status chips in the colours of a status without a category, whatever their own.
+            {QStringLiteral("statusBackground"), colorKeyName(StatusColors::backgroundKey(-1))},
+            {QStringLiteral("statusForeground"), colorKeyName(StatusColors::foregroundKey(-1))},
             {QStringLiteral("issueTypes"), optionRows(f.issueTypes, typeIcon)}};
 }
 
@@ -764,6 +777,11 @@ void CloudIssueListAdapter::dismissDatePicker()
     if (!std::exchange(m_datePick, std::nullopt))
         return;
     Q_EMIT datePickerChanged();
+}
+
+void CloudIssueListAdapter::quickCreateOpened()
+{
+    chooseCreateType(0);
 }
 
 void CloudIssueListAdapter::chooseCreateType(int index)

@@ -45,7 +45,7 @@ class CloudIssueListAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     /// The column sheet: { shown, available, shownCount, availableCount }, rows { fieldId, name, selected }.
     Q_PROPERTY(QVariant fieldGroups READ qmlFieldGroups NOTIFY fieldSheetChanged)
-    /// The group-by sheet's rows, each { title, fieldId, checked }.
+    /// The group-by sheet's rows, each { title, fieldId, mark, checked }: the mark a glyph's name, or "priority".
     Q_PROPERTY(QVariantList groupRows READ groupRows NOTIFY groupRowsChanged)
     /// The filters sheet: the switches, the dates and the options of each list.
     Q_PROPERTY(QVariant filters READ qmlFilters NOTIFY filtersChanged)
@@ -135,6 +135,8 @@ public:
     Q_INVOKABLE void pickDate(int year, int month, int day);
     Q_INVOKABLE void dismissDatePicker();
 
+    /// Quick create opens again on the first type.
+    Q_INVOKABLE void quickCreateOpened();
     Q_INVOKABLE void chooseCreateType(int index);
     /// Sends the summary with the chosen type; a blank one sends nothing.
     Q_INVOKABLE void createIssue(const QString &summary);

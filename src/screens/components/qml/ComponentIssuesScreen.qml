@@ -11,6 +11,7 @@ Page {
 
     required property string componentName
     required property string projectKey
+    property string projectId
 
     objectName: "componentIssuesScreen"
     background: Rectangle {
@@ -22,6 +23,7 @@ Page {
 
         componentName: screen.componentName
         projectKey: screen.projectKey
+        projectId: screen.projectId
         onInputsChanged: body.setSource(page.bodySource, page.bodyProperties)
     }
 

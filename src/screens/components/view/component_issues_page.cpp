@@ -39,6 +39,7 @@ QVariantMap ComponentIssuesPage::bodyProperties() const
     return m_services->navigator.screenProperties(
         issue_list_screens::screenName, {{QStringLiteral("jql"), component_rules::issuesJql(m_projectKey, m_componentName)},
                                          {QStringLiteral("title"), m_componentName},
+                                         {QStringLiteral("projectId"), m_projectId},
                                          {QStringLiteral("isEmbedded"), true}});
 }
 

@@ -17,6 +17,8 @@ class ComponentIssuesPage : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString componentName MEMBER m_componentName NOTIFY inputsChanged)
     Q_PROPERTY(QString projectKey MEMBER m_projectKey NOTIFY inputsChanged)
+    /// The project the list belongs to, as its project context.
+    Q_PROPERTY(QString projectId MEMBER m_projectId NOTIFY inputsChanged)
     Q_PROPERTY(QUrl bodySource READ bodySource NOTIFY inputsChanged)
     Q_PROPERTY(QVariantMap bodyProperties READ bodyProperties NOTIFY inputsChanged)
 public:
@@ -38,4 +40,5 @@ private:
     ComponentsServices *m_services = nullptr;
     QString m_componentName;
     QString m_projectKey;
+    QString m_projectId;
 };

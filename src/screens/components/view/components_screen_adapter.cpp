@@ -149,7 +149,8 @@ QVariantMap ComponentsScreenAdapter::paneProperties() const
         {{QStringLiteral("jql"), component_rules::issuesJql(projectKey(), name)},
          {QStringLiteral("title"), name},
          {QStringLiteral("projectId"), m_project.value(QStringLiteral("id")).toString()},
-         {QStringLiteral("isEmbedded"), true}});
+         {QStringLiteral("isEmbedded"), true},
+         {QStringLiteral("placeholder"), m_services->translate(QStringLiteral("selectAnIssue"), QStringLiteral("Select an issue"))}});
 }
 
 void ComponentsScreenAdapter::search(const QString &text)
@@ -199,7 +200,8 @@ void ComponentsScreenAdapter::tapComponent(int row)
     }
     m_services->navigator.push(components_screens::issuesScreenName,
                                {{QStringLiteral("componentName"), component.name.value_or(QString())},
-                                {QStringLiteral("projectKey"), projectKey()}});
+                                {QStringLiteral("projectKey"), projectKey()},
+                                {QStringLiteral("projectId"), m_project.value(QStringLiteral("id")).toString()}});
 }
 
 void ComponentsScreenAdapter::openActions(int row)

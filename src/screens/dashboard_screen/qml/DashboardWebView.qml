@@ -50,7 +50,12 @@ Page {
         }
     }
 
+    // On the page's own colour, where the title and the icons read in either mode.
     header: ToolBar {
+        background: Rectangle {
+            color: Theme.colors.Background
+        }
+
         RowLayout {
             anchors.fill: parent
 
@@ -80,7 +85,7 @@ Page {
                         anchors.verticalCenter: parent.verticalCenter
                         text: screen.title
                         elide: Text.ElideRight
-                        color: Theme.colors.PrimaryText
+                        color: Theme.colors.DashboardTitle
                     }
                     HomeSheetBadge {
                         id: badge

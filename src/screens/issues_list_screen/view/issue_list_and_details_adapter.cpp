@@ -42,6 +42,14 @@ IssuesBloc &IssueListAndDetailsAdapter::issues()
     return *m_bloc;
 }
 
+void IssueListAndDetailsAdapter::setPlaceholder(const QString &text)
+{
+    if (text == m_placeholder)
+        return;
+    m_placeholder = text;
+    Q_EMIT detailsKeyChanged();
+}
+
 QVariant IssueListAndDetailsAdapter::selectedIssue() const
 {
     return m_selected ? QVariant::fromValue(m_selected) : QVariant();

@@ -29,6 +29,10 @@ class IssueListAndDetailsAdapter : public BlocAdapter, public QQmlParserStatus
     /// The key of the issue the details pane shows, empty while it shows none; each new key
     /// (also the same one after a placeholder) builds a new details pane.
     Q_PROPERTY(QString detailsKey READ detailsKey NOTIFY detailsKeyChanged)
+    /// A text the details pane shows while it has no issue to show (the list loads, failed or
+    /// is empty); none: the pane's own placeholder.
+    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY detailsKeyChanged)
+    Q_PROPERTY(bool placeholderShown READ placeholderShown NOTIFY detailsKeyChanged)
     /// Files shared into the app that the issue picked from the list is to take.
     Q_PROPERTY(QStringList sharedFiles MEMBER m_sharedFiles NOTIFY sharedFilesChanged)
     /// What the details pane of `detailsKey` takes of them: all of them when its issue was
@@ -51,6 +55,9 @@ public:
     QVariant selectedIssue() const;
     QString detailsKey() const { return m_detailsKey; }
     QStringList detailsSharedFiles() const { return m_detailsSharedFiles; }
+    QString placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QString &text);
+    bool placeholderShown() const { return !m_placeholder.isEmpty() && m_detailsKey.isEmpty(); }
 
     /// The person tapped `issue` in the list. While files are shared its details pane takes
     /// them, as a page pushed from a phone's list does: a pane of its own, also when the
@@ -83,6 +90,7 @@ private:
     QString m_endPane = QStringLiteral("loading");
     model::IssuePtr m_selected;
     QString m_detailsKey;
+    QString m_placeholder;
     QStringList m_sharedFiles;
     /// The tapped issue whose pane is yet to come, empty when none waits.
     QString m_pickedKey;

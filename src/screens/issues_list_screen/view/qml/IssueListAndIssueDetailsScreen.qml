@@ -23,6 +23,8 @@ Page {
     property bool isHomePage: false
     // Files shared into the app: the issue tapped in the list takes them.
     property var sharedFiles: []
+    // Shown in place of the details while no issue is selected; none: the pane's own placeholder.
+    property string placeholder
 
     objectName: "issueListAndDetails"
     background: Rectangle {
@@ -34,6 +36,7 @@ Page {
 
         appWideList: screen.isHomePage
         sharedFiles: screen.sharedFiles
+        placeholder: screen.placeholder
     }
 
     CustomTwoPane {
@@ -58,7 +61,7 @@ Page {
                 id: detailsPane
 
                 anchors.fill: parent
-                visible: listAndDetails.endPane !== "empty"
+                visible: listAndDetails.endPane !== "empty" && !listAndDetails.placeholderShown
                 sharedFiles: listAndDetails.detailsSharedFiles
                 issueKey: listAndDetails.detailsKey
                 issue: listAndDetails.selectedIssue
@@ -69,6 +72,14 @@ Page {
                     target: listAndDetails
                     function onSelectedIssueRefreshed(issue) { detailsPane.updateIssue(issue) }
                 }
+            }
+            Text {
+                objectName: "detailsPlaceholder"
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                visible: listAndDetails.placeholderShown
+                text: listAndDetails.placeholder
+                color: Theme.colors.LightGrayText
             }
         }
     }

@@ -136,10 +136,14 @@ void EditProfileController::changePassword()
 
 void EditProfileController::back()
 {
-    if (!m_services)
-        return;
-    if (m_isTablet && m_services->hideSecondPane)
+    if (m_services)
+        m_services->navigator.replace(QStringLiteral("home"), {{QStringLiteral("page"), QStringLiteral("Settings")}});
+}
+
+void EditProfileController::systemBack()
+{
+    if (m_services && m_isTablet && m_services->hideSecondPane)
         m_services->hideSecondPane();
     else
-        m_services->navigator.replace(QStringLiteral("home"), {{QStringLiteral("page"), QStringLiteral("Settings")}});
+        back();
 }

@@ -45,9 +45,11 @@ public:
     Q_INVOKABLE void update(const QString &displayName, const QString &emailAddress, const QString &signature,
                             const QString &password);
     Q_INVOKABLE void changePassword();
-    /// The back arrow: the pane empties on a tablet; elsewhere the home
-    /// shell comes back on its Settings page.
+    /// The back arrow: the home shell comes back on its Settings page, in
+    /// place of the page or of the tablet's pane.
     Q_INVOKABLE void back();
+    /// The system's back: on a tablet it empties the pane; elsewhere as the back arrow.
+    Q_INVOKABLE void systemBack();
 
 Q_SIGNALS:
     void changed();

@@ -29,7 +29,7 @@ Page {
         isTablet: screen.isTablet
     }
 
-    Keys.onBackPressed: controller.back()
+    Keys.onBackPressed: controller.systemBack()
 
     header: ToolBar {
         background: Rectangle {
