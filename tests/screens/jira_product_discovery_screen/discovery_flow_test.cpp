@@ -27,6 +27,15 @@ protected:
         return title ? title->property("text").toString() : QString();
     }
 
+    /// Whether the popup holding the item stands fully shown (its fade-in over).
+    bool popupOpen(const QString &name) const
+    {
+        for (QQuickItem *item = shownItem(name); item; item = item->parentItem())
+            if (item->inherits("QQuickPopupItem"))
+                return item->opacity() == 1.0;
+        return false;
+    }
+
     /// The rows of the list shown; 0 when the view shows no idea.
     int cardCount() const
     {
@@ -108,6 +117,9 @@ TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
 
     tap(QStringLiteral("jpdFilterChip"));
     ASSERT_TRUE(waitForItem(QStringLiteral("filterSheet")));
+    // The sheet's scene once it stands open, not while it slides in.
+    ASSERT_TRUE(topStillItem(QStringLiteral("filterSheetClose")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("filterSheet")); }));
     expectScene(QStringLiteral("filter-fields"));
     EXPECT_FALSE(shownItem(QStringLiteral("filterSheetTitle"))) << "a phone shows the close button alone";
     // The fields by name: Assignee, Creator, Effort, Goals, Impact, Labels, Reporter, Roadmap, ...
@@ -121,6 +133,8 @@ TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
         now += n % 3 == 0 && n % 5 != 0 && n % 8 != 0;
     ASSERT_TRUE(waitUntil([&] { return cardCount() == now; })) << cardCount();
     ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_0")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("filterRow_0")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("filterSheet")); }));
     expectScene(QStringLiteral("filter-chosen"));
 
     // A second filter by its radio buttons: Impact "greater than", then a tap on the row of
@@ -164,6 +178,7 @@ TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
     ASSERT_TRUE(card);
     tap(card);
     ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("dialogSubmit")); }));
     QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
     ASSERT_TRUE(adapter);
     const QString opened = adapter->property("openedIdeaKey").toString();

@@ -2,6 +2,7 @@
 
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
 #include "screens/jira_product_discovery_screen/jpd_services.h"
+#include "screens/jira_product_discovery_screen/bloc/utilities_bloc/card_values.h"
 #include "screens/jira_product_discovery_screen/bloc/utilities_bloc/jpd_utilities.h"
 #include "screens/jira_product_discovery_screen/view/jira_product_discovery_adapter.h"
 
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <boost/json.hpp>
 
@@ -197,11 +199,14 @@ TEST_F(JiraProductDiscoveryAdapterTest, WithoutLanesThePhoneListsTheCardsAndTheC
         names << view.value<JPDFieldView>().viewName;
     EXPECT_FALSE(names.isEmpty());
     EXPECT_TRUE(names.contains("JPDSummaryFieldWidget")) << names.join(",").toStdString();
-    EXPECT_LE(first.value("pinned").toInt(), names.size());
 
+    EXPECT_EQ(first.value("pinned").toInt(), 3) << "the project's cards pin three fields";
+    EXPECT_EQ(names.size(), 3) << "only the pinned fields while collapsed";
     adapter->toggleCard("PD-39");
     EXPECT_TRUE(adapter->rows().first().toMap().value("expanded").toBool());
     EXPECT_EQ(adapter->rows().first().toMap().value("toggleText"), QStringLiteral("Less"));
+    EXPECT_EQ(adapter->rows().first().toMap().value("fields").toList().size(), adapter->bloc()->viewFields.size())
+        << "every field of the view once expanded";
     adapter->toggleCard("PD-39");
     EXPECT_FALSE(adapter->rows().first().toMap().value("expanded").toBool());
 }
@@ -314,7 +319,11 @@ TEST_F(JiraProductDiscoveryAdapterTest, TheWideTableListsLaneHeadingsAndTheirOpe
     EXPECT_EQ(table.kindAt(0, 1), QStringLiteral("lane"));
     EXPECT_EQ(table.data(table.index(0, 0), JpdTableModel::HeadingRole).toMap().value("lane"), 0);
     const int rows = table.rowCount();
+    QSignalSpy resets(&table, &QAbstractItemModel::modelReset);
+    QSignalSpy resetting(&table, &QAbstractItemModel::modelAboutToBeReset);
     adapter->toggleLane(0);
+    EXPECT_EQ(resetting.count(), 1) << "the table tells its view before and after it changes";
+    EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(table.rowCount(), rows - int(adapter->bloc()->swimlanes.first().cards.size()));
     EXPECT_EQ(table.data(table.index(0, 0), JpdTableModel::HeadingRole).toMap().value("expanded"), false);
 }
@@ -338,6 +347,45 @@ TEST_F(JiraProductDiscoveryAdapterTest, ATapOnACardOpensItsIdeaOnceAndMarksIt)
     ASSERT_TRUE(waitUntil([&] { return dialogs.title() == QStringLiteral("PD-1"); }));
     EXPECT_EQ(adapter->openedIdeaKey(), QStringLiteral("PD-1"));
     dialogs.dismiss();
+}
+
+// Only ideas on the Roadmap's first decorated option carry a stripe, in that decoration's colour.
+TEST_F(JiraProductDiscoveryAdapterTest, ACardsStripeMarksTheRoadmapsFirstOption)
+{
+    close();
+    namespace json = boost::json;
+    for (json::value &field : jira->discovery()->fields)
+        if (field.at("key") == "customfield_10103")
+            field.as_object()["configuration"] = json::object{
+                {"valueDecorations", json::array{json::object{{"backgroundColor", "#1F845A"}, {"logic", {{"==", {10210}}}}},
+                                                 json::object{{"backgroundColor", "#CE2E1C"}, {"logic", {{"==", {10211}}}}}}}};
+    make();
+    const auto &roadmap = adapter->bloc()->roadmapField;
+    ASSERT_TRUE(roadmap && roadmap->configuration && roadmap->configuration->valueDecorations);
+    const auto &first = roadmap->configuration->valueDecorations->first();
+    const QString firstOption = first.matchingValue().value_or(QString());
+    const QColor colour(first.backgroundColor.value_or(QString()));
+    ASSERT_TRUE(colour.isValid());
+    int striped = 0;
+    int plain = 0;
+    for (const QVariant &entry : adapter->rows()) {
+        const QVariantMap row = entry.toMap();
+        QString option;
+        for (const auto &idea : adapter->bloc()->ideas)
+            if (idea.key == row.value("key").toString() && idea.fields)
+                if (const auto *value = idea.fields->if_contains(roadmap->key->toStdString()))
+                    option = card_values::idText(*value).value_or(QString());
+        SCOPED_TRACE(row.value("key").toString().toStdString());
+        if (option == firstOption) {
+            EXPECT_EQ(row.value("stripe").value<QColor>(), colour);
+            ++striped;
+        } else {
+            EXPECT_FALSE(row.value("stripe").isValid());
+            ++plain;
+        }
+    }
+    EXPECT_GT(striped, 0);
+    EXPECT_GT(plain, 0);
 }
 
 TEST_F(JiraProductDiscoveryAdapterTest, AMissingProjectSendsNothingAndKeepsNoHomePage)

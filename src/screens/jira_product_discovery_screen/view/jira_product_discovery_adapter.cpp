@@ -252,20 +252,23 @@ QVariantMap JiraProductDiscoveryAdapter::laneHeading(int lane) const
 QVariantMap JiraProductDiscoveryAdapter::cardRow(const JiraProductDiscoveryCard &card, int lane) const
 {
     const JPDViewContext context = viewContext();
-    QVariantList fields;
     const QList<JPDFieldWidget> shown = jpd_screen_rows::shownFields(card);
-    for (const JPDFieldWidget &widget : shown)
-        fields.append(QVariant::fromValue(widget.build(context)));
+    const int pinned = jpd_screen_rows::pinnedCount(m_bloc->cardConfiguration, shown.size());
+    const bool expanded = m_expandedCards.contains(card.key);
+    // The pinned fields always, the others while the card is expanded.
+    QVariantList fields;
+    for (qsizetype n = 0; n < (expanded ? shown.size() : pinned); ++n)
+        fields.append(QVariant::fromValue(shown[n].build(context)));
     const std::optional<QColor> stripe = jpd_screen_rows::stripeColor(*m_bloc, card.key);
     return {{QStringLiteral("kind"), QStringLiteral("card")},
             {QStringLiteral("key"), card.key},
             {QStringLiteral("summary"), card.summary()},
             {QStringLiteral("lane"), lane},
             {QStringLiteral("fields"), fields},
-            {QStringLiteral("pinned"), jpd_screen_rows::pinnedCount(m_bloc->cardConfiguration, shown.size())},
+            {QStringLiteral("pinned"), pinned},
             {QStringLiteral("stripe"), stripe ? QVariant(*stripe) : QVariant()},
-            {QStringLiteral("expanded"), m_expandedCards.contains(card.key)},
-            {QStringLiteral("toggleText"), m_expandedCards.contains(card.key)
+            {QStringLiteral("expanded"), expanded},
+            {QStringLiteral("toggleText"), expanded
                                                ? translate(QStringLiteral("less"), QStringLiteral("Less"))
                                                : translate(QStringLiteral("more"), QStringLiteral("More"))},
             {QStringLiteral("opened"), m_bloc->openedIdeaKey == card.key}};

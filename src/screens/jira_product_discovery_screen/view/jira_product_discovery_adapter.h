@@ -33,7 +33,8 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(double shortestSide MEMBER m_shortestSide NOTIFY inputsChanged)
     Q_PROPERTY(bool wide READ wide NOTIFY inputsChanged)
     /// The phone list: lane headings { kind: "lane", lane, text, emoji, color, onLight, countText,
-    /// expanded } and cards { kind: "card", key, lane, fields, pinned, stripe, expanded, opened }.
+    /// expanded } and cards { kind: "card", key, lane, fields (the pinned ones, all while expanded),
+    /// pinned, stripe, expanded, toggleText, opened }.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     /// The wide table's columns: { key, name, icon }, in the view's order.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY rowsChanged)

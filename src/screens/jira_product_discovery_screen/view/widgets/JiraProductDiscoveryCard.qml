@@ -40,10 +40,8 @@ Rectangle {
             model: card.row.fields
             delegate: JPDFieldViewHost {
                 required property jpdFieldView modelData
-                required property int index
 
                 Layout.fillWidth: true
-                visible: index < card.row.pinned || card.row.expanded
                 fieldView: modelData
                 discovery: card.discovery
             }
