@@ -97,6 +97,17 @@ protected:
         const QString heading = wide ? QStringLiteral("jpdCell_0_0") : QStringLiteral("jpdLane_0");
         ASSERT_TRUE(waitForItem(heading));
         ASSERT_NO_FATAL_FAILURE(shoot("lanes"));
+        if (wide) {
+            // A heading row's other cells take the lane colour; an idea's cells stay clear.
+            EXPECT_GT(shownItem(QStringLiteral("jpdCell_0_1"))->property("color").value<QColor>().alpha(), 0);
+            EXPECT_EQ(shownItem(QStringLiteral("jpdCell_1_1"))->property("color").value<QColor>().alpha(), 0);
+        } else {
+            // Captions lead on the reading side: right in Arabic, left otherwise.
+            QQuickItem *caption = topShownItem(QStringLiteral("fieldCaption"));
+            ASSERT_TRUE(caption);
+            EXPECT_EQ(caption->property("effectiveHorizontalAlignment").toInt(),
+                      int(GetParam().arabic ? Qt::AlignRight : Qt::AlignLeft));
+        }
         QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
         ASSERT_TRUE(adapter);
         const int rows = adapter->property("rows").toList().size();

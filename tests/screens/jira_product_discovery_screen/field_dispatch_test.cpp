@@ -17,7 +17,7 @@ JPDFieldWidget widgetOf(Kind kind, bool inView, std::optional<bool> details = st
     return JPDFieldWidget{QStringLiteral("PD-1"), kind, std::move(value), field, details};
 }
 
-const JPDViewContext phone{400, false, false};
+const JPDViewContext phone{400, false};
 
 // Each kind's view class; the kinds without a view draw an empty box.
 TEST(FieldDispatch, EachKindHasItsView)
@@ -110,14 +110,13 @@ TEST(FieldDispatch, CaptionAndWidthFollowTheScreen)
         double width;
     };
     const Case cases[] = {
-        {{400, false, false}, std::nullopt, {true, 0.25, 400, false}, -1},
-        {{400, true, false}, std::nullopt, {true, 0.25, 400, false}, -1},
+        {{400, false}, std::nullopt, {true, 0.25, 400}, -1},
+        {{400, true}, std::nullopt, {true, 0.25, 400}, -1},
         // Exactly 600 is still a phone for the field views.
-        {{600, true, false}, std::nullopt, {true, 0.25, 400, false}, -1},
-        {{601, false, false}, std::nullopt, {false, 0.15, 600, false}, -1},
-        {{601, true, false}, std::nullopt, {false, 0.15, 600, false}, 150},
-        {{601, true, false}, true, {true, 0.15, 600, false}, 150},
-        {{400, false, true}, std::nullopt, {true, 0.25, 400, true}, -1},
+        {{600, true}, std::nullopt, {true, 0.25, 400}, -1},
+        {{601, false}, std::nullopt, {false, 0.15, 600}, -1},
+        {{601, true}, std::nullopt, {false, 0.15, 600}, 150},
+        {{601, true}, true, {true, 0.15, 600}, 150},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.context.shortestSide);
@@ -126,7 +125,6 @@ TEST(FieldDispatch, CaptionAndWidthFollowTheScreen)
         EXPECT_EQ(view.showCaption, c.caption.shown);
         EXPECT_EQ(view.captionWidthFactor, c.caption.widthFactor);
         EXPECT_EQ(view.captionWeight, c.caption.weight);
-        EXPECT_EQ(view.alignRight, c.caption.alignRight);
         EXPECT_EQ(view.width, c.width);
     }
 }

@@ -133,7 +133,7 @@ QVariant toVariant(const boost::json::value &value)
 Caption captionOf(const JPDViewContext &context, bool isDetails)
 {
     const bool tablet = context.isTablet();
-    return Caption{!tablet || isDetails, tablet ? 0.15 : 0.25, tablet ? 600 : 400, context.rightToLeft};
+    return Caption{!tablet || isDetails, tablet ? 0.15 : 0.25, tablet ? 600 : 400};
 }
 
 } // namespace jpd_field_views
@@ -158,7 +158,6 @@ JPDFieldView JPDFieldWidget::build(const JPDViewContext &context) const
     view.showCaption = caption.shown;
     view.captionWidthFactor = caption.widthFactor;
     view.captionWeight = caption.weight;
-    view.alignRight = caption.alignRight;
     view.width = JPDTheme::getJpdFieldsWidth(context.shortestSide, context.hasLanes).value_or(-1);
     view.value = jpd_field_views::toVariant(value);
     view.valueText = jpd_field_views::plainText(value);

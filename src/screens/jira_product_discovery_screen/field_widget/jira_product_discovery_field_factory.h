@@ -11,13 +11,12 @@
 
 #include <optional>
 
-/// Where a field view is drawn: the screen's shortest side, whether the view shows lanes and
-/// whether the app runs right to left.
+/// Where a field view is drawn: the screen's shortest side and whether the view shows lanes.
+/// Right to left, the app's mirrored layout turns the views' leading alignment to the right.
 struct JPDViewContext
 {
     double shortestSide = 0;
     bool hasLanes = false;
-    bool rightToLeft = false;
 
     /// Tablet and wide screen: the shortest side is more than 600.
     bool isTablet() const { return shortestSide > 600; }
@@ -40,7 +39,6 @@ struct JPDFieldView
     Q_PROPERTY(bool showCaption MEMBER showCaption)
     Q_PROPERTY(double captionWidthFactor MEMBER captionWidthFactor)
     Q_PROPERTY(int captionWeight MEMBER captionWeight)
-    Q_PROPERTY(bool alignRight MEMBER alignRight)
     Q_PROPERTY(double width MEMBER width)
     Q_PROPERTY(QVariant value MEMBER value)
     Q_PROPERTY(QString valueText MEMBER valueText)
@@ -58,7 +56,6 @@ public:
     bool showCaption = true;
     double captionWidthFactor = 0.25;
     int captionWeight = 400;
-    bool alignRight = false;
     /// -1: the value's natural width.
     double width = -1;
     QVariant value;
@@ -109,13 +106,12 @@ QString plainText(const boost::json::value &value);
 QVariant toVariant(const boost::json::value &value);
 
 /// A field's caption: hidden on a tablet card, else a quarter of the screen's width (15 % on a
-/// tablet), weight 600 on a tablet and 400 otherwise, right-aligned right to left.
+/// tablet), weight 600 on a tablet and 400 otherwise.
 struct Caption
 {
     bool shown = true;
     double widthFactor = 0.25;
     int weight = 400;
-    bool alignRight = false;
     bool operator==(const Caption &) const = default;
 };
 Caption captionOf(const JPDViewContext &context, bool isDetails);

@@ -7,7 +7,6 @@
 #include "screens/jira_product_discovery_screen/jpd_services.h"
 #include "screens/jira_product_discovery_screen/bloc/utilities_bloc/jpd_utilities.h"
 
-#include <QGuiApplication>
 #include <QQmlEngine>
 
 using namespace jpd;
@@ -228,7 +227,7 @@ QVariantList JiraProductDiscoveryAdapter::columns() const
 
 JPDViewContext JiraProductDiscoveryAdapter::viewContext() const
 {
-    return JPDViewContext{m_shortestSide, !m_lanes.isEmpty(), QGuiApplication::layoutDirection() == Qt::RightToLeft};
+    return JPDViewContext{m_shortestSide, !m_lanes.isEmpty()};
 }
 
 QVariantMap JiraProductDiscoveryAdapter::laneHeading(int lane) const

@@ -26,7 +26,7 @@ RowLayout {
         // Cut with an ellipsis where the room ends.
         readonly property bool mayElide: true
         maximumLineCount: 1
-        horizontalAlignment: view.fieldView.alignRight ? Text.AlignRight : Text.AlignLeft
+        horizontalAlignment: Text.AlignLeft
         font.family: JPDTheme.jpdFieldsValuesStyle.font.family
         font.weight: JPDTheme.jpdFieldsValuesStyle.font.weight
         font.pixelSize: 14

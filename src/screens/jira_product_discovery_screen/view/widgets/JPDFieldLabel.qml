@@ -10,6 +10,7 @@ Label {
 
     property jpdFieldView fieldView
 
+    objectName: "fieldCaption"
     visible: caption.fieldView.showCaption
     Layout.preferredWidth: visible ? (caption.Window.width * caption.fieldView.captionWidthFactor) : 0
     textFormat: Text.PlainText
@@ -18,7 +19,7 @@ Label {
     // Cut with an ellipsis where the room ends.
     readonly property bool mayElide: true
     maximumLineCount: 1
-    horizontalAlignment: caption.fieldView.alignRight ? Text.AlignRight : Text.AlignLeft
+    horizontalAlignment: Text.AlignLeft
     font.family: JPDTheme.fontFamily
     font.pixelSize: 12
     font.weight: caption.fieldView.captionWeight
