@@ -40,7 +40,7 @@ void registerProjectToolsServices(GetIt &services)
         AppServices &app = *services.get<AppServices>();
         AppTexts &texts = app.texts();
         return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences(), app.toasts(), app.clock(),
-            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }, &app.dialogs()});
     });
     services.registerLazySingleton<ReportsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

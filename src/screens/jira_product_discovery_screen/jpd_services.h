@@ -6,6 +6,7 @@
 
 class ApiService;
 class Clock;
+class Dialogs;
 class SharedPreferenceWrapper;
 class Toasts;
 
@@ -18,4 +19,6 @@ struct JpdServices
     Clock &clock;
     /// The app's text of a key, else the fallback.
     std::function<QString(const QString &key, const QString &fallback)> translate;
+    /// Where an idea's details open; none leaves them closed.
+    Dialogs *dialogs = nullptr;
 };

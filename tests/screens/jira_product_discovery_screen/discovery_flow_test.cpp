@@ -27,8 +27,20 @@ protected:
         return title ? title->property("text").toString() : QString();
     }
 
+    /// Whether the popup holding the item stands fully shown (its fade-in over).
+    bool popupOpen(const QString &name) const
+    {
+        for (QQuickItem *item = shownItem(name); item; item = item->parentItem())
+            if (item->inherits("QQuickPopupItem"))
+                return item->opacity() == 1.0;
+        return false;
+    }
+
+    /// The rows of the list shown; 0 when the view shows no idea.
     int cardCount() const
     {
+        if (shownItem(QStringLiteral("jpdEmpty")))
+            return 0;
         QQuickItem *cards = shownItem(QStringLiteral("jpdCards"));
         return cards ? cards->property("count").toInt() : -1;
     }
@@ -105,6 +117,9 @@ TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
 
     tap(QStringLiteral("jpdFilterChip"));
     ASSERT_TRUE(waitForItem(QStringLiteral("filterSheet")));
+    // The sheet's scene once it stands open, not while it slides in.
+    ASSERT_TRUE(topStillItem(QStringLiteral("filterSheetClose")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("filterSheet")); }));
     expectScene(QStringLiteral("filter-fields"));
     EXPECT_FALSE(shownItem(QStringLiteral("filterSheetTitle"))) << "a phone shows the close button alone";
     // The fields by name: Assignee, Creator, Effort, Goals, Impact, Labels, Reporter, Roadmap, ...
@@ -118,6 +133,8 @@ TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
         now += n % 3 == 0 && n % 5 != 0 && n % 8 != 0;
     ASSERT_TRUE(waitUntil([&] { return cardCount() == now; })) << cardCount();
     ASSERT_TRUE(waitForItem(QStringLiteral("filterRow_0")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("filterRow_0")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("filterSheet")); }));
     expectScene(QStringLiteral("filter-chosen"));
 
     // A second filter by its radio buttons: Impact "greater than", then a tap on the row of
@@ -136,6 +153,44 @@ TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
     tap(QStringLiteral("filterSheetClose"));
     EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("filterSheet")); }));
     EXPECT_EQ(cardCount(), 35);
+}
+
+// Projects, PD, a view picked, a card tapped: the idea opens over the screen with its key and
+// summary; closing it leaves the card marked as the opened one.
+TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
+    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    tap(QStringLiteral("jpdViewsButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdViewRow_3")));
+    tap(QStringLiteral("jpdViewRow_3"));
+    ASSERT_TRUE(waitUntil([&] { return heading() == QStringLiteral("Next up"); })) << heading().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return cardCount() > 0; }));
+    QObject *picker = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdViewPicker"));
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); })) << "the picker has closed";
+    expectScene(QStringLiteral("next-up"));
+
+    QQuickItem *card = topStillItem(QStringLiteral("jpdCard_0"));
+    ASSERT_TRUE(card);
+    tap(card);
+    ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("dialogSubmit")); }));
+    QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+    ASSERT_TRUE(adapter);
+    const QString opened = adapter->property("openedIdeaKey").toString();
+    EXPECT_TRUE(opened.startsWith(QStringLiteral("PD-"))) << opened.toStdString();
+    QQuickItem *message = shownItem(QStringLiteral("dialogMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->property("text").toString().isEmpty()) << "the idea's summary";
+    expectScene(QStringLiteral("idea-open"));
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_TRUE(shownItem(QStringLiteral("jpdCards")));
+    EXPECT_TRUE(adapter->property("rows").toList().first().toMap().value(QStringLiteral("opened")).toBool());
 }
 
 } // namespace

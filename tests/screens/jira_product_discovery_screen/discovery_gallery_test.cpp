@@ -1,6 +1,8 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
+#include "app/localization/app_texts.h"
 #include "qml/shot_checks.h"
+#include "support/view_probes.h"
 #include "support/fake_jira/discovery_project.h"
 #include "support/fake_jira/discovery_routes.h"
 #include "support/fake_jira/fault.h"
@@ -23,6 +25,7 @@ struct DiscoveryMode
     const char *name;
     bool dark;
     QSize size;
+    bool arabic = false;
 };
 
 class DiscoveryGallery : public ProjectAppFlowTest, public testing::WithParamInterface<DiscoveryMode>
@@ -33,6 +36,10 @@ protected:
         useCloud();
         windowSize = GetParam().size;
         project = fake_jira::DiscoveryRoutes::install(site, 12);
+        // The test machine has no colour emoji face: the views' emoji stay out of the shots.
+        for (auto &set : project->viewsets)
+            for (auto &view : set.at("views").as_array())
+                view.as_object()["emoji"] = nullptr;
     }
 
     void prepare() override
@@ -45,9 +52,18 @@ protected:
         });
     }
 
+    void TearDown() override
+    {
+        if (GetParam().arabic)
+            scope->app->texts().setLanguage(QStringLiteral("en"), false);
+        ProjectAppFlowTest::TearDown();
+    }
+
     void shoot(const char *name, bool overPage = true)
     {
         SCOPED_TRACE(name);
+        if (GetParam().arabic)
+            EXPECT_EQ(testing_support::missingGlyphs(view->window()->contentItem()), QStringList());
         QQuickWindow &window = *view->window();
         const QString file = QStringLiteral("jpd_%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam().name));
         testing_support::checkShot(window, file, GetParam().dark, warnings,
@@ -55,10 +71,61 @@ protected:
                                             : std::nullopt);
     }
 
+    /// The first idea on screen: a card on a phone, a table cell on a tablet.
+    QString firstIdea() const
+    {
+        return GetParam().size.width() >= 600 ? QStringLiteral("jpdCell_0_0") : QStringLiteral("jpdCard_0");
+    }
+
     QObject *picker() const
     {
         QQuickItem *screen = shownItem(QStringLiteral("jpd"));
         return screen ? screen->findChild<QObject *>(QStringLiteral("jpdViewPicker")) : nullptr;
+    }
+
+    // A view grouped by its Roadmap: the lanes open, the first one closed, and an idea opened.
+    void lanesFoldedLaneAndAnOpenedIdea()
+    {
+        auto &view = project->viewsets.at(0).at("views").at(0).as_object();
+        view["verticalGroupBy"] = boost::json::object{{"key", "customfield_10103"}, {"__typename", "PolarisIdeaField"}};
+        ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+        if (GetParam().arabic)
+            scope->app->texts().setLanguage(QStringLiteral("ar"), true);
+        tap(QStringLiteral("projectRow_others_PD"));
+        const bool wide = GetParam().size.width() >= 600;
+        const QString heading = wide ? QStringLiteral("jpdCell_0_0") : QStringLiteral("jpdLane_0");
+        ASSERT_TRUE(waitForItem(heading));
+        ASSERT_NO_FATAL_FAILURE(shoot("lanes"));
+        if (wide) {
+            // A heading row's other cells take the lane colour; an idea's cells stay clear.
+            EXPECT_GT(shownItem(QStringLiteral("jpdCell_0_1"))->property("color").value<QColor>().alpha(), 0);
+            EXPECT_EQ(shownItem(QStringLiteral("jpdCell_1_1"))->property("color").value<QColor>().alpha(), 0);
+        } else {
+            // Captions lead on the reading side: right in Arabic, left otherwise.
+            QQuickItem *caption = topShownItem(QStringLiteral("fieldCaption"));
+            ASSERT_TRUE(caption);
+            EXPECT_EQ(caption->property("effectiveHorizontalAlignment").toInt(),
+                      int(GetParam().arabic ? Qt::AlignRight : Qt::AlignLeft));
+        }
+        QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+        ASSERT_TRUE(adapter);
+        const int rows = adapter->property("rows").toList().size();
+        tap(topStillItem(heading));
+        ASSERT_TRUE(waitUntil([&] { return adapter->property("rows").toList().size() < rows; }));
+        ASSERT_NO_FATAL_FAILURE(shoot("lane_closed"));
+
+        const QVariantList shown = adapter->property("rows").toList();
+        int card = 0;
+        while (card < shown.size() && shown.at(card).toMap().value(QStringLiteral("kind")) != QStringLiteral("card"))
+            ++card;
+        QQuickItem *idea = topStillItem(wide ? QStringLiteral("jpdCell_%1_1").arg(card) : QStringLiteral("jpdCard_%1").arg(card));
+        ASSERT_TRUE(idea);
+        tap(idea);
+        ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
+        ASSERT_NO_FATAL_FAILURE(shoot("idea_open", false));
+        tap(QStringLiteral("dialogSubmit"));
+        ASSERT_TRUE(waitForDialogGone());
     }
 
     std::shared_ptr<fake_jira::DiscoveryProject> project;
@@ -81,7 +148,7 @@ TEST_P(DiscoveryGallery, FailedLoadingIdeasPickerAndEmpty)
     ASSERT_TRUE(waitForItem(QStringLiteral("jpdLoading")));
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
-    ASSERT_TRUE(waitForItem(QStringLiteral("jpdCard_0")));
+    ASSERT_TRUE(waitForItem(firstIdea()));
     ASSERT_NO_FATAL_FAILURE(shoot("ideas"));
 
     tap(QStringLiteral("jpdViewsButton"));
@@ -104,7 +171,7 @@ TEST_P(DiscoveryGallery, FilterSheetFieldsAndEachKindsChoices)
     ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
     ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
     tap(QStringLiteral("projectRow_others_PD"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("jpdCard_0")));
+    ASSERT_TRUE(waitForItem(firstIdea()));
     tap(QStringLiteral("jpdFilterChip"));
     ASSERT_TRUE(waitForItem(QStringLiteral("filterSheet")));
     QObject *controller = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("filterController"));
@@ -135,6 +202,11 @@ TEST_P(DiscoveryGallery, FilterSheetFieldsAndEachKindsChoices)
     ASSERT_NO_FATAL_FAILURE(shoot("filter_chosen", false));
 }
 
+TEST_P(DiscoveryGallery, LanesFoldedLaneAndAnOpenedIdea)
+{
+    ASSERT_NO_FATAL_FAILURE(lanesFoldedLaneAndAnOpenedIdea());
+}
+
 const auto modes = testing::Values(DiscoveryMode{"phone_light", false, {375, 812}},
                                    DiscoveryMode{"phone_dark", true, {375, 812}},
                                    DiscoveryMode{"tablet_light", false, {820, 1180}},
@@ -142,5 +214,20 @@ const auto modes = testing::Values(DiscoveryMode{"phone_light", false, {375, 812
 const auto modeName = [](const auto &info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Modes, DiscoveryGallery, modes, modeName);
+
+// Right to left in Arabic: the lanes, folded and with an idea open.
+class DiscoveryArabicGallery : public DiscoveryGallery
+{
+};
+
+TEST_P(DiscoveryArabicGallery, LanesFoldedLaneAndAnOpenedIdea)
+{
+    ASSERT_NO_FATAL_FAILURE(lanesFoldedLaneAndAnOpenedIdea());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arabic, DiscoveryArabicGallery,
+                         testing::Values(DiscoveryMode{"phone_arabic", false, {375, 812}, true},
+                                         DiscoveryMode{"tablet_arabic_dark", true, {820, 1180}, true}),
+                         modeName);
 
 } // namespace

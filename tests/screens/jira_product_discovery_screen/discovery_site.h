@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/navigation/dialogs.h"
 #include "core/navigation/toasts.h"
 #include "local_data/preferences/shared_preference_wrapper.h"
 #include "local_data/records/user.h"
@@ -36,4 +37,5 @@ public:
     MemoryKeyValueStore keyValues;
     SharedPreferenceWrapper preferences{keyValues, clock, {[this] { return user; }, {}, {}}};
     Toasts toasts{clock, nullptr};
+    Dialogs dialogs{[](const QString &, const QString &fallback) { return fallback; }, nullptr};
 };

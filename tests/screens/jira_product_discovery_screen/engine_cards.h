@@ -29,7 +29,7 @@ inline JiraProductDiscoveryCard makeCard(const QString &key, const QString &rank
     made.key = key;
     made.rank = rank;
     for (const auto &[field, value] : values)
-        made.fields.append(JPDFieldWidget{key, field->kind(), value, field});
+        made.fields.append(JPDFieldWidget{key, field->kind(), value, field, std::nullopt});
     return made;
 }
 

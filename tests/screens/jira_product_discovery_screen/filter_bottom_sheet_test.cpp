@@ -35,7 +35,7 @@ protected:
         DiscoverySite::SetUp();
         services.emplace(JpdServices{*api, preferences, toasts, clock, [](const QString &key, const QString &fallback) {
                                          return key == QStringLiteral("isNot") ? QStringLiteral("is not") : fallback;
-                                     }});
+                                     }, &dialogs});
         adapter.emplace(*services);
         adapter->setProperty("projectId", double(projectId));
         adapter->start();

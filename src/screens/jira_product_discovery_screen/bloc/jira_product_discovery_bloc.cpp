@@ -12,6 +12,7 @@
 #include "screens/jira_product_discovery_screen/bloc/filter_bloc/filter_functionality.h"
 #include "screens/jira_product_discovery_screen/bloc/group_by_bloc/group_by_functionality.h"
 #include "screens/jira_product_discovery_screen/bloc/sort_bloc/sort_functionality.h"
+#include "screens/jira_product_discovery_screen/bloc/issue_details_bloc/jpd_issue_details.h"
 #include "screens/jira_product_discovery_screen/bloc/view_filters.h"
 
 #include <boost/json.hpp>
@@ -134,8 +135,21 @@ QCoro::Task<> JiraProductDiscoveryBloc::onEvent(JiraProductDiscoveryEvent event)
         co_await changeChoices();
     else if (std::holds_alternative<ToggleAutoEnableSave>(event))
         co_await toggleAutoSave();
+    else if (auto *details = std::get_if<OpenIssueDetails>(&event))
+        openIssueDetails(*details);
     else
         search(std::get<SearchForIdea>(event));
+}
+
+void JiraProductDiscoveryBloc::openIssueDetails(const OpenIssueDetails &event)
+{
+    if (detailsShown || !context)
+        return;
+    detailsShown = true;
+    run([this, event]() -> QCoro::Task<> {
+        co_await JPDIssueDetails::showIssueDetails(*this, event.ideaKey, context, event.openInsights);
+        detailsShown = false;
+    });
 }
 
 QCoro::Task<> JiraProductDiscoveryBloc::load(LoadJiraProductDiscovery event)
@@ -154,6 +168,11 @@ QCoro::Task<> JiraProductDiscoveryBloc::load(LoadJiraProductDiscovery event)
         emit(JiraProductDiscoveryInitial{});
     if (event.projectId)
         projectId = *event.projectId;
+    // Without a project there is nothing to ask for, and no home page to keep.
+    if (projectId < 0) {
+        fail();
+        co_return;
+    }
     viewName = event.title.value_or(defaultTitle);
     projectName = event.title.value_or(QString());
     searchedCards.clear();
@@ -605,7 +624,7 @@ void JiraProductDiscoveryBloc::configIssues()
         for (const auto &entry : idea.fields.value_or(boost::json::object())) {
             const QString fieldKey = JsonReader::toQString(entry.key());
             FieldPtr field = projectField(fieldKey);
-            JPDFieldWidget widget{key, kindOf(field), entry.value(), field ? field : placeholderField(fieldKey)};
+            JPDFieldWidget widget{key, kindOf(field), entry.value(), field ? field : placeholderField(fieldKey), std::nullopt};
             using Kind = jpd_fields::JiraProductDiscoveryFieldFactoryType;
             switch (widget.kind) {
             case Kind::issuetype: {

@@ -14,11 +14,13 @@
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_state.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 
 #include <functional>
 
 class Clock;
+class Dialogs;
 class SharedPreferenceWrapper;
 class Toasts;
 
@@ -107,6 +109,16 @@ public:
     QString searchText;
     std::optional<QString> loadingIdea;
     bool isLoaded = false;
+    /// The idea whose details were opened last; its card is drawn as the opened one.
+    std::optional<QString> openedIdeaKey;
+    /// The screen the component serves and the dialogs its details open in; the screen sets both.
+    QPointer<QObject> context;
+    Dialogs *dialogs = nullptr;
+    /// Whether an idea's details are opening or open: another tap meanwhile does nothing.
+    bool detailsShown = false;
+
+    /// Emits the loaded state again, so the views redraw what changed in place.
+    void redraw() { emitLoaded(); }
 
     /// Whether the permission is granted; an absent permission is not.
     bool hasPermission(const QString &key) const;
@@ -149,6 +161,7 @@ private:
     QCoro::Task<> load(jpd::LoadJiraProductDiscovery event);
     QCoro::Task<> changeView(jpd::ChangeView event);
     void search(const jpd::SearchForIdea &event);
+    void openIssueDetails(const jpd::OpenIssueDetails &event);
 
     /// Both phases of the configuration side; false when the load failed or was superseded.
     QCoro::Task<bool> getConfiguration(quint64 load, std::optional<QString> storedViewId);

@@ -45,7 +45,15 @@ struct ToggleAutoEnableSave
     bool operator==(const ToggleAutoEnableSave &) const = default;
 };
 
+/// Opens the idea's details, on its insights with the flag set, else on its overview.
+struct OpenIssueDetails
+{
+    QString ideaKey;
+    bool openInsights = false;
+    bool operator==(const OpenIssueDetails &) const = default;
+};
+
 using JiraProductDiscoveryEvent = std::variant<LoadJiraProductDiscovery, ChangeView, SearchForIdea,
-                                               FilterFieldsJiraProductDiscovery, ToggleAutoEnableSave>;
+                                               FilterFieldsJiraProductDiscovery, ToggleAutoEnableSave, OpenIssueDetails>;
 
 } // namespace jpd

@@ -6,9 +6,10 @@ import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.JiraProductDiscovery
 
-// A product-discovery project until its own screens land: the view's name with the
-// view picker, the search field and the ideas' summaries; a progress view while the
-// first load runs, a note for an empty view and the failure with Retry.
+// A product-discovery project: the view's name with the view picker, the search field and
+// the view's ideas, on a phone as one list of lane headings and idea cards with a counter,
+// on a wide screen as a table; shimmer while the first load runs, a note for an empty view
+// and the failure with Retry.
 Page {
     id: screen
 
@@ -23,8 +24,10 @@ Page {
     JiraProductDiscoveryAdapter {
         id: discovery
 
+        objectName: "jpdAdapter"
         projectId: Number(screen.projectId ?? -1)
         title: screen.title
+        shortestSide: Math.min(screen.Window.width, screen.Window.height)
     }
 
     header: ToolBar {
@@ -53,11 +56,9 @@ Page {
         }
     }
 
-    BusyIndicator {
-        objectName: "jpdLoading"
-        anchors.centerIn: parent
+    LoadingState {
+        anchors.fill: parent
         visible: discovery.kind === "Initial"
-        running: visible
     }
 
     ColumnLayout {
@@ -102,65 +103,30 @@ Page {
             }
         }
 
-        // Until the discovery screen's lanes land: each lane's heading and its ideas' keys.
-        Repeater {
-            model: discovery.lanes
-            delegate: Label {
-                id: lane
+        // The phone list or the wide table, whichever the screen's size asks for.
+        Loader {
+            id: ideas
 
-                required property var modelData
-                required property int index
+            readonly property url layout: discovery.wide ? Qt.resolvedUrl("../view/JpdWideTable.qml")
+                                                         : Qt.resolvedUrl("../view/JpdPhoneList.qml")
 
-                objectName: "jpdLane_" + index
-                Layout.fillWidth: true
-                Layout.leftMargin: 12
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                text: lane.modelData.emoji + lane.modelData.text + " (" + lane.modelData.cards.length + ")"
-                color: Theme.colors.GrayText
-            }
-        }
-
-        Label {
-            objectName: "jpdEmpty"
-            textFormat: Text.PlainText
-            visible: discovery.kind === "Empty"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 24
-            text: qsTr("No ideas in this view")
-            color: Theme.colors.GrayText
-        }
-
-        ListView {
-            objectName: "jpdCards"
+            objectName: "jpdIdeas"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            model: discovery.cards
-            delegate: ItemDelegate {
-                id: card
+            visible: discovery.kind === "Loaded"
+            onLayoutChanged: ideas.setSource(ideas.layout, {
+                "discovery": discovery
+            })
+            Component.onCompleted: ideas.setSource(ideas.layout, {
+                "discovery": discovery
+            })
+        }
 
-                required property var modelData
-                required property int index
-
-                objectName: "jpdCard_" + index
-                width: ListView.view.width
-                contentItem: ColumnLayout {
-                    spacing: 2
-                    Label {
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: card.modelData.summary
-                        elide: Text.ElideRight
-                        color: Theme.colors.PrimaryText
-                    }
-                    Label {
-                        textFormat: Text.PlainText
-                        text: card.modelData.key
-                        color: Theme.colors.GrayText
-                    }
-                }
-            }
+        EmptyView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: discovery.kind === "Empty"
+            text: discovery.emptyText
         }
     }
 

@@ -46,11 +46,21 @@ ListSheet {
             contentItem: RowLayout {
                 spacing: 8
                 Label {
+                    objectName: "jpdViewEmoji"
+                    visible: row.modelData.emoji !== ""
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    text: row.modelData.emoji
+                    font.pixelSize: 18
+                    color: Theme.colors.AccentColor
+                }
+                Label {
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    text: row.modelData.available ? row.modelData.name : row.modelData.name + " (" + qsTr("coming soon") + ")"
+                    text: row.modelData.label
                     elide: Text.ElideRight
-                    color: row.modelData.available ? Theme.colors.PrimaryText : Theme.colors.Hint
+                    color: row.modelData.dimmed ? Theme.colors.Hint : Theme.colors.PrimaryText
                 }
                 GlyphIcon {
                     visible: row.modelData.current

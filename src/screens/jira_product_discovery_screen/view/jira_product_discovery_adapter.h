@@ -2,6 +2,7 @@
 
 #include "core/bloc/bloc_base.h"
 #include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/jira_product_discovery_screen/view/jpd_table_model.h"
 
 #include <QQmlParserStatus>
 #include <QVariantList>
@@ -24,13 +25,26 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     /// The cards: { key, summary }.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    /// The lanes of a grouped view: { text, emoji, color, onLight, cards: [{ key, summary }] };
-    /// empty when the view has no swimlane field.
-    Q_PROPERTY(QVariantList lanes READ lanes NOTIFY changed)
     /// The picker's rows: { id, name, section, current, available }; a view of a kind not yet
     /// shown here is listed but not available.
     Q_PROPERTY(QVariantList views READ views NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
+    /// The screen's shortest side, set by the screen: 600 and more is the wide layout.
+    Q_PROPERTY(double shortestSide MEMBER m_shortestSide NOTIFY inputsChanged)
+    Q_PROPERTY(bool wide READ wide NOTIFY inputsChanged)
+    /// The phone list: lane headings { kind: "lane", lane, text, emoji, color, onLight, countText,
+    /// expanded } and cards { kind: "card", key, lane, fields (the pinned ones, all while expanded),
+    /// pinned, stripe, expanded, toggleText, opened }.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    /// The wide table's columns: { key, name, icon }, in the view's order.
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY rowsChanged)
+    Q_PROPERTY(JpdTableModel *table READ table CONSTANT)
+    /// What the counter counts and its text.
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY rowsChanged)
+    Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
+    Q_PROPERTY(QString openedIdeaKey READ openedIdeaKey NOTIFY changed)
+    /// The empty view's two lines.
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
 public:
     explicit JiraProductDiscoveryAdapter(QObject *parent = nullptr);
     /// For tests: the services given, the inputs set before `start`.
@@ -44,25 +58,58 @@ public:
     JiraProductDiscoveryBloc *bloc() const { return m_bloc.get(); }
     QString heading() const;
     QVariantList cards() const;
-    QVariantList lanes() const;
     QVariantList views() const;
     QString message() const;
+    bool wide() const { return m_shortestSide >= 600; }
+    QVariantList rows() const { return m_rows; }
+    QVariantList columns() const;
+    JpdTableModel *table() { return &m_table; }
+    int itemCount() const;
+    QString counterText() const;
+    QString openedIdeaKey() const;
+    QString emptyText() const;
 
     Q_INVOKABLE void retry();
     /// Shows the view unless it is not available.
     Q_INVOKABLE void changeView(const QString &viewId);
     Q_INVOKABLE void search(const QString &text);
+    /// A tap on a card: its idea's details open, unless details are opening or open already.
+    Q_INVOKABLE void openIdea(const QString &ideaKey);
+    /// A tap on a lane's heading opens or closes it.
+    Q_INVOKABLE void toggleLane(int lane);
+    /// The card's "More" / "Less".
+    Q_INVOKABLE void toggleCard(const QString &ideaKey);
+    /// The phone list's lowest row whose top is in view; the counter reports its item.
+    Q_INVOKABLE void reportLowestVisibleRow(int row);
     /// The app's text of the key, else the fallback.
     QString translate(const QString &key, const QString &fallback) const;
 
 Q_SIGNALS:
     void inputsChanged();
+    void rowsChanged();
+    void counterChanged();
 
 private:
     void load();
+    /// The lists again from the component's present state: lanes in rank order for a new
+    /// evaluation, expansion kept by place (lanes) and by idea (cards).
+    void rebuild();
+    QVariantMap laneHeading(int lane) const;
+    QVariantMap cardRow(const JiraProductDiscoveryCard &card, int lane) const;
+    JPDViewContext viewContext() const;
 
     JpdServices *m_services = nullptr;
     double m_projectId = -1;
     QString m_title;
+    double m_shortestSide = 0;
     BlocPtr<JiraProductDiscoveryBloc> m_bloc;
+    quint64 m_revision = 0;
+    QList<GroupByContainer> m_lanes;
+    QList<JiraProductDiscoveryCard> m_cards;
+    QList<jpd_screen_rows::ListRow> m_listRows;
+    QVariantList m_rows;
+    QList<bool> m_laneExpanded;
+    QSet<QString> m_expandedCards;
+    int m_counterIndex = 0;
+    JpdTableModel m_table;
 };

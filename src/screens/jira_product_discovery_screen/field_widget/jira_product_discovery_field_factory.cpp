@@ -1,0 +1,167 @@
+#include "screens/jira_product_discovery_screen/field_widget/jira_product_discovery_field_factory.h"
+
+#include "model/json_reader.h"
+#include "screens/jira_product_discovery_screen/styles/jpd_field_values_text_style.h"
+
+#include <boost/json.hpp>
+
+#include <QFile>
+
+#include <atomic>
+
+using Kind = model::jpd_fields::JiraProductDiscoveryFieldFactoryType;
+
+namespace jpd_field_views {
+
+namespace {
+
+const QString typesFolder = QStringLiteral("/Trelliq/JiraProductDiscovery/field_widget/types/");
+
+QUrl resourceUrl(const QString &file)
+{
+    return QUrl(QStringLiteral("qrc:") + typesFolder + file);
+}
+
+/// The views that keep state of their own start afresh from the value on every drawing.
+quint64 freshIdentity()
+{
+    static std::atomic<quint64> next{0};
+    return ++next;
+}
+
+} // namespace
+
+QString viewNameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::select: return QStringLiteral("JPDSelectFieldWidget");
+    case Kind::date: return QStringLiteral("JPDDateTimeFieldWidget");
+    case Kind::rating: return QStringLiteral("JPDRatingFieldWidget");
+    case Kind::formula: return QStringLiteral("JPDFormulaFieldWidget");
+    case Kind::slider: return QStringLiteral("JPDSliderFieldWidget");
+    case Kind::labels: return QStringLiteral("JPDLabelsFieldWidget");
+    case Kind::issuekey: return QStringLiteral("JPDIssuekeyFieldWidget");
+    case Kind::textfield: return QStringLiteral("JPDTextfieldFieldWidget");
+    case Kind::issuetype: return QStringLiteral("JPDIssuetypeFieldWidget");
+    case Kind::boolean: return QStringLiteral("JPDBooleanFieldWidget");
+    case Kind::interval: return QStringLiteral("JPDIntervalFieldWidget");
+    case Kind::summary: return QStringLiteral("JPDSummaryFieldWidget");
+    case Kind::people: return QStringLiteral("JPDUserFieldWidget");
+    case Kind::status: return QStringLiteral("JPDStatusFieldWidget");
+    case Kind::multicheckboxes: return QStringLiteral("JPDMulticheckboxFieldWidget");
+    case Kind::comments: return QStringLiteral("JPDCommentsFieldWidget");
+    case Kind::insights: return QStringLiteral("JPDInsightsFieldWidget");
+    case Kind::linkedIssues: return QStringLiteral("JPDIssueLinksFieldWidget");
+    case Kind::deliveryProgress: return QStringLiteral("JPDDeliveryProgressFieldWidget");
+    case Kind::deliveryStatus: return QStringLiteral("JPDDilveryStatusFieldWidget");
+    case Kind::documents: return QStringLiteral("JPDDocumentsFieldWidget");
+    case Kind::description: return QStringLiteral("JPDDescriptionFieldWidget");
+    case Kind::vote: return QStringLiteral("JPDPlayFieldWidget");
+    case Kind::nullField:
+    case Kind::priority:
+    case Kind::resolution:
+    case Kind::project:
+    case Kind::rank:
+    case Kind::datetime:
+        break;
+    }
+    return QString();
+}
+
+QUrl plainValueSource()
+{
+    return resourceUrl(QStringLiteral("JPDValueTextFieldWidget.qml"));
+}
+
+QUrl sourceOf(const QString &viewName)
+{
+    const QString file = viewName + QStringLiteral(".qml");
+    return QFile::exists(QLatin1Char(':') + typesFolder + file) ? resourceUrl(file) : plainValueSource();
+}
+
+QString plainText(const boost::json::value &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::string: return model::JsonReader::toQString(value.get_string());
+    case boost::json::kind::int64: return QString::number(value.get_int64());
+    case boost::json::kind::uint64: return QString::number(value.get_uint64());
+    case boost::json::kind::double_: return QString::number(value.get_double());
+    case boost::json::kind::bool_: return value.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case boost::json::kind::array: {
+        QStringList parts;
+        for (const boost::json::value &entry : value.get_array())
+            parts << plainText(entry);
+        return parts.join(QStringLiteral(", "));
+    }
+    case boost::json::kind::object: {
+        const boost::json::object &object = value.get_object();
+        for (const char *key : {"value", "name", "displayName", "id"})
+            if (const boost::json::value *entry = object.if_contains(key))
+                return plainText(*entry);
+        return QString();
+    }
+    case boost::json::kind::null: break;
+    }
+    return QString();
+}
+
+QVariant toVariant(const boost::json::value &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::string: return model::JsonReader::toQString(value.get_string());
+    case boost::json::kind::int64: return QVariant::fromValue(value.get_int64());
+    case boost::json::kind::uint64: return QVariant::fromValue(value.get_uint64());
+    case boost::json::kind::double_: return value.get_double();
+    case boost::json::kind::bool_: return value.get_bool();
+    case boost::json::kind::array: {
+        QVariantList list;
+        for (const boost::json::value &entry : value.get_array())
+            list.append(toVariant(entry));
+        return list;
+    }
+    case boost::json::kind::object: {
+        QVariantMap map;
+        for (const auto &entry : value.get_object())
+            map.insert(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())), toVariant(entry.value()));
+        return map;
+    }
+    case boost::json::kind::null: break;
+    }
+    return QVariant();
+}
+
+Caption captionOf(const JPDViewContext &context, bool isDetails)
+{
+    const bool tablet = context.isTablet();
+    return Caption{!tablet || isDetails, tablet ? 0.15 : 0.25, tablet ? 600 : 400};
+}
+
+} // namespace jpd_field_views
+
+JPDFieldView JPDFieldWidget::build(const JPDViewContext &context) const
+{
+    JPDFieldView view;
+    const bool details = isDetails.value_or(false);
+    const bool selected = field && field->isInView;
+    // A card shows the fields of the view; the summary always, the issue type only in details.
+    const bool hidden = kind == Kind::summary ? false : kind == Kind::issuetype ? !details : !selected && !details;
+    view.viewName = jpd_field_views::viewNameOf(kind);
+    if (hidden || view.viewName.isEmpty())
+        return view;
+    view.source = jpd_field_views::sourceOf(view.viewName);
+    view.ideaKey = ideaKey;
+    view.isDetails = details;
+    view.fieldKey = field ? field->key.value_or(QString()) : QString();
+    view.fieldName = field ? field->name.value_or(QString()) : QString();
+    view.editable = field && field->editable;
+    const jpd_field_views::Caption caption = jpd_field_views::captionOf(context, details);
+    view.showCaption = caption.shown;
+    view.captionWidthFactor = caption.widthFactor;
+    view.captionWeight = caption.weight;
+    view.width = JPDTheme::getJpdFieldsWidth(context.shortestSide, context.hasLanes).value_or(-1);
+    view.value = jpd_field_views::toVariant(value);
+    view.valueText = jpd_field_views::plainText(value);
+    if (kind == Kind::boolean || kind == Kind::interval)
+        view.identity = jpd_field_views::freshIdentity();
+    return view;
+}
