@@ -83,7 +83,7 @@ struct Project
                 n % 9 == 0 ? boost::json::value(nullptr)
                            : boost::json::value(boost::json::object{{"id", std::to_string(10 + n % kOptions)}});
             const auto add = [&](const FieldPtr &f, boost::json::value value) {
-                card.fields.append(JPDFieldWidget{card.key, f->kind(), std::move(value), f});
+                card.fields.append(JPDFieldWidget{card.key, f->kind(), std::move(value), f, std::nullopt});
             };
             add(select, option);
             add(rating, n % 13 == 0 ? boost::json::value(nullptr) : boost::json::value(n % 5 + 1));

@@ -25,13 +25,12 @@ void replaceInCards(QList<JiraProductDiscoveryCard> &cards, const QString &ideaK
     for (JiraProductDiscoveryCard &card : cards) {
         if (card.fields.isEmpty() || card.fields.front().ideaKey != ideaKey)
             continue;
-        JPDFieldWidget widget{ideaKey, field->kind(), value, field};
         auto old = std::find_if(card.fields.begin(), card.fields.end(),
                                 [&](const JPDFieldWidget &shown) { return shown.field && shown.field->key == field->key; });
         if (old != card.fields.end())
-            *old = std::move(widget);
+            old->value = value;
         else
-            card.fields.append(std::move(widget));
+            card.fields.append(JPDFieldWidget{ideaKey, field->kind(), value, field, std::nullopt});
     }
 }
 
