@@ -5,7 +5,6 @@
 
 #include <boost/json.hpp>
 
-#include <QFile>
 
 #include <atomic>
 
@@ -75,8 +74,10 @@ QUrl plainValueSource()
 
 QUrl sourceOf(const QString &viewName)
 {
-    const QString file = viewName + QStringLiteral(".qml");
-    return QFile::exists(QLatin1Char(':') + typesFolder + file) ? resourceUrl(file) : plainValueSource();
+    // The kinds' own views read their field through the field context, which the screen's host
+    // does not hand them yet: until it does, every field is drawn as its plain value.
+    Q_UNUSED(viewName);
+    return plainValueSource();
 }
 
 QString plainText(const boost::json::value &value)

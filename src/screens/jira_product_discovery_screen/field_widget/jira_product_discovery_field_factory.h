@@ -94,7 +94,7 @@ namespace jpd_field_views {
 
 /// The view class that draws a kind; empty for the kinds that draw nothing.
 QString viewNameOf(model::jpd_fields::JiraProductDiscoveryFieldFactoryType kind);
-/// The view file of the name in this build, else the plain value view.
+/// The view file that draws the view of the name: for now the plain value view for every name.
 QUrl sourceOf(const QString &viewName);
 /// The plain value view, drawn where a kind's view is not in this build.
 QUrl plainValueSource();
