@@ -22,6 +22,8 @@ Item {
     property bool open: false
     property alias text: field.text
     property var suffixAction: null
+    // The end control's GlyphIcons name.
+    property string suffixIcon: "close"
     property var changeAction: null
     property var openAction: null
     property var closeAction: null
@@ -68,7 +70,7 @@ Item {
         y: 6
         contentItem: GlyphIcon {
             objectName: "searchBarClearGlyph"
-            name: "close"
+            name: root.suffixIcon
             color: root.glyphColor
         }
         opacity: root.open ? 1 : 0
