@@ -34,10 +34,10 @@ HomePage schemasPage()
 
 HomePage typesPage(const QString &workspaceId, const model::assets::ObjectSchema &schema)
 {
-    const QString text = schema.toJson();
+    // The identity the home shell gives the stored choice: the same schema is one view.
     return {HomePageScreens::objectTypesList,
-            {{QStringLiteral("workspaceId"), workspaceId}, {QStringLiteral("schema"), text}},
-            workspaceId + text};
+            {{QStringLiteral("workspaceId"), workspaceId}, {QStringLiteral("schema"), schema.toJson()}},
+            workspaceId + typesSelection(workspaceId, schema).schema.value_or(QString())};
 }
 
 HomePage objectsPage(const QString &workspaceId, const std::optional<model::assets::ObjectSchema> &schema,
