@@ -38,6 +38,8 @@ void ObjectSchemaListAdapter::start()
     m_actions = std::make_unique<AssetActions>(*m_services);
     connect(this, &BlocAdapter::changed, this, &ObjectSchemaListAdapter::actionsChanged);
     follow(m_services->schemas, [this](const object_schemas_list::ObjectSchemasListState &state) { return viewOf(state); });
+    // The app-wide component shows what it holds at once and loads afresh.
+    refresh();
 }
 
 const object_schemas_list::ObjectSchemasListLoaded *ObjectSchemaListAdapter::loaded() const

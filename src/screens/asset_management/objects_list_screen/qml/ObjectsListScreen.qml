@@ -127,32 +127,21 @@ Page {
         }
     }
 
-    ListView {
-        id: list
-
-        objectName: "objectsRows"
+    // Nothing to list: the texts and the create button, pulled to load again.
+    Flickable {
+        objectName: "objectsEmpty"
         anchors.fill: parent
-        anchors.topMargin: chips.height + (chips.visible ? 10 : 0)
-        visible: objects.kind === "ObjectsListLoaded"
-        clip: true
+        anchors.topMargin: list.anchors.topMargin
+        visible: objects.kind === "ObjectsListLoaded" && objects.data.empty === true
+        contentHeight: emptyColumn.height
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (verticalOvershoot < -60) objects.refresh()
-        onContentYChanged: objects.scrolled(contentY - originY, contentHeight - height)
-        model: objects.data.rows ?? []
-        delegate: ObjectWidget {
-            required property var modelData
-            required property int index
 
-            objectName: "objectRow_" + index
-            width: list.width
-            row: modelData
-            onTapped: objects.openObject(index)
-        }
-        header: Column {
-            width: list.width
-            visible: objects.data.empty === true
-            height: visible ? implicitHeight : 0
-            topPadding: visible ? screen.height * 0.15 : 0
+        Column {
+            id: emptyColumn
+
+            width: parent.width
+            topPadding: screen.height * 0.15
             spacing: 8
             Label {
                 objectName: "objectsEmptyTitle"
@@ -180,6 +169,29 @@ Page {
                 text: Texts.text("createAnObject", "Create an object")
                 onClicked: objects.create()
             }
+        }
+    }
+
+    ListView {
+        id: list
+
+        objectName: "objectsRows"
+        anchors.fill: parent
+        anchors.topMargin: chips.height + (chips.visible ? 10 : 0)
+        visible: objects.kind === "ObjectsListLoaded" && objects.data.empty !== true
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: if (verticalOvershoot < -60) objects.refresh()
+        onContentYChanged: objects.scrolled(contentY - originY, contentHeight - height)
+        model: objects.data.rows ?? []
+        delegate: ObjectWidget {
+            required property var modelData
+            required property int index
+
+            objectName: "objectRow_" + index
+            width: list.width
+            row: modelData
+            onTapped: objects.openObject(index)
         }
         footer: Column {
             width: list.width

@@ -70,6 +70,7 @@ Item {
         }
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
+            visible: node.row.count !== ""
             width: Math.max(24, countLabel.implicitWidth + 10)
             height: 24
             radius: 12
