@@ -3,6 +3,7 @@
 // the scanned references.
 #include "screens/asset_management/asset_pages.h"
 #include "screens/asset_management/common_widgets/common_assets_widgets.h"
+#include "screens/asset_management/common_widgets/detail_row_rules.h"
 #include "screens/asset_management/object_schemas_list_screen/schema_search.h"
 #include "screens/asset_management/objects_list_screen/aql_sheet.h"
 #include "screens/asset_management/objects_list_screen/object_filters.h"
@@ -375,6 +376,35 @@ TEST(AqlSheet, SearchNeedsAQueryAndTheResultSaysHowItClosed)
     EXPECT_EQ(aql_sheet::answerOf(QVariantMap{{"search", "  "}}).outcome, aql_sheet::Outcome::Dismissed);
     EXPECT_EQ(aql_sheet::answerOf(QVariantMap{{"cancel", true}}).outcome, aql_sheet::Outcome::Cancelled);
     EXPECT_EQ(aql_sheet::answerOf(QVariant()).outcome, aql_sheet::Outcome::Dismissed);
+}
+
+TEST(DetailRows, AttachmentTilesOverflowAndBoxHeights)
+{
+    struct Case
+    {
+        int count;
+        bool large;
+        AttachmentLayout layout;
+    };
+    const Case cases[] = {
+        {0, false, {0, {}, 0, false}},
+        {3, false, {3, {}, 145, false}},
+        {4, false, {4, {}, 275, false}},
+        {6, false, {6, {}, 275, false}},
+        {7, false, {7, {}, 415, false}},
+        {9, false, {9, {}, 415, false}},
+        {10, false, {8, QStringLiteral("2 +"), 415, false}},
+        {25, false, {8, QStringLiteral("17 +"), 415, false}},
+        {10, true, {8, QStringLiteral("2 +"), 0, true}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(detail_row_rules::attachmentLayout(c.count, c.large), c.layout) << c.count << (c.large ? " large" : "");
+    EXPECT_TRUE(detail_row_rules::canAdd(true, true));
+    EXPECT_FALSE(detail_row_rules::canAdd(false, true));
+    EXPECT_FALSE(detail_row_rules::canAdd(true, false));
+    EXPECT_EQ(detail_row_rules::lozengeText(QStringLiteral("In Progress")), QStringLiteral("In\u00A0Progress"));
+    EXPECT_EQ(detail_row_rules::typeIconUrl(QStringLiteral("https://site/icon?size=xsmall")),
+              QStringLiteral("https://site/icon?size=xxxlarge"));
 }
 
 } // namespace
