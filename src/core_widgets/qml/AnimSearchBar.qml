@@ -28,6 +28,11 @@ Item {
     property var openAction: null
     property var closeAction: null
 
+    // Its parts are placed by x and by anchors alike: mirrored, the field would slide under the
+    // leading button.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     implicitWidth: open ? openWidth : 48
     implicitHeight: 48
     width: implicitWidth

@@ -70,6 +70,7 @@ StateView ObjectSchemaListAdapter::viewOf(const object_schemas_list::ObjectSchem
                                 {QStringLiteral("count"), schema_search::count(list->schemas.at(position))}};
         data.insert(QStringLiteral("rows"), rows);
         data.insert(QStringLiteral("empty"), rows.isEmpty() && !list->section);
+        data.insert(QStringLiteral("sectionOnly"), rows.isEmpty() && list->section.has_value());
         if (list->section)
             data.insert(QStringLiteral("section"), CommonAssetsWidgets::viewOf(*list->section, m_services->translate));
     } else if (const auto *error = std::get_if<object_schemas_list::ObjectSchemasListLoadingError>(&state)) {

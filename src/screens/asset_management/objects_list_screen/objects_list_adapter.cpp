@@ -92,6 +92,7 @@ StateView ObjectsListAdapter::viewOf(const objects_list::ObjectsListState &state
         data.insert(QStringLiteral("rows"), rows);
         data.insert(QStringLiteral("loadingMore"), list->isLoadingMore && !rows.isEmpty());
         data.insert(QStringLiteral("empty"), rows.isEmpty() && !list->othersSection);
+        data.insert(QStringLiteral("sectionOnly"), rows.isEmpty() && list->othersSection.has_value());
         data.insert(QStringLiteral("chips"), chips);
         data.insert(QStringLiteral("showChips"), list->attributesLoaded);
         if (list->othersSection)
@@ -174,6 +175,7 @@ void ObjectsListAdapter::openAql()
             m_bloc->add(initialEvent());
         }
         setSearching(false);
+        Q_EMIT searchCollapsed();
     });
 }
 

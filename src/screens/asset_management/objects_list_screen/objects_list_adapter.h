@@ -81,6 +81,8 @@ Q_SIGNALS:
     void inputsChanged();
     void actionsChanged();
     void searchCleared();
+    /// The search field should close (the AQL sheet's Search or Cancel ended the search).
+    void searchCollapsed();
 
 private:
     StateView viewOf(const objects_list::ObjectsListState &state) const;

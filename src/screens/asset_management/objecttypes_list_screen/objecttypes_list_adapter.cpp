@@ -80,6 +80,7 @@ StateView ObjecttypesListAdapter::viewOf(const objecttypes_list::ObjecttypesList
     if (const auto *list = std::get_if<objecttypes_list::ObjecttypesListLoaded>(&state)) {
         data.insert(QStringLiteral("tree"), !list->section.has_value());
         data.insert(QStringLiteral("empty"), list->types.isEmpty() && !list->section);
+        data.insert(QStringLiteral("sectionOnly"), list->types.isEmpty() && list->section.has_value());
         if (list->section)
             data.insert(QStringLiteral("section"), CommonAssetsWidgets::viewOf(*list->section, m_services->translate));
     } else if (const auto *error = std::get_if<objecttypes_list::ObjecttypesListLoadingError>(&state)) {

@@ -32,7 +32,8 @@ Item {
     implicitHeight: 56
 
     Row {
-        x: 4
+        anchors.left: parent.left
+        anchors.leftMargin: 4
         height: parent.height
         visible: !search.open
         spacing: 4
@@ -61,7 +62,7 @@ Item {
                     objectName: bar.name + "Title"
                     textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, bar.width - 200)
+                    width: Math.min(implicitWidth, bar.width - 220)
                     text: bar.title
                     elide: Text.ElideRight
                     font.pixelSize: 18

@@ -84,7 +84,7 @@ Page {
         Column {
             id: configuration
 
-            width: parent.width
+            width: screen.width
             topPadding: screen.height * 0.15
             spacing: 12
             Label {
@@ -118,10 +118,28 @@ Page {
         }
     }
 
+    // No rows of its own: the global search section alone.
+    Flickable {
+        objectName: "schemasSectionOnly"
+        anchors.fill: parent
+        visible: schemas.kind === "ObjectSchemasListLoaded" && schemas.data.sectionOnly === true
+        contentHeight: sectionOnly.height
+        boundsBehavior: Flickable.DragOverBounds
+
+        OthersSection {
+            id: sectionOnly
+
+            width: screen.width
+            view: schemas.data.section ?? ({})
+            onObjectTapped: index => schemas.openSectionRow(true, index)
+            onTypeTapped: index => schemas.openSectionRow(false, index)
+        }
+    }
+
     ListView {
         objectName: "schemasList"
         anchors.fill: parent
-        visible: schemas.kind === "ObjectSchemasListLoaded" && schemas.data.empty !== true
+        visible: schemas.kind === "ObjectSchemasListLoaded" && schemas.data.empty !== true && schemas.data.sectionOnly !== true
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (verticalOvershoot < -60) schemas.refresh()

@@ -32,6 +32,7 @@ Item {
             objectName: "aqlField"
             width: parent.width
             placeholderText: sheet.title
+            placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, Theme.themeData.scaffoldBackground)
             text: sheet.text
             color: Theme.colors.GrayText
         }

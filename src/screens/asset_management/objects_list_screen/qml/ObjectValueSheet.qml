@@ -58,6 +58,7 @@ Item {
             width: parent.width - 100
             focus: true
             placeholderText: Texts.text("startTypingHere", "Start typing here")
+            placeholderTextColor: Theme.legibleOn(Theme.colors.Hint, Theme.colors.TextFieldBackground)
             color: Theme.colors.GrayText
             onTextEdited: values.setText(text)
         }

@@ -33,6 +33,7 @@ Page {
         showBackButton: screen.showBackButton
         openedAsPage: screen.openedAsPage
         onSearchCleared: bar.searchText = ""
+        onSearchCollapsed: bar.searchOpen = false
     }
 
     header: AssetsTopBar {
@@ -140,7 +141,7 @@ Page {
         Column {
             id: emptyColumn
 
-            width: parent.width
+            width: screen.width
             topPadding: screen.height * 0.15
             spacing: 8
             Label {
@@ -172,13 +173,31 @@ Page {
         }
     }
 
+    // No rows of its own: the global search section alone.
+    Flickable {
+        objectName: "objectsSectionOnly"
+        anchors.fill: parent
+        visible: objects.kind === "ObjectsListLoaded" && objects.data.sectionOnly === true
+        contentHeight: sectionOnly.height
+        boundsBehavior: Flickable.DragOverBounds
+
+        OthersSection {
+            id: sectionOnly
+
+            width: screen.width
+            view: objects.data.section ?? ({})
+            onObjectTapped: index => objects.openSectionRow(true, index)
+            onTypeTapped: index => objects.openSectionRow(false, index)
+        }
+    }
+
     ListView {
         id: list
 
         objectName: "objectsRows"
         anchors.fill: parent
         anchors.topMargin: chips.height + (chips.visible ? 10 : 0)
-        visible: objects.kind === "ObjectsListLoaded" && objects.data.empty !== true
+        visible: objects.kind === "ObjectsListLoaded" && objects.data.empty !== true && objects.data.sectionOnly !== true
         clip: true
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (verticalOvershoot < -60) objects.refresh()

@@ -63,13 +63,33 @@ Page {
         onDragEnded: if (verticalOvershoot < -60) types.refresh()
     }
 
+    // No rows of its own: the global search section alone.
+    Flickable {
+        objectName: "typesSectionOnly"
+        anchors.fill: parent
+        visible: types.kind === "ObjecttypesListLoaded" && types.data.sectionOnly === true
+        contentHeight: sectionOnly.height
+        boundsBehavior: Flickable.DragOverBounds
+
+        OthersSection {
+            id: sectionOnly
+
+            width: screen.width
+            view: types.data.section ?? ({})
+            onObjectTapped: index => types.openSectionRow(true, index)
+            onTypeTapped: index => types.openSectionRow(false, index)
+        }
+    }
+
     // Twice the screen's width, scrolled sideways to reach deep nodes; only the rows on screen
     // are built.
     Flickable {
         objectName: "typesSideways"
         anchors.fill: parent
-        visible: types.kind === "ObjecttypesListLoaded" && types.data.empty !== true
+        visible: types.kind === "ObjecttypesListLoaded" && types.data.empty !== true && types.data.sectionOnly !== true
         contentWidth: screen.width * 2
+        // Read right to left, the tree starts at the area's right edge.
+        contentX: AppTexts.rightToLeft ? contentWidth - width : 0
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
