@@ -67,12 +67,14 @@ TEST_F(AssetsCloudFlowTest, FromTheHomeSheetToAFilteredObject)
     ASSERT_NO_FATAL_FAILURE(openAssets());
     EXPECT_EQ(text(QStringLiteral("schemasTitle")), QStringLiteral("Object Schemas"));
     EXPECT_EQ(stored("homePageSelection"), QStringLiteral("assets"));
+    ASSERT_TRUE(topStillItem(QStringLiteral("schemasCreate"))) << "the bar laid out";
     expectScene(QStringLiteral("schemas"));
 
     tap(QStringLiteral("schemaRow_0"));
     ASSERT_TRUE(waitForItem(QStringLiteral("typeRow_0/0")));
     EXPECT_EQ(text(QStringLiteral("typesTitle")), QStringLiteral("IT Assets"));
     ASSERT_TRUE(waitUntil([&] { return stored("homePageSelection") == QStringLiteral("SingleSchema"); }));
+    ASSERT_TRUE(topStillItem(QStringLiteral("typesCreate")));
     expectScene(QStringLiteral("tree"));
 
     // The arrow folds Hardware; the row's tap shows the laptops.
@@ -84,6 +86,7 @@ TEST_F(AssetsCloudFlowTest, FromTheHomeSheetToAFilteredObject)
     ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_0")));
     EXPECT_EQ(text(QStringLiteral("objectsTitle")), QStringLiteral("Laptop"));
     ASSERT_TRUE(waitUntil([&] { return stored("homePageSelection") == QStringLiteral("ObjectsList"); }));
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectsCreate")));
     expectScene(QStringLiteral("objects"));
 
     // The Serial chip's sheet: tick SN-3, Done; the list shows that laptop alone.
@@ -132,8 +135,9 @@ TEST_F(AssetsFlowTest, TheSchemasAqlSheetShowsAWorkspaceSearch)
     tap(QStringLiteral("aqlSearch"));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectsTitle")));
     EXPECT_EQ(text(QStringLiteral("objectsTitle")), QStringLiteral("Object Search"));
-    expectScene(QStringLiteral("search"));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectsEmptyTitle"))) << "Data Center has no workspace-wide query";
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectsSearch")));
+    expectScene(QStringLiteral("search"));
     EXPECT_FALSE(shownItem(QStringLiteral("objectsCreate")));
     tap(QStringLiteral("objectsBack"));
     ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_0")));

@@ -66,6 +66,7 @@ TEST_P(AssetsGallery, SchemasTreeObjectsAndSheets)
     ASSERT_NO_FATAL_FAILURE(shoot("schemas_loading"));
     hold->release();
     ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_1")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("schemasCreate"))) << "the bar laid out";
     ASSERT_NO_FATAL_FAILURE(shoot("schemas"));
 
     // Nothing matches among the schemas; the laptops are found across the workspace.
@@ -78,10 +79,12 @@ TEST_P(AssetsGallery, SchemasTreeObjectsAndSheets)
     // The tree, then a type's objects with their chips.
     tap(QStringLiteral("schemaRow_0"));
     ASSERT_TRUE(waitForItem(QStringLiteral("typeRow_0/1")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("typesCreate")));
     ASSERT_NO_FATAL_FAILURE(shoot("tree"));
     tap(topStillItem(QStringLiteral("typeRow_0/0_tap")));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_0")));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectsChip_1")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectsCreate")));
     ASSERT_NO_FATAL_FAILURE(shoot("objects"));
 
     tap(QStringLiteral("objectsChip_1"));

@@ -44,6 +44,8 @@ void AssetFilterRoutes::install(FakeJira &jira, std::shared_ptr<const AssetStore
     FakeJira *site = &jira;
     jira.route("POST", QStringLiteral("/gateway/api/jsm/assets/workspace/{workspace}/v1/objectattributefilter/filterlist"),
                [site, store](const RecordedRequest &request, const RouteParams &) {
+                   if (!RouteHelpers::isCloud(*site))
+                       return FakeResponse::jiraError(404, QStringLiteral("Not found"));
                    const std::optional<boost::json::value> body = RouteHelpers::body(request);
                    const boost::json::object asked = body && body->is_object() ? body->get_object() : boost::json::object();
                    const int attribute = textAt(asked, "objectTypeAttributeId").toInt();
