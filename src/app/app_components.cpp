@@ -10,6 +10,7 @@
 #include "app/app_board_list.h"
 #include "app/app_boards.h"
 #include "app/app_dashboards.h"
+#include "app/app_assets.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_issue_lists.h"
@@ -144,6 +145,7 @@ void registerAppComponents(ComponentScope &scope, GetIt &services)
     registerAppProjects(scope, services);
     registerAppFilters(scope, services);
     registerAppDashboards(scope, services);
+    registerAppAssets(scope, services);
     registerAppBoards(scope, services);
     registerAppBoardList(scope, services);
     registerAppAdvanceSearch(scope, services);

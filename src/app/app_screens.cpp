@@ -15,6 +15,7 @@
 #include "screens/desktop_view/desktop_view_screens.h"
 #include "screens/home_screen/home_screens.h"
 #include "screens/inisght_details_screen/inisght_details_screens.h"
+#include "screens/asset_management/asset_browse_screens.h"
 #include "screens/issue_details_screen/issue_details_screens.h"
 #include "screens/issue_history_screen/issue_history_screens.h"
 #include "screens/issue_link_screen/issue_link_screens.h"
@@ -109,6 +110,8 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     tempo_screens::registerScreens(navigator);
     inisght_details_screens::registerScreens(navigator);
     jpd_screens::registerScreens(navigator);
+    asset_browse_screens::registerScreens(navigator);
+    asset_browse_screens::registerAwaitedScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << project_screens::tabBodyScreens();

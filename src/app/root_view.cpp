@@ -12,6 +12,7 @@
 #include "app/app_advance_search.h"
 #include "app/app_dashboards.h"
 #include "app/app_tempo.h"
+#include "app/app_assets.h"
 #include "app/app_filters.h"
 #include "app/app_issue_actions.h"
 #include "app/app_log_work.h"
@@ -200,6 +201,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerFilterScreenServices(services, components);
     registerDashboardScreenServices(services, components);
     registerTempoScreenServices(services, components);
+    registerAssetBrowseServices(services, components);
     registerBacklogScreenServices(services, components);
     registerAdvanceSearchScreenServices(services, components);
     registerIssueActionServices(services, components);

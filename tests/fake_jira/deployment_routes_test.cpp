@@ -53,6 +53,7 @@ const ServedRoute servedRoutes[] = {
     {"POST", "/gateway/api/jsm/assets/workspace/{workspace}/v1/object/aql", true, false},
     {"GET", "/gateway/api/jsm/assets/workspace/{workspace}/v1/rapidsearch/object", true, false},
     {"GET", "/gateway/api/jsm/assets/workspace/{workspace}/v1/rapidsearch/objecttype", true, false},
+    {"POST", "/gateway/api/jsm/assets/workspace/{workspace}/v1/objectattributefilter/filterlist", true, false},
     {"GET", "/gateway/api/jsm/insight/workspace/{workspace}/v1/object/{id}", true, false},
     {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form", true, false},
     {"GET", "/gateway/jira/forms/cloud/{cloud}/issue/{issue}/form/{form}", true, false},

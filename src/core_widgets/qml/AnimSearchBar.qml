@@ -22,9 +22,16 @@ Item {
     property bool open: false
     property alias text: field.text
     property var suffixAction: null
+    // The end control's GlyphIcons name.
+    property string suffixIcon: "close"
     property var changeAction: null
     property var openAction: null
     property var closeAction: null
+
+    // Its parts are placed by x and by anchors alike: mirrored, the field would slide under the
+    // leading button.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     implicitWidth: open ? openWidth : 48
     implicitHeight: 48
@@ -68,7 +75,7 @@ Item {
         y: 6
         contentItem: GlyphIcon {
             objectName: "searchBarClearGlyph"
-            name: "close"
+            name: root.suffixIcon
             color: root.glyphColor
         }
         opacity: root.open ? 1 : 0

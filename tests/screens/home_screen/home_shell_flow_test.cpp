@@ -298,9 +298,10 @@ TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLa
         icons << (icon && icon->isVisible() && icon->width() > 0 ? icon->property("name").toString() : QString());
     }
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Dashboards"), QStringLiteral("Boards"), QStringLiteral("Projects"),
-                                    QStringLiteral("Filters"), QStringLiteral("Tempo Timesheets")}));
+                                    QStringLiteral("Filters"), QStringLiteral("Assets"), QStringLiteral("Tempo Timesheets")}));
     EXPECT_EQ(icons, (QStringList{QStringLiteral("dashboardSVG"), QStringLiteral("boardSVG"), QStringLiteral("projectsSVG"),
-                                  QStringLiteral("filtersSVG"), QStringLiteral("tempoSVGIcon")}));
+                                  QStringLiteral("filtersSVG"), QStringLiteral("bottomsheetAssets"),
+                                  QStringLiteral("tempoSVGIcon")}));
 
     const int projects = int(offered.indexOf(QStringLiteral("Projects")));
     ASSERT_GE(projects, 0);

@@ -1,6 +1,7 @@
 #include "support/fake_jira/assets/asset_browse_routes.h"
 
 #include "support/fake_jira/assets/aql_filter.h"
+#include "support/fake_jira/assets/asset_filter_routes.h"
 #include "support/fake_jira/assets/asset_store.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
@@ -119,6 +120,7 @@ FakeResponse badAqlAnswer()
 
 void AssetBrowseRoutes::install(FakeJira &jira, std::shared_ptr<const AssetStore> store)
 {
+    AssetFilterRoutes::install(jira, store);
     FakeJira *site = &jira;
     jira.route("GET", QStringLiteral("/rest/servicedeskapi/assets/workspace"),
                [site](const RecordedRequest &request, const RouteParams &) {

@@ -80,6 +80,15 @@ QString AssetStore::columnName(int id)
     return {};
 }
 
+int AssetStore::columnKind(int id)
+{
+    for (const StoreColumn &column : kStoreColumns) {
+        if (column.id == id)
+            return column.type;
+    }
+    return -1;
+}
+
 const StoreObject *AssetStore::findByKey(const QString &key) const
 {
     for (const StoreObject &object : m_objects) {

@@ -69,6 +69,9 @@ public:
     QList<int> schemaIds() const { return {3, 4}; }
     /// The name of the attribute column with the id; empty for none.
     static QString columnName(int id);
+    /// The kind code of the attribute column with the id (0 a plain value, 1 an object, 2 a user,
+    /// 4 a group, 6 a project, 7 a status, 8 a repository); -1 for none.
+    static int columnKind(int id);
 
 private:
     QList<StoreType> m_types;

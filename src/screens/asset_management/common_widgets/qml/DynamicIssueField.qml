@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelliq.Theme
+import Trelliq.CoreWidgets
+import Trelliq.Localization
+import Trelliq.Navigation
+import Trelliq.AssetManagement
+
+// One entry of an object's details: the row it is given, or, for "attachment", the object's
+// attachments with their add action. The host answers addRequested (the attachment sheet for
+// the object, then the upload to its details component).
+Column {
+    id: field
+
+    required property string systemName
+    // The attachments as tile maps; for other kinds unused.
+    property var data: []
+    property string label
+    property Component child: null
+    // True while the attachments reload; undefined hides both the mark and the add action.
+    property var showLoader: false
+    property bool isAsset: false
+    property bool hasDetails: false
+    property string issueKey
+    property bool largeScreen: Navigator.isDesktopOrTablet
+
+    signal addRequested(string issueKey)
+
+    readonly property bool isAttachments: systemName === "attachment"
+    readonly property var files: Array.isArray(data) ? data : []
+    readonly property var layout: rules.layoutOf(files.length, largeScreen)
+
+    function add(): void {
+        if (rules.canAdd(field.isAsset, field.hasDetails))
+            field.addRequested(field.issueKey);
+    }
+
+    spacing: 8
+
+    DetailRowRules {
+        id: rules
+    }
+
+    Loader {
+        objectName: "dynamicFieldChild"
+        width: field.width
+        active: !field.isAttachments && field.child !== null
+        sourceComponent: field.child
+    }
+
+    Row {
+        objectName: "attachmentsHeader"
+        visible: field.isAttachments
+        width: field.width
+        spacing: 8
+        Label {
+            textFormat: Text.PlainText
+            text: field.label !== "" ? field.label : "Attachments"
+            color: Theme.colors.LightGrayText
+            font.bold: true
+        }
+        BusyIndicator {
+            objectName: "attachmentsLoading"
+            visible: field.showLoader === true
+            running: visible
+            width: 18
+            height: 18
+        }
+        Button {
+            objectName: "attachmentsAdd"
+            visible: field.showLoader === false && field.files.length > 0
+            flat: true
+            text: Texts.text("add", "Add")
+            palette.buttonText: Theme.colors.AccentColor
+            onClicked: field.add()
+        }
+    }
+
+    // No attachments: a framed add button.
+    Rectangle {
+        objectName: "attachmentsEmpty"
+        visible: field.isAttachments && field.files.length === 0
+        width: field.width
+        height: 150
+        radius: 20
+        color: "transparent"
+        border.color: Theme.colors.LightGrayText
+        Button {
+            objectName: "attachmentsAddBox"
+            anchors.centerIn: parent
+            flat: true
+            icon.name: "plus"
+            text: Texts.text("add", "Add")
+            palette.buttonText: Theme.colors.AccentColor
+            onClicked: field.add()
+        }
+    }
+
+    Flow {
+        id: tiles
+
+        objectName: "attachmentsTiles"
+        visible: field.isAttachments && field.files.length > 0
+        width: field.width
+        height: field.layout.wrap ? implicitHeight : field.layout.boxHeight
+        readonly property real cell: field.layout.wrap ? 130 : field.width / 3
+        Repeater {
+            model: field.layout.tiles
+            IssueDetailsAttachmentWidget {
+                required property int index
+
+                objectName: "attachmentTile_" + index
+                width: tiles.cell - 6
+                height: 130
+                attachment: field.files[index]
+                showDelete: true
+            }
+        }
+        Rectangle {
+            objectName: "attachmentsOverflow"
+            visible: field.layout.overflow !== ""
+            width: tiles.cell - 10
+            height: 120
+            radius: 10
+            color: Theme.colors.UnselectedChip
+            border.color: Theme.colors.BreachedSlaText
+            Label {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: field.layout.overflow
+                font.pixelSize: 36
+                color: Theme.colors.AccentColor
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+// A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
+// laptops by a chip's value and opens one; the AQL sheet of the schemas shows a workspace
+// search.
+#include "app/app_services.h"
+#include "core/navigation/navigator.h"
+#include "../project_mode_view_screen/project_app_flow_test.h"
+#include "support/await.h"
+
+#include <boost/json.hpp>
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+class AssetsFlowTest : public ProjectAppFlowTest
+{
+protected:
+    AssetsFlowTest() { windowSize = QSize(400, 900); }
+
+    /// Signs in with the brand's Assets switch on, and opens the schemas from the home sheet.
+    void openAssets()
+    {
+        ASSERT_TRUE(waitUntil([&] { return scope->app->session.brandConfig.has_value(); }));
+        scope->app->session.brandConfig->showAssets = true;
+        if (cloud)
+            ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingSkip")));
+        else
+            ASSERT_NO_FATAL_FAILURE(signIn());
+        tap(QStringLiteral("issueListTitleTap"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+        tap(QStringLiteral("homeChoice4"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_1")));
+    }
+    bool cloud = false;
+
+    QString text(const QString &name) const
+    {
+        QQuickItem *item = shownItem(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    QString stored(const char *key) const
+    {
+        const auto selection = testing_support::await(scope->app->preferences().getHomePageSelection());
+        if (!selection || !selection->contains(key) || !selection->at(key).is_string())
+            return {};
+        return QString::fromStdString(std::string(selection->at(key).as_string()));
+    }
+};
+
+// On Cloud, where the chips offer the values of their attribute.
+class AssetsCloudFlowTest : public AssetsFlowTest
+{
+protected:
+    AssetsCloudFlowTest()
+    {
+        useCloud();
+        cloud = true;
+    }
+};
+
+TEST_F(AssetsCloudFlowTest, FromTheHomeSheetToAFilteredObject)
+{
+    ASSERT_NO_FATAL_FAILURE(openAssets());
+    EXPECT_EQ(text(QStringLiteral("schemasTitle")), QStringLiteral("Object Schemas"));
+    EXPECT_EQ(stored("homePageSelection"), QStringLiteral("assets"));
+    ASSERT_TRUE(topStillItem(QStringLiteral("schemasCreate"))) << "the bar laid out";
+    expectScene(QStringLiteral("schemas"));
+
+    tap(QStringLiteral("schemaRow_0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("typeRow_0/0")));
+    EXPECT_EQ(text(QStringLiteral("typesTitle")), QStringLiteral("IT Assets"));
+    ASSERT_TRUE(waitUntil([&] { return stored("homePageSelection") == QStringLiteral("SingleSchema"); }));
+    ASSERT_TRUE(topStillItem(QStringLiteral("typesCreate")));
+    expectScene(QStringLiteral("tree"));
+
+    // The arrow folds Hardware; the row's tap shows the laptops.
+    tap(QStringLiteral("typeRow_0_arrow"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("typeRow_0/0")); }));
+    tap(QStringLiteral("typeRow_0_arrow"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("typeRow_0/0")));
+    tap(topStillItem(QStringLiteral("typeRow_0/0_tap")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_0")));
+    EXPECT_EQ(text(QStringLiteral("objectsTitle")), QStringLiteral("Laptop"));
+    ASSERT_TRUE(waitUntil([&] { return stored("homePageSelection") == QStringLiteral("ObjectsList"); }));
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectsCreate")));
+    expectScene(QStringLiteral("objects"));
+
+    // The Serial chip's sheet: tick SN-3, Done; the list shows that laptop alone.
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectsChip_1")));
+    tap(QStringLiteral("objectsChip_1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("valueRow_2")));
+    expectScene(QStringLiteral("values"));
+    tap(QStringLiteral("valueRow_2"));
+    tap(QStringLiteral("valuesDone"));
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("objectRow_0")) && !shownItem(QStringLiteral("objectRow_1")); }));
+    QQuickItem *chip = shownItem(QStringLiteral("objectsChip_1"));
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->property("label").toString(), QStringLiteral("SN-3"));
+    EXPECT_TRUE(chip->property("selected").toBool());
+
+    tap(QStringLiteral("objectRow_0"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("objectDetails"); }));
+    const QVariantMap arguments = scope->app->navigator().entries().last().arguments;
+    EXPECT_EQ(arguments.value("workspaceId").toString(), QStringLiteral("a1b2c3"));
+    const auto object = boost::json::parse(arguments.value("object").toString().toStdString()).as_object();
+    EXPECT_EQ(object.at("name"), "Laptop 3");
+    const auto schema = boost::json::parse(arguments.value("schema").toString().toStdString()).as_object();
+    EXPECT_EQ(schema.at("name"), "IT Assets");
+    scope->app->navigator().pop();
+
+    // Back to the tree, then to the schemas.
+    tap(QStringLiteral("objectsBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("typeRow_0/0")));
+    tap(QStringLiteral("typesBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_0")));
+    EXPECT_EQ(stored("homePageSelection"), QStringLiteral("SingleSchema")) << "the schemas list stores nothing itself";
+}
+
+TEST_F(AssetsFlowTest, TheSchemasAqlSheetShowsAWorkspaceSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(openAssets());
+    tap(QStringLiteral("schemasSearch"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchBarField")));
+    EXPECT_FALSE(shownItem(QStringLiteral("schemasCreate"))) << "no create or scan while searching";
+    tap(QStringLiteral("searchBarClearGlyph"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("aqlField")));
+    QQuickItem *search = shownItem(QStringLiteral("aqlSearch"));
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(search->isEnabled()) << "Search is off while the field is blank";
+    type(QStringLiteral("aqlField"), QStringLiteral("Serial = SN-1"));
+    tap(QStringLiteral("aqlSearch"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectsTitle")));
+    EXPECT_EQ(text(QStringLiteral("objectsTitle")), QStringLiteral("Object Search"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectsEmptyTitle"))) << "Data Center has no workspace-wide query";
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectsSearch")));
+    expectScene(QStringLiteral("search"));
+    EXPECT_FALSE(shownItem(QStringLiteral("objectsCreate")));
+    tap(QStringLiteral("objectsBack"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_0")));
+}
+
+} // namespace
