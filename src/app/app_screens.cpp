@@ -4,6 +4,7 @@
 #include "app_util/views/common_sheets.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/asset_management/asset_management_screens.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
 #include "screens/calendar/calendar_screens.h"
 #include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_screens.h"
@@ -108,6 +109,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     reports_screens::registerScreens(navigator);
     tempo_screens::registerScreens(navigator);
     inisght_details_screens::registerScreens(navigator);
+    asset_management_screens::registerScreens(navigator);
     jpd_screens::registerScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
