@@ -115,6 +115,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << project_screens::tabBodyScreens();
     awaited << tempo_screens::awaited();
+    awaited << asset_management_screens::objectCreateScreen;
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

@@ -155,6 +155,38 @@ TEST_P(ObjectDetailsFlowTest, TheActivityTabFiltersAndTakesComments)
     ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("objectActivityComposerField")).isEmpty(); }));
 }
 
+TEST_P(ObjectDetailsFlowTest, LinkedRowsOpenTheirObjectsAndIssues)
+{
+    ASSERT_NO_FATAL_FAILURE(signInToSite());
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("homeBar")) || shownItem(QStringLiteral("homeRail")); }));
+    Navigator &navigator = scope->app->navigator();
+    navigator.push(QStringLiteral("objectDetails"), {{QStringLiteral("workspaceId"), cloud() ? QStringLiteral("a1b2c3") : QString()},
+                                                      {QStringLiteral("object"), QStringLiteral(R"({"id":"1001","objectKey":"ITSM-1001"})")},
+                                                      {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailRow_0")));
+    const int depth = navigator.depth();
+    EXPECT_EQ(textOf(QStringLiteral("objectDetailsTitle")), QStringLiteral("ITSM-1001")) << "no name or label given: the key";
+    for (int drag = 0; drag < 16 && !topShownItem(QStringLiteral("outboundRow_0")); ++drag)
+        dragBy(QStringLiteral("objectDetailRows"), -150, 300);
+    tap(topStillItem(QStringLiteral("outboundRow_0")));
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth + 1; }));
+    const QVariantMap opened = navigator.entries().last().arguments;
+    EXPECT_EQ(navigator.currentName(), QStringLiteral("objectDetails"));
+    EXPECT_EQ(opened.value(QStringLiteral("workspaceId")).toString(), cloud() ? QStringLiteral("a1b2c3") : QString());
+    const boost::json::value object = boost::json::parse(opened.value(QStringLiteral("object")).toString().toStdString());
+    EXPECT_EQ(object.at("objectKey").as_string(), "ITSM-51") << "laptop 1's owner, Bob";
+    EXPECT_EQ(opened.value(QStringLiteral("schema")).toString(), QStringLiteral(R"({"id":"3"})"));
+    tap(topStillItem(QStringLiteral("objectDetailsBack")));
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth; }));
+    if (!cloud())
+        return;
+    for (int drag = 0; drag < 16 && !topShownItem(QStringLiteral("linkedIssue_0")); ++drag)
+        dragBy(QStringLiteral("objectDetailRows"), -150, 300);
+    tap(topStillItem(QStringLiteral("linkedIssue_0")));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("issueDetails"); }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
+}
+
 TEST_P(ObjectDetailsFlowTest, ClosedWhileTheSiteHoldsTheDetails)
 {
     auto hold = std::make_shared<fake_jira::AnswerHold>();
