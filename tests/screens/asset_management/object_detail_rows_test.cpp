@@ -148,6 +148,8 @@ TEST(ObjectDetailRows, LinkedObjectsListBothDirectionsWithTheirLinkColours)
     ASSERT_TRUE(section);
     EXPECT_EQ(section->kind, kinds::linkedObjects);
     EXPECT_EQ(section->title, QStringLiteral("Linked Objects"));
+    EXPECT_EQ(linkedObjectsRow({attributeOf(kReference)}, {}, [](const QString &key, const QString &) { return key; })->title,
+              QStringLiteral("linkedObjects")) << "the title's translation key";
     ASSERT_EQ(section->outbound.size(), 2) << "one row per value";
     EXPECT_EQ(section->outbound.at(0),
               (LinkedRow{"ITSM-50", "Ann", "https://avatar/50", "https://icon/25", "Owned by", {0xFF0EBC3Au, {}},
