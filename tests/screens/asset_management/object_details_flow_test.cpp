@@ -142,7 +142,11 @@ TEST_P(ObjectDetailsFlowTest, TheActivityTabFiltersAndTakesComments)
     if (!cloud())
         return;
     type(QStringLiteral("objectActivityComposerField"), QStringLiteral("Looks fine"));
-    tap(QStringLiteral("objectActivityComposerSend"));
+    QObject *activity = shownItem(QStringLiteral("objectActivityTab"))->findChild<QObject *>(QStringLiteral("objectActivityAdapter"));
+    ASSERT_TRUE(activity);
+    ASSERT_TRUE(waitUntil([&] { return activity->property("composerText").toString() == QStringLiteral("Looks fine"); }));
+    tap(topStillItem(QStringLiteral("objectActivityComposerSend")));
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(assetsPrefix() + QStringLiteral("/objectcomment")).isEmpty(); }));
     // The newest entry, at the bottom, is the new comment.
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *newest = shownItem(QStringLiteral("activityEntry_0"));
