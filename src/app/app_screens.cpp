@@ -4,6 +4,7 @@
 #include "app_util/views/common_sheets.h"
 #include "core/navigation/navigator.h"
 #include "screens/accounts/accounts_screens.h"
+#include "screens/asset_management/asset_management_screens.h"
 #include "screens/chat_with_ai_screen/chat_with_ai_screens.h"
 #include "screens/calendar/calendar_screens.h"
 #include "screens/cloud_issue_list_project_view_mode/cloud_issue_list_screens.h"
@@ -109,6 +110,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     reports_screens::registerScreens(navigator);
     tempo_screens::registerScreens(navigator);
     inisght_details_screens::registerScreens(navigator);
+    asset_management_screens::registerScreens(navigator);
     jpd_screens::registerScreens(navigator);
     asset_browse_screens::registerScreens(navigator);
     asset_browse_screens::registerAwaitedScreens(navigator);
@@ -116,6 +118,7 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << project_screens::tabBodyScreens();
     awaited << tempo_screens::awaited();
+    awaited << asset_management_screens::objectCreateScreen;
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

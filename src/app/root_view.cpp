@@ -7,6 +7,7 @@
 #include "app/app_components.h"
 #include "app/app_comments.h"
 #include "app/app_issue_details.h"
+#include "app/app_asset_management.h"
 #include "app/app_form_screens.h"
 #include "app/app_create_screen.h"
 #include "app/app_advance_search.h"
@@ -191,6 +192,7 @@ void registerScreenControllers(GetIt &services, ComponentScope &components)
     registerWelcomeController(services, components);
     registerAccountControllers(services, components);
     registerIssueDetailsServices(services);
+    registerAssetManagementServices(services);
     registerChatWithAiServices(services, components);
     registerCommentsScreenServices(services, components);
     registerIssueListScreenServices(services, components);

@@ -3,6 +3,8 @@
 #include "app/analytics/analytics_manager.h"
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
+#include "core/navigation/navigator.h"
+#include "screens/asset_management/asset_management_screens.h"
 #include "screens/inisght_details_screen/insight_detail_rows.h"
 #include "screens/inisght_details_screen/insight_details_screen_bloc.h"
 #include "screens/inisght_details_screen/insight_details_services.h"
@@ -10,6 +12,8 @@
 #include "screens/issue_details_screen/issue_details_screen_services.h"
 
 #include <QQmlEngine>
+
+#include <boost/json.hpp>
 
 InisghtDetailsScreenAdapter::InisghtDetailsScreenAdapter(QObject *parent)
     : BlocAdapter(parent)
@@ -42,6 +46,31 @@ void InisghtDetailsScreenAdapter::pulled(qreal overshoot)
 {
     if (m_bloc && overshoot < -kPullDistance)
         load();
+}
+
+void InisghtDetailsScreenAdapter::openObject()
+{
+    const auto *loaded = m_bloc ? std::get_if<InsightDetailsScreenLoaded>(&m_bloc->state()) : nullptr;
+    if (!loaded || !loaded->response.id)
+        return;
+    const auto &response = loaded->response;
+    const auto text = [](const model::OptString &value) { return value.value_or(QString()).toStdString(); };
+    boost::json::object object{{"id", std::to_string(*response.id)},
+                               {"label", text(response.label)},
+                               {"objectKey", text(response.objectKey)},
+                               {"name", text(response.name)}};
+    QString schemaId;
+    if (const auto &type = response.objectType) {
+        schemaId = type->objectSchemaId ? QString::number(*type->objectSchemaId) : QString();
+        object["objectType"] = boost::json::object{{"id", type->id ? std::to_string(*type->id) : std::string()},
+                                                   {"name", text(type->name)},
+                                                   {"objectSchemaId", schemaId.toStdString()}};
+    }
+    m_services->details.navigator.push(
+        asset_management_screens::objectDetailsScreen,
+        {{QStringLiteral("workspaceId"), m_workspaceId},
+         {QStringLiteral("object"), QString::fromStdString(boost::json::serialize(object))},
+         {QStringLiteral("schema"), QString::fromStdString(boost::json::serialize(boost::json::object{{"id", schemaId.toStdString()}}))}});
 }
 
 StateView InisghtDetailsScreenAdapter::viewOf(const InsightDetailsScreenState &state) const

@@ -34,6 +34,8 @@ public:
     /// The error page let go `overshoot` beyond its top (negative): pulled further than
     /// kPullDistance, the same object is asked for again.
     Q_INVOKABLE void pulled(qreal overshoot);
+    /// Opens the loaded object's own Assets page; nothing before it loaded.
+    Q_INVOKABLE void openObject();
 
 Q_SIGNALS:
     void inputsChanged();

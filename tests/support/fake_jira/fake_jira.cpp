@@ -17,6 +17,7 @@
 #include "support/fake_jira/seed_routes.h"
 #include "support/fake_jira/tempo_routes.h"
 #include "support/fake_jira/assets/asset_browse_routes.h"
+#include "support/fake_jira/assets/asset_object_page_routes.h"
 #include "support/fake_jira/assets/asset_store.h"
 #include "support/fake_jira/asset_object_routes.h"
 #include "support/fake_jira/push_routes.h"
@@ -150,7 +151,9 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         ProfileRoutes::install(*this);
         TempoRoutes::install(*this);
         AssetObjectRoutes::install(*this);
-        AssetBrowseRoutes::install(*this, std::make_shared<AssetStore>(m_options.assetsObjects, m_options.assetsTypes));
+        auto assetStore = std::make_shared<AssetStore>(m_options.assetsObjects, m_options.assetsTypes);
+        AssetBrowseRoutes::install(*this, assetStore);
+        AssetObjectPageRoutes::install(*this, assetStore);
         if (m_options.ideas > 0 && m_options.deployment == Deployment::Cloud)
             m_discovery = DiscoveryRoutes::install(*this, m_options.ideas);
         DiscoveryRoutes::installPermissions(*this, m_discovery);

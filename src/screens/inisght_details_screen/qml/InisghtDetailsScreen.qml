@@ -52,6 +52,12 @@ Page {
                 font.pixelSize: 18
                 color: Theme.colors.GrayText
             }
+            ToolButton {
+                objectName: "insightDetailsOpenObject"
+                visible: adapter.kind === "InsightDetailsScreenLoaded"
+                text: Texts.text("openInAssets", "Open in Assets")
+                onClicked: adapter.openObject()
+            }
         }
     }
 

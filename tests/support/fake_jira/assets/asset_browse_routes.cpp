@@ -2,62 +2,22 @@
 
 #include "support/fake_jira/assets/aql_filter.h"
 #include "support/fake_jira/assets/asset_filter_routes.h"
+#include "support/fake_jira/assets/asset_route.h"
 #include "support/fake_jira/assets/asset_store.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/fake_jira/route_helpers.h"
 
 #include <boost/json.hpp>
 
-#include <functional>
-
 namespace fake_jira {
 
 namespace {
-
-using AssetHandler = std::function<FakeResponse(bool cloud, const RecordedRequest &, const RouteParams &)>;
-
-QString assetText(const boost::json::value *value)
-{
-    if (!value || value->is_null())
-        return {};
-    if (value->is_string())
-        return QString::fromStdString(std::string(value->get_string()));
-    if (value->is_int64())
-        return QString::number(value->get_int64());
-    return {};
-}
-
-// One resource under both deployments' prefixes; each answers only on its own deployment.
-void assetRoute(FakeJira &jira, const QByteArray &method, const QString &suffix, AssetHandler handler, bool cloudOnly = false)
-{
-    FakeJira *site = &jira;
-    jira.route(method, QStringLiteral("/gateway/api/jsm/assets/workspace/{workspace}/v1") + suffix,
-               [site, handler](const RecordedRequest &request, const RouteParams &params) {
-                   if (!RouteHelpers::isCloud(*site) || params.value(QStringLiteral("workspace")) != AssetStore::workspaceId)
-                       return FakeResponse::jiraError(404, QStringLiteral("No such workspace"));
-                   return handler(true, request, params);
-               });
-    if (cloudOnly)
-        return;
-    jira.route(method, QStringLiteral("/rest/insight/1.0") + suffix,
-               [site, handler](const RecordedRequest &request, const RouteParams &params) {
-                   if (RouteHelpers::isCloud(*site))
-                       return FakeResponse::jiraError(404, QStringLiteral("Not found"));
-                   return handler(false, request, params);
-               });
-}
-
-boost::json::object assetBody(const RecordedRequest &request)
-{
-    const std::optional<boost::json::value> body = RouteHelpers::body(request);
-    return body && body->is_object() ? body->get_object() : boost::json::object();
-}
 
 // The navigation list's page of the matching objects of the type.
 FakeResponse assetNavlistPage(const FakeJira &site, const AssetStore &store, bool cloud, const boost::json::object &body,
                          const AqlFilter::Predicate &matches)
 {
-    const int typeId = assetText(body.if_contains("objectTypeId")).toInt();
+    const int typeId = AssetRoute::text(body.if_contains("objectTypeId")).toInt();
     const boost::json::value *pageValue = body.if_contains("page");
     const qint64 page = pageValue && pageValue->is_int64() ? std::max<qint64>(1, pageValue->get_int64()) : 1;
     const boost::json::value *sizeValue = body.if_contains("resultsPerPage");
@@ -91,10 +51,10 @@ AqlFilter::Predicate assetFilters(const boost::json::object &body)
             const boost::json::value *values = filter.get_object().if_contains("selectedValues");
             if (values && values->is_array()) {
                 for (const boost::json::value &value : values->get_array())
-                    selected.append(assetText(&value));
+                    selected.append(AssetRoute::text(&value));
             }
             const QString column =
-                AssetStore::columnName(assetText(filter.get_object().if_contains("objectTypeAttributeId")).toInt());
+                AssetStore::columnName(AssetRoute::text(filter.get_object().if_contains("objectTypeAttributeId")).toInt());
             if (!selected.isEmpty())
                 filters.append({column, selected});
         }
@@ -133,7 +93,7 @@ void AssetBrowseRoutes::install(FakeJira &jira, std::shared_ptr<const AssetStore
                                                   {"values", boost::json::array{boost::json::object{
                                                                  {"workspaceId", AssetStore::workspaceId.toStdString()}}}}});
                });
-    assetRoute(jira, "GET", QStringLiteral("/objectschema/list"), [site, store](bool cloud, const RecordedRequest &, const RouteParams &) {
+    AssetRoute::add(jira, "GET", QStringLiteral("/objectschema/list"), [site, store](bool cloud, const RecordedRequest &, const RouteParams &) {
         boost::json::array schemas;
         for (int id : store->schemaIds())
             schemas.push_back(store->schemaJson(id, cloud));
@@ -156,16 +116,16 @@ void AssetBrowseRoutes::install(FakeJira &jira, std::shared_ptr<const AssetStore
             return RouteHelpers::answer(*site, std::move(types));
         };
     };
-    assetRoute(jira, "GET", QStringLiteral("/objectschema/{id}/objecttypes/flat"), typeList(false));
-    assetRoute(jira, "GET", QStringLiteral("/objectschema/{id}/objecttypes"), typeList(true), true);
-    assetRoute(jira, "POST", QStringLiteral("/object/navlist"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
-        const boost::json::object body = assetBody(request);
+    AssetRoute::add(jira, "GET", QStringLiteral("/objectschema/{id}/objecttypes/flat"), typeList(false));
+    AssetRoute::add(jira, "GET", QStringLiteral("/objectschema/{id}/objecttypes"), typeList(true), true);
+    AssetRoute::add(jira, "POST", QStringLiteral("/object/navlist"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
+        const boost::json::object body = AssetRoute::body(request);
         return assetNavlistPage(*site, *store, cloud, body, assetFilters(body));
     });
-    assetRoute(jira, "POST", QStringLiteral("/object/navlist/aql"),
+    AssetRoute::add(jira, "POST", QStringLiteral("/object/navlist/aql"),
          [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
-             const boost::json::object body = assetBody(request);
-             const QString query = assetText(body.if_contains("qlQuery"));
+             const boost::json::object body = AssetRoute::body(request);
+             const QString query = AssetRoute::text(body.if_contains("qlQuery"));
              std::optional<AqlFilter::Predicate> matches = query.trimmed().isEmpty()
                                                                ? AqlFilter::Predicate([](const StoreObject &) { return true; })
                                                                : AqlFilter::parse(query, *store);
@@ -173,9 +133,9 @@ void AssetBrowseRoutes::install(FakeJira &jira, std::shared_ptr<const AssetStore
                  return badAqlAnswer();
              return assetNavlistPage(*site, *store, cloud, body, *matches);
          });
-    assetRoute(jira, "POST", QStringLiteral("/object/aql"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
+    AssetRoute::add(jira, "POST", QStringLiteral("/object/aql"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
         const std::optional<AqlFilter::Predicate> matches =
-            AqlFilter::parse(assetText(assetBody(request).if_contains("qlQuery")), *store);
+            AqlFilter::parse(AssetRoute::text(AssetRoute::body(request).if_contains("qlQuery")), *store);
         if (!matches)
             return badAqlAnswer();
         boost::json::array values;
@@ -187,7 +147,7 @@ void AssetBrowseRoutes::install(FakeJira &jira, std::shared_ptr<const AssetStore
         return RouteHelpers::answer(*site, boost::json::object{{"startAt", 0}, {"maxResults", total}, {"total", total},
                                                                {"values", std::move(values)}, {"isLast", true}});
     }, true);
-    assetRoute(jira, "GET", QStringLiteral("/rapidsearch/object"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
+    AssetRoute::add(jira, "GET", QStringLiteral("/rapidsearch/object"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
         const QString term = request.queryValue(QStringLiteral("searchTerm"));
         boost::json::array values;
         for (const StoreObject &object : store->objects()) {
@@ -196,7 +156,7 @@ void AssetBrowseRoutes::install(FakeJira &jira, std::shared_ptr<const AssetStore
         }
         return RouteHelpers::answer(*site, boost::json::object{{"values", std::move(values)}});
     }, true);
-    assetRoute(jira, "GET", QStringLiteral("/rapidsearch/objecttype"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
+    AssetRoute::add(jira, "GET", QStringLiteral("/rapidsearch/objecttype"), [site, store](bool cloud, const RecordedRequest &request, const RouteParams &) {
         const QString term = request.queryValue(QStringLiteral("searchTerm"));
         boost::json::array values;
         for (const StoreType &type : store->types()) {

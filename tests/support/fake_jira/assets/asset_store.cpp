@@ -2,6 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+#include <utility>
+
 namespace fake_jira {
 
 namespace {
@@ -238,6 +241,132 @@ boost::json::array AssetStore::columnsJson(int typeId, bool cloud) const
         columns.push_back(std::move(json));
     }
     return columns;
+}
+
+} // namespace fake_jira
+
+namespace fake_jira {
+
+const StoreObject *AssetStore::objectById(int id) const
+{
+    for (const StoreObject &object : m_objects) {
+        if (object.id == id)
+            return &object;
+    }
+    return nullptr;
+}
+
+StoreObject *AssetStore::objectById(int id)
+{
+    return const_cast<StoreObject *>(std::as_const(*this).objectById(id));
+}
+
+int AssetStore::add(StoreObject object)
+{
+    int id = 3000;
+    for (const StoreObject &held : m_objects)
+        id = std::max(id, held.id + 1);
+    object.id = id;
+    object.key = QStringLiteral("ITSM-%1").arg(id);
+    m_objects.append(std::move(object));
+    return id;
+}
+
+int AssetStore::columnId(const QString &name)
+{
+    for (const StoreColumn &column : kStoreColumns) {
+        if (name == QLatin1String(column.name))
+            return column.id;
+    }
+    return 0;
+}
+
+namespace {
+
+boost::json::object storeValue(const StoreColumn &column, const QString &shown)
+{
+    boost::json::object value{{"value", storeText(shown)}, {"displayValue", storeText(shown)}, {"searchValue", storeText(shown)}};
+    switch (column.type) {
+    case 2:
+        value["user"] = boost::json::object{{"displayName", storeText(shown)},
+                                            {"key", "demo"},
+                                            {"avatarUrl", "{baseUrl}/secure/useravatar?avatarId=10122"}};
+        break;
+    case 4: value["group"] = boost::json::object{{"name", storeText(shown)}}; break;
+    case 6:
+        value["project"] = boost::json::object{{"name", storeText(shown)},
+                                               {"key", "TRL"},
+                                               {"avatarUrl", "{baseUrl}/secure/projectavatar?avatarId=10324"}};
+        break;
+    case 7:
+        value["status"] = boost::json::object{{"name", storeText(shown)}, {"category", shown == QLatin1String("Broken") ? 0 : 1}};
+        break;
+    default: break;
+    }
+    return value;
+}
+
+} // namespace
+
+boost::json::array AssetStore::attributesJson(const StoreObject &object, bool cloud) const
+{
+    boost::json::array definitions = columnsJson(object.typeId, cloud);
+    boost::json::array attributes;
+    for (const StoreColumn &column : kStoreColumns) {
+        const QStringList shown = object.values.value(QString::fromLatin1(column.name));
+        boost::json::object definition;
+        for (const boost::json::value &candidate : definitions) {
+            if (candidate.at("name").as_string() == column.name)
+                definition = candidate.get_object();
+        }
+        if (shown.isEmpty() || definition.empty())
+            continue;
+        boost::json::array values;
+        if (column.type == 1) {
+            const StoreType *person = nullptr;
+            for (const StoreType &type : m_types)
+                person = type.id == 25 ? &type : person;
+            definition["referenceType"] = boost::json::object{{"id", storeId(1, cloud)}, {"name", "Owned by"}, {"color", "0EBC3A"}};
+            definition["referenceObjectType"] = typeJson(*person, cloud);
+            for (const QString &key : object.references) {
+                const StoreObject *target = findByKey(key);
+                if (!target)
+                    continue;
+                boost::json::object referenced{{"id", storeId(target->id, cloud)},
+                                               {"label", storeText(target->name)},
+                                               {"objectKey", storeText(target->key)},
+                                               {"avatar", boost::json::object{{"url48", "{baseUrl}/rest/insight/1.0/object/" +
+                                                                                            std::to_string(target->id) + "/avatar.png"}}},
+                                               {"objectType", typeJson(*person, cloud)},
+                                               {"name", storeText(target->name)}};
+                values.push_back(boost::json::object{{"referencedObject", std::move(referenced)},
+                                                     {"value", storeText(target->key)},
+                                                     {"displayValue", storeText(target->name)},
+                                                     {"searchValue", storeText(target->key)},
+                                                     {"referencedType", true}});
+            }
+        } else {
+            for (const QString &value : shown)
+                values.push_back(storeValue(column, value));
+        }
+        boost::json::object attribute{{"id", storeId(object.id * 100 + column.id, cloud)},
+                                      {"objectTypeAttribute", std::move(definition)},
+                                      {"objectTypeAttributeId", storeId(column.id, cloud)},
+                                      {"objectAttributeValues", std::move(values)},
+                                      {"objectId", storeId(object.id, cloud)}};
+        if (cloud)
+            attribute["workspaceId"] = storeText(workspaceId);
+        attributes.push_back(std::move(attribute));
+    }
+    return attributes;
+}
+
+boost::json::object AssetStore::detailsJson(const StoreObject &object, bool cloud) const
+{
+    boost::json::object json = objectJson(object, cloud);
+    json["attributes"] = attributesJson(object, cloud);
+    json["extendedInfo"] = boost::json::object{{"openIssuesExists", false}, {"attachmentsExists", false}};
+    return json;
 }
 
 } // namespace fake_jira

@@ -73,6 +73,20 @@ public:
     /// 4 a group, 6 a project, 7 a status, 8 a repository); -1 for none.
     static int columnKind(int id);
 
+    /// An object by its id; none when the store has no such object.
+    const StoreObject *objectById(int id) const;
+    StoreObject *objectById(int id);
+    /// Adds an object with the next free id (from 3000) and its key; gives the id.
+    int add(StoreObject object);
+    /// The column of the attribute `name`: its id, or 0 for none.
+    static int columnId(const QString &name);
+    /// An object as its own resource answers it on Cloud: each attribute with its definition,
+    /// reference values with their objects, user, group, project and status values with their
+    /// records.
+    boost::json::object detailsJson(const StoreObject &object, bool cloud) const;
+    /// The attributes of detailsJson alone, as a server lists them.
+    boost::json::array attributesJson(const StoreObject &object, bool cloud) const;
+
 private:
     QList<StoreType> m_types;
     QList<StoreObject> m_objects;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screens/asset_management/object_details_screen/object_detail_rows.h"
+
+#include <QVariantList>
+
+/// The details tab's rows as the QML list reads them.
+namespace object_detail_row_views {
+
+/// The media credentials a file of the object is read with when it has none of its own.
+struct MediaAccess
+{
+    QString clientId;
+    QString token;
+    QString baseUrl;
+};
+
+/// One map per row: "kind", "title", "text", "pillColour" ("#AARRGGBB", empty for none),
+/// "chips", "outbound", "inbound", "issues", "attachments" (the tile's {"json"}), "showLoader",
+/// "problem".
+QVariantList rowViews(const QList<object_details::DynamicIssueField> &rows, const MediaAccess &media);
+
+} // namespace object_detail_row_views
