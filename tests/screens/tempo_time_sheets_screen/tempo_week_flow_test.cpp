@@ -205,6 +205,49 @@ protected:
         })) << "the fake has the approval";
     }
 
+    /// From the list's add sheet, Plan Time for a project: its tab, the first project of
+    /// the sheet, two hours; the fake holds the plan, and the week shows it once back.
+    void planAProject()
+    {
+        tap(QStringLiteral("issueListTitleTap"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice0")));
+        tapChoice(QStringLiteral("tempoTimesheets"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip"))) << top().toStdString();
+        tap(QStringLiteral("tempoAdd"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoPlanTime")));
+        tap(QStringLiteral("tempoPlanTime"));
+        ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("planTempoTimeScreen"); }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("planTempoTimeSave")));
+        tap(QStringLiteral("planTempoTimeProjectTab"));
+        tap(topStillItem(QStringLiteral("tempoProjectPicker")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoProjectPickerRows")));
+        QQuickItem *first = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QMetaObject::invokeMethod(shownItem(QStringLiteral("tempoProjectPickerRows")), "itemAtIndex",
+                                      Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+            return first != nullptr;
+        }));
+        const QString key = first->property("modelData").toMap().value(QStringLiteral("key")).toString();
+        tap(first);
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoProjectPickerSearch")); })) << "the sheet has gone";
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *shown = topStillItem(QStringLiteral("tempoProjectPickerKey"));
+            return shown && shown->property("text").toString() == key;
+        }));
+        expectScene("plan time for a project");
+        type(QStringLiteral("planProjectPlannedTimeInput"), QStringLiteral("2"));
+        const qsizetype plans = store().plans().size();
+        tap(QStringLiteral("planTempoTimeSave"));
+        ASSERT_TRUE(waitUntil([&] { return store().plans().size() == plans + 1; })) << "the fake holds the plan";
+        EXPECT_EQ(store().plans().last().itemType, QStringLiteral("PROJECT"));
+        EXPECT_EQ(store().plans().last().secondsPerDay, 7200);
+        EXPECT_EQ(store().plans().last().start, store().weekStart()) << "today";
+        EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Plan added successfully."); }));
+        // The week's own title bar has a back arrow too, hidden under the form.
+        tap(topStillItem(QStringLiteral("tempoBack")));
+        ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("home"); }));
+    }
+
     FakeTempoCloud tempo{QDate(2024, 3, 11)};
     std::optional<testing_support::ScopedEnv> apiHost;
     std::optional<testing_support::ScopedEnv> appHost;
@@ -217,21 +260,38 @@ TEST_F(TempoWeekFlowTest, DataCenterFromTheHomeSheetToTheApproval)
     ASSERT_NO_FATAL_FAILURE(walkTheWeek());
 }
 
+TEST_F(TempoWeekFlowTest, DataCenterPlansTimeForAProject)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(planAProject());
+}
+
 class TempoCloudWeekFlowTest : public TempoWeekFlowTest
 {
 protected:
     TempoCloudWeekFlowTest() { useCloud(); }
+
+    void signInWithTempo()
+    {
+        ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingSkip")));
+        // The account's Tempo token, as the token screen stores it.
+        User withToken = *scope->app->session.currentUser;
+        withToken.tempoCloudAuthenticationToken = FakeTempoCloud::demoToken;
+        scope->services.get<TempoServices>()->updateUser(withToken);
+        ASSERT_TRUE(waitUntil([&] { return scope->app->session.currentUser->tempoCloudAuthenticationToken.has_value(); }));
+    }
 };
 
 TEST_F(TempoCloudWeekFlowTest, CloudWithATokenFromTheHomeSheetToTheApproval)
 {
-    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingSkip")));
-    // The account's Tempo token, as the token screen stores it.
-    User withToken = *scope->app->session.currentUser;
-    withToken.tempoCloudAuthenticationToken = FakeTempoCloud::demoToken;
-    scope->services.get<TempoServices>()->updateUser(withToken);
-    ASSERT_TRUE(waitUntil([&] { return scope->app->session.currentUser->tempoCloudAuthenticationToken.has_value(); }));
+    ASSERT_NO_FATAL_FAILURE(signInWithTempo());
     ASSERT_NO_FATAL_FAILURE(walkTheWeek());
+}
+
+TEST_F(TempoCloudWeekFlowTest, CloudPlansTimeForAProject)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithTempo());
+    ASSERT_NO_FATAL_FAILURE(planAProject());
 }
 
 } // namespace

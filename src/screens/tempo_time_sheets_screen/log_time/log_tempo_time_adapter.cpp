@@ -9,6 +9,7 @@
 #include "network/app_service/api_response.h"
 #include "network/extensions/issues/issues_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
+#include "screens/tempo_time_sheets_screen/log_time/tempo_form_alerts.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_bloc.h"
 #include "screens/tempo_time_sheets_screen/pickers/picker_values.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
@@ -79,33 +80,6 @@ QVariantMap attributeView(const json::value &attribute)
             {QStringLiteral("options"), optionTexts}};
 }
 
-// Tempo's "errors" as one plain text.
-QString errorsText(const ApiResponse &answer)
-{
-    const json::value body = answer.bodyValue();
-    const json::value *errors = body.is_object() ? body.as_object().if_contains("errors") : nullptr;
-    if (!errors)
-        return answer.bodyText();
-    if (errors->is_string())
-        return QString::fromUtf8(errors->get_string().c_str());
-    QStringList parts;
-    const auto add = [&parts](const json::value &part) {
-        parts << (part.is_string() ? QString::fromUtf8(part.get_string().c_str())
-                                   : part.is_object() && part.as_object().contains("message")
-                                       ? picker_values::text(part, "message")
-                                       : QString::fromStdString(json::serialize(part)));
-    };
-    if (errors->is_array())
-        for (const json::value &part : errors->as_array())
-            add(part);
-    else if (errors->is_object())
-        for (const auto &entry : errors->as_object())
-            add(entry.value());
-    else
-        add(*errors);
-    return parts.join(QStringLiteral(", "));
-}
-
 struct Outcome
 {
     std::optional<TempoFormAlert> alert;
@@ -147,7 +121,7 @@ QCoro::Task<Outcome> sendWorklog(TempoServices &services, TempoWorklogForm value
                                                     QStringLiteral("Log time added successfully")),
                                  Toasts::Options{});
         else
-            outcome.alert = TempoFormAlert{QString(), errorsText(*answer)};
+            outcome.alert = TempoFormAlert{QString(), tempo_form_alerts::errorsText(*answer)};
         co_return outcome;
     }
     const TempoAnswer answer = co_await tempo.editTempoLogTime(body, *editId);
@@ -163,20 +137,12 @@ QCoro::Task<Outcome> sendWorklog(TempoServices &services, TempoWorklogForm value
         outcome.alert = TempoFormAlert{QStringLiteral("worklogCannotBeFoundInSystemError"),
                                        QStringLiteral("Worklog cannot be found in the system")};
     } else if (answer && answer->statusCode == 403) {
-        outcome.alert = TempoFormAlert{QString(), errorsText(*answer)};
+        outcome.alert = TempoFormAlert{QString(), tempo_form_alerts::errorsText(*answer)};
     } else {
         outcome.alert = TempoFormAlert{QStringLiteral("worklogCannotBeUpdatedForSomeReasonError"),
                                        QStringLiteral("Worklog cannot be updated for some reasons")};
     }
     co_return outcome;
-}
-
-// The form's alert: a server's text as it is, else the message in the app's language.
-QCoro::Task<> showAlert(TempoServices &services, TempoFormAlert alert)
-{
-    const QString message = alert.key.isEmpty() ? alert.english : services.translate(alert.key, alert.english);
-    co_await services.dialogs.alertDialog(services.translate(QStringLiteral("error"), QStringLiteral("Error")), message,
-                                          DialogButtons{QString(), QStringLiteral("ok")});
 }
 
 } // namespace
@@ -435,7 +401,7 @@ void LogTempoTimeAdapter::submit()
     TempoWorklogForm values = m_form->values();
     values.billableAllowed = flag("userCanChangeBilledHours");
     if (const std::optional<TempoFormAlert> failed = tempo_worklog_body::check(values)) {
-        run(showAlert(*m_services, *failed), [] {});
+        run(tempo_form_alerts::show(*m_services, *failed), [] {});
         return;
     }
     values = tempo_worklog_body::prepared(std::move(values));
@@ -456,7 +422,7 @@ void LogTempoTimeAdapter::submit()
         }
         edited();
         if (outcome.alert)
-            run(showAlert(*m_services, *outcome.alert), [] {});
+            run(tempo_form_alerts::show(*m_services, *outcome.alert), [] {});
     });
 }
 

@@ -174,23 +174,9 @@ Flickable {
                 onEdited: text => fields.adapter.chooseAttribute(attribute.index, text)
                 onToggled: on => fields.adapter.chooseAttribute(attribute.index, on)
                 onCleared: fields.adapter.clearAttribute(attribute.index)
-                onTapped: optionMenu.popup()
-
-                Menu {
-                    id: optionMenu
-
-                    Repeater {
-                        model: attribute.modelData.options
-                        delegate: MenuItem {
-                            id: option
-
-                            required property string modelData
-
-                            text: option.modelData
-                            onTriggered: fields.adapter.chooseAttribute(attribute.index, option.modelData)
-                        }
-                    }
-                }
+                options: attribute.modelData.kind === "list" ? attribute.modelData.options : []
+                optionName: "logTempoTimeAttribute" + attribute.index + "_"
+                onChosen: (index, option) => fields.adapter.chooseAttribute(attribute.index, option)
             }
         }
     }
