@@ -235,13 +235,25 @@ protected:
             return shown && shown->property("text").toString() == key;
         }));
         expectScene("plan time for a project");
+        type(QStringLiteral("planProjectDescriptionInput"), QStringLiteral("Upkeep"));
+        tap(topStillItem(QStringLiteral("planProjectPeriod")));
+        tap(topStillItem(QStringLiteral("planProjectNonWorkingDays")));
+        tap(topStillItem(QStringLiteral("planProjectModeBox")));
+        tap(QStringLiteral("planProjectMode_1"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("planProjectMode_1")); }));
         type(QStringLiteral("planProjectPlannedTimeInput"), QStringLiteral("2"));
         const qsizetype plans = store().plans().size();
         tap(QStringLiteral("planTempoTimeSave"));
         ASSERT_TRUE(waitUntil([&] { return store().plans().size() == plans + 1; })) << "the fake holds the plan";
-        EXPECT_EQ(store().plans().last().itemType, QStringLiteral("PROJECT"));
-        EXPECT_EQ(store().plans().last().secondsPerDay, 7200);
-        EXPECT_EQ(store().plans().last().start, store().weekStart()) << "today";
+        const fake_jira::TempoStore::Plan made = store().plans().last();
+        EXPECT_EQ(made.itemType, QStringLiteral("PROJECT"));
+        EXPECT_EQ(made.description, QStringLiteral("Upkeep"));
+        EXPECT_EQ(made.secondsPerDay, 7200) << "a total over one day";
+        EXPECT_EQ(made.start, store().weekStart()) << "today";
+        EXPECT_EQ(made.end, store().weekStart()) << "no end date chosen";
+        for (const auto &request : tempoRequests())
+            if (request.method == "POST" && request.path.endsWith(cloud() ? QLatin1String("/4/plans") : QLatin1String("/plan")))
+                EXPECT_TRUE(request.body.contains("\"includeNonWorkingDays\":true")) << request.body.toStdString();
         EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Plan added successfully."); }));
         // The week's own title bar has a back arrow too, hidden under the form.
         tap(topStillItem(QStringLiteral("tempoBack")));
