@@ -189,6 +189,14 @@ TEST_P(LogTempoTimeGallery, PlanFormStatesAndPickers)
     ASSERT_TRUE(project);
     EXPECT_EQ(project->property("text").toString(), QStringLiteral("TEMPO"));
     ASSERT_NO_FATAL_FAILURE(shoot("editProjectPlan"));
+    // Its cross drops the project, and the plan asks for one again.
+    tap(topStillItem(QStringLiteral("tempoProjectPickerClear")));
+    ASSERT_TRUE(waitUntil([&] { return !topShownItem(QStringLiteral("tempoProjectPickerKey")); }));
+    tap(QStringLiteral("planTempoTimeSave"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("dialogMessage")));
+    EXPECT_EQ(shownItem(QStringLiteral("dialogMessage"))->property("text").toString(), QStringLiteral("Please select an project."));
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitForDialogGone());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LogTempoTimeGallery, testing_support::galleryModes(), testing_support::galleryModeName);

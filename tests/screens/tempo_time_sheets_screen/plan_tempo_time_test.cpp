@@ -105,6 +105,12 @@ TEST_P(PlanTempoTimeTest, TheComponentLoadsSectionsFavouritesAndProjects)
     EXPECT_FALSE(done.projects.isEmpty());
     EXPECT_EQ(done.favoriteIssues.isEmpty(), cloud()) << "Tempo favourites are a Data Center thing";
     EXPECT_FALSE(jira->requestsTo(projectsPath()).isEmpty());
+
+    auto adapter = open();
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    EXPECT_EQ(adapter->data().value(QStringLiteral("stars")).toBool(), !cloud()) << "favourites are starred on Data Center";
+    EXPECT_EQ(adapter->data().value(QStringLiteral("sections")).toList().size(), 4);
+    EXPECT_EQ(adapter->data().value(QStringLiteral("projects")).toList().size(), done.projects.size());
 }
 
 TEST_P(PlanTempoTimeTest, EveryCloudProjectIsOfferedPastTheFirstPage)

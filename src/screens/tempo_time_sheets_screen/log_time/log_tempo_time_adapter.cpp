@@ -7,8 +7,10 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "network/app_service/api_response.h"
+#include "network/app_service/api_service.h"
 #include "network/extensions/issues/issues_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
+#include "screens/tempo_time_sheets_screen/log_time/tempo_external_list.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_form_alerts.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_bloc.h"
 #include "screens/tempo_time_sheets_screen/pickers/picker_values.h"
@@ -239,8 +241,12 @@ QVariant LogTempoTimeAdapter::form() const
     const LogTempoTimeForm &shown = m_form ? *m_form : empty;
     const TempoWorklogForm &values = shown.values();
     QVariantList attributes;
-    for (const json::value &attribute : values.workAttributes)
-        attributes << attributeView(attribute);
+    for (const json::value &attribute : values.workAttributes) {
+        QVariantMap view = attributeView(attribute);
+        if (const auto fetched = m_externalOptions.constFind(int(attributes.size())); fetched != m_externalOptions.cend())
+            view.insert(QStringLiteral("options"), *fetched);
+        attributes << view;
+    }
     return QVariantMap{
         {QStringLiteral("issue"), values.issue ? QVariant(picker_values::issueView(*values.issue, {})) : QVariant()},
         {QStringLiteral("description"), values.description.value_or(QString())},
@@ -392,6 +398,34 @@ void LogTempoTimeAdapter::clearAttribute(int index)
 {
     m_form->chooseAttribute(index, nullptr);
     edited();
+}
+
+void LogTempoTimeAdapter::openExternalList(int index)
+{
+    const json::array &attributes = m_form->values().workAttributes;
+    if (m_fetchingList || index < 0 || index >= qsizetype(attributes.size()))
+        return;
+    const std::optional<User> user = m_services->currentUser();
+    const std::optional<TempoLogTimeIssue> &issue = m_form->values().issue;
+    const std::optional<QUrl> url = tempo_external_list::requestUrl(
+        picker_values::text(attributes.at(index), "externalUrl"), issue ? issue->key : QString(),
+        user ? user->baseUrl.value_or(QString()) : QString());
+    if (!url)
+        return;
+    m_fetchingList = true;
+    TempoServices &services = *m_services;
+    auto fetch = [&services](QUrl address) -> QCoro::Task<std::optional<QStringList>> {
+        const Result<QByteArray> answer = co_await services.api.getFileRequest(address.toString(QUrl::FullyEncoded));
+        co_return answer.hasValue() ? tempo_external_list::optionsOf(answer.value()) : std::nullopt;
+    };
+    run(fetch(*url), [this, index](const std::optional<QStringList> &options) {
+        m_fetchingList = false;
+        if (!options)
+            return;
+        m_externalOptions.insert(index, *options);
+        Q_EMIT formChanged();
+        Q_EMIT externalListReady(index);
+    });
 }
 
 void LogTempoTimeAdapter::submit()

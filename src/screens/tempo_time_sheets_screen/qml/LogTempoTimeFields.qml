@@ -175,8 +175,19 @@ Flickable {
                 onToggled: on => fields.adapter.chooseAttribute(attribute.index, on)
                 onCleared: fields.adapter.clearAttribute(attribute.index)
                 options: attribute.modelData.kind === "list" ? attribute.modelData.options : []
+                boxName: "logTempoTimeAttribute" + attribute.index + "Box"
                 optionName: "logTempoTimeAttribute" + attribute.index + "_"
                 onChosen: (index, option) => fields.adapter.chooseAttribute(attribute.index, option)
+                // A list without options of its own asks its address for them.
+                onTapped: fields.adapter.openExternalList(attribute.index)
+
+                Connections {
+                    target: fields.adapter
+                    function onExternalListReady(index: int) {
+                        if (index === attribute.index)
+                            attribute.openOptions();
+                    }
+                }
             }
         }
     }

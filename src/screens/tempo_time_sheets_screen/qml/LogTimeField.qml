@@ -39,6 +39,11 @@ Column {
     // An option of the sheet was picked.
     signal chosen(int index, string option)
 
+    // Opens the sheet over `options`, once the form has fetched them.
+    function openOptions() {
+        sheet.open();
+    }
+
     spacing: 6
 
     Row {
