@@ -170,6 +170,25 @@ protected:
         EXPECT_EQ(shownItem(QStringLiteral("tempoBoardTotals"))->property("text").toString(), QStringLiteral("15h 30m / 32h"))
             << "the week's time is the sum of its days";
         expectScene("board after the move");
+        const auto weekReads = [&] {
+            qsizetype reads = 0;
+            for (const auto &request : tempoRequests())
+                reads += request.method != "PUT" && request.path.contains(QLatin1String("worklogs")) ? 1 : 0;
+            return reads;
+        };
+        const qsizetype reads = weekReads();
+        // Friday's column, in view since the move: pulled down from below its cards.
+        QQuickItem *cards = topStillItem(QStringLiteral("tempoBoardCards_4"));
+        ASSERT_TRUE(cards);
+        const QRectF box = cards->mapRectToScene(QRectF(0, 0, cards->width(), cards->height()));
+        const QPoint from(int(box.center().x()), int(box.top() + cards->property("contentHeight").toReal() + 40));
+        ASSERT_LT(from.y() + 260, view->window()->height());
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(0, 25 * step));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 250));
+        ASSERT_TRUE(waitUntil([&] { return weekReads() > reads; })) << "pulled down, the board reads the week again";
+        ASSERT_TRUE(waitUntil([&] { return store().worklogs().first().date == friday && shownItem(QStringLiteral("tempoBoardCard")); }));
 
         tap(QStringLiteral("tempoListMode"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip")));
