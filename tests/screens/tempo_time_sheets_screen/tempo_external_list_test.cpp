@@ -2,6 +2,9 @@
 // account's site, and the answer read with or without its JSONP wrapper.
 #include "screens/tempo_time_sheets_screen/log_time/tempo_external_list.h"
 
+#include "network/app_service/api_response.h"
+#include "screens/tempo_time_sheets_screen/log_time/tempo_form_alerts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,9 +61,29 @@ TEST(TempoExternalList, TheAnswerIsReadWithOrWithoutItsWrapper)
     EXPECT_EQ(tempo_external_list::optionsOf(R"(fn({"values":[{"value":"A"},{"value":"B"}]}))"), expected);
     EXPECT_EQ(tempo_external_list::optionsOf(R"({"values":[{"value":"A"},{"value":"B"}]})"), expected);
     EXPECT_EQ(tempo_external_list::optionsOf(R"({"values":[]})"), QStringList()) << "an empty list opens an empty sheet";
+    EXPECT_EQ(tempo_external_list::optionsOf(R"({"values":[{"value":"A"},{"id":3},{"value":7}]})"),
+              (QStringList{QStringLiteral("A"), QString(), QString()}))
+        << "an option without a text value shows nothing";
     EXPECT_FALSE(tempo_external_list::optionsOf(R"({"items":[]})"));
     EXPECT_FALSE(tempo_external_list::optionsOf("[1,2]"));
     EXPECT_FALSE(tempo_external_list::optionsOf("<html>sign in</html>"));
+}
+
+TEST(TempoFormAlerts, TempoErrorsBecomeOnePlainText)
+{
+    const std::initializer_list<std::pair<const char *, const char *>> cases{
+        {R"({"errors":"Period closed"})", "Period closed"},
+        {R"({"errors":[{"message":"<b>Closed</b>"},"Locked"]})", "<b>Closed</b>, Locked"},
+        {R"({"errors":{"issue":"Gone","time":{"code":7}}})", R"(Gone, {"code":7})"},
+        {R"({"errors":42})", "42"},
+        {R"({"message":"no errors here"})", R"({"message":"no errors here"})"}};
+    for (const auto &[body, text] : cases) {
+        ApiResponse answer;
+        answer.statusCode = 400;
+        answer.body = body;
+        answer.json = ApiResponse::parseJson(answer.body);
+        EXPECT_EQ(tempo_form_alerts::errorsText(answer), QString::fromUtf8(text)) << body;
+    }
 }
 
 } // namespace

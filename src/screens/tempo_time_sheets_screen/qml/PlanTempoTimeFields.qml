@@ -130,6 +130,7 @@ Flickable {
             hint: Texts.text("selectAValue", "Select a value")
             value: fields.values.mode
             options: ["Per day", "Total"]
+            inputName: fields.prefix + "ModeInput"
             boxName: fields.prefix + "ModeBox"
             optionName: fields.prefix + "Mode_"
             onChosen: (index, option) => fields.adapter.setMode(option)

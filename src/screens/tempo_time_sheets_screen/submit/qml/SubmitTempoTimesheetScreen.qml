@@ -83,6 +83,7 @@ Page {
             hint: Texts.text("pleaseSelect", "Please Select")
             options: form.reviewerNames
             value: form.selectedName
+            inputName: "reviewerPickerInput"
             boxName: "reviewerPickerField"
             optionName: "reviewerPickerRow_"
             onChosen: index => form.pickReviewer(index)
