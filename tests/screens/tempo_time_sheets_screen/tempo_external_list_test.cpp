@@ -60,6 +60,8 @@ TEST(TempoExternalList, TheAnswerIsReadWithOrWithoutItsWrapper)
     EXPECT_EQ(tempo_external_list::optionsOf(R"(fn({"values":[{"value":"A"},{"value":"B"}]});)"), expected);
     EXPECT_EQ(tempo_external_list::optionsOf(R"(fn({"values":[{"value":"A"},{"value":"B"}]}))"), expected);
     EXPECT_EQ(tempo_external_list::optionsOf(R"({"values":[{"value":"A"},{"value":"B"}]})"), expected);
+    EXPECT_EQ(tempo_external_list::optionsOf("\n  fn({\"values\":[{\"value\":\"A\"},{\"value\":\"B\"}]});\n"), expected)
+        << "blank lines around the wrapper";
     EXPECT_EQ(tempo_external_list::optionsOf(R"({"values":[]})"), QStringList()) << "an empty list opens an empty sheet";
     EXPECT_EQ(tempo_external_list::optionsOf(R"({"values":[{"value":"A"},{"id":3},{"value":7}]})"),
               (QStringList{QStringLiteral("A"), QString(), QString()}))
