@@ -260,6 +260,20 @@ protected:
         tap(topStillItem(QStringLiteral("planProjectModeBox")));
         tap(QStringLiteral("planProjectMode_1"));
         ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("planProjectMode_1")); }));
+        // The choice's cross goes back to "Per day"; the total is chosen again.
+        const auto modeShown = [&](const char *mode) {
+            QQuickItem *box = topShownItem(QStringLiteral("planProjectModeBox"));
+            for (QQuickItem *child : box ? box->childItems() : QList<QQuickItem *>())
+                if (child->isVisible() && child->property("text").toString() == QLatin1String(mode))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(waitUntil([&] { return modeShown("Total"); }));
+        tap(topStillItem(QStringLiteral("logTimeFieldBoxClear")));
+        ASSERT_TRUE(waitUntil([&] { return modeShown("Per day"); }));
+        tap(topStillItem(QStringLiteral("planProjectModeBox")));
+        tap(QStringLiteral("planProjectMode_1"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("planProjectMode_1")); }));
         type(QStringLiteral("planProjectPlannedTimeInput"), QStringLiteral("2"));
         const qsizetype plans = store().plans().size();
         tap(QStringLiteral("planTempoTimeSave"));
