@@ -280,6 +280,8 @@ const ServedRoute servedRoutes[] = {
     {"DELETE", "/rest/tempo-core/1/favorites/issue/{id}", false, true},
     {"GET", "/rest/api/2/mypermissions", true, true},
     {"GET", "/rest/api/2/mypreferences", true, true},
+    // A work attribute's own options, which a Tempo attribute names by its address.
+    {"GET", "/rest/fake-lists/1/options", true, true},
 };
 
 QString deploymentName(Deployment deployment)

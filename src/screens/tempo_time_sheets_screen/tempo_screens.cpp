@@ -29,6 +29,7 @@ void registerScreens(Navigator &navigator)
     navigator.registerScreen(logTime, qml("qml/LogTempoTimeScreen.qml"));
     navigator.registerScreen(tracker, qml("qml/TrackerTempoScreen.qml"));
     navigator.registerScreen(moveWorklog, qml("qml/TempoMoveWorklogScreen.qml"));
+    navigator.registerScreen(planTime, qml("qml/PlanTempoTimeScreen.qml"));
 }
 
 } // namespace tempo_screens

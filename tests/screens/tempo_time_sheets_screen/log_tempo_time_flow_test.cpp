@@ -1,6 +1,6 @@
 // A person signed in to the fake Data Center site logs Tempo time from an issue
-// card's menu: the form, 1.5 hours typed and shown as 1h 30m, saved; Tempo holds
-// the worklog. Then the Tempo menu's tracker page starts a tracker.
+// card's menu: the form, 1.5 hours typed and shown as 1h 30m, an attribute chosen
+// from the options its address serves, saved; Tempo holds the worklog. Then the Tempo menu's tracker page starts a tracker.
 #include "qml/app_flow_test.h"
 
 #include "core/navigation/navigator.h"
@@ -21,7 +21,7 @@ using testing_support::waitUntil;
 class LogTempoTimeFlowTest : public AppFlowTest
 {
 protected:
-    LogTempoTimeFlowTest() { windowSize = QSize(400, 900); }
+    LogTempoTimeFlowTest() { windowSize = QSize(400, 1400); }
 
     bool on(const QString &screen) const
     {
@@ -55,9 +55,17 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     ASSERT_TRUE(waitUntil([&] {
         return shownItem(QStringLiteral("logTempoTimeWorkedInput"))->property("text").toString() == QLatin1String("1h 30m");
     }));
+    // The Ticket attribute's options come from its own address on the site.
+    tap(topStillItem(QStringLiteral("logTempoTimeAttribute2Box")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeAttribute2_1")));
+    tap(QStringLiteral("logTempoTimeAttribute2_1"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeAttribute2_1")); }));
     tap(QStringLiteral("logTempoTimeSave"));
     ASSERT_TRUE(waitUntil([&] { return store.worklogs().size() == before + 1; }));
     EXPECT_EQ(store.worklogs().last().seconds, 5400);
+    const auto posted = site.requestsTo(QStringLiteral("/rest/tempo-timesheets/4/worklogs"));
+    ASSERT_FALSE(posted.isEmpty());
+    EXPECT_TRUE(posted.last().body.contains("\"value\":\"Review\"")) << posted.last().body.toStdString();
     EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Log time added successfully"); }));
     EXPECT_TRUE(on(QStringLiteral("logTempoTimeScreen"))) << "the form stays";
     tap(QStringLiteral("tempoBack"));

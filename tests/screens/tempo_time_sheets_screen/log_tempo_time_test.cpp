@@ -287,6 +287,31 @@ TEST_P(LogTempoTimeTest, TheFormClosedWhileTheAddIsHeld)
     EXPECT_FALSE(dialogs.isOpen());
 }
 
+TEST_P(LogTempoTimeTest, AnAttributesOwnAddressServesItsOptionsOnce)
+{
+    auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    const QVariantList attributes = form(*adapter).value(QStringLiteral("attributes")).toList();
+    ASSERT_EQ(attributes.size(), 3);
+    EXPECT_TRUE(attributes.at(2).toMap().value(QStringLiteral("options")).toStringList().isEmpty());
+    const QString path = QStringLiteral("/rest/fake-lists/1/options");
+    QSignalSpy ready(adapter.get(), &LogTempoTimeAdapter::externalListReady);
+    adapter->openExternalList(2);
+    adapter->openExternalList(2);
+    ASSERT_TRUE(ready.wait(5000));
+    EXPECT_EQ(ready.first().first().toInt(), 2);
+    ASSERT_EQ(jira->requestsTo(path).size(), 1) << "one fetch at a time";
+    EXPECT_EQ(jira->requestsTo(path).first().queryValue(QStringLiteral("issue")), QStringLiteral("TRL-1"));
+    EXPECT_EQ(form(*adapter).value(QStringLiteral("attributes")).toList().at(2).toMap().value(QStringLiteral("options")).toStringList(),
+              (QStringList{QStringLiteral("TRL-1 support"), QStringLiteral("Review")}));
+    adapter->chooseAttribute(2, QStringLiteral("Review"));
+    EXPECT_EQ(form(*adapter).value(QStringLiteral("attributes")).toList().at(2).toMap().value(QStringLiteral("value")), QStringLiteral("Review"));
+    // An attribute without an address of its own asks nothing.
+    adapter->openExternalList(0);
+    adapter->openExternalList(7);
+    EXPECT_EQ(jira->requestsTo(path).size(), 1);
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(LogTempoTimeTest);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The bodies that move a worklog or a plan to another day, the alerts of refused
 // moves, the answers that become the moved items, and the row's edge scrolling.
 #include "screens/tempo_time_sheets_screen/board_view/tempo_board_moves.h"
+#include "screens/tempo_time_sheets_screen/plan_time/tempo_plan_data.h"
 
 #include <boost/json.hpp>
 
@@ -66,7 +67,7 @@ TEST_P(MoveBodies, AreWrittenInTheirOrderForTheTargetDay)
 {
     const BodyCase &c = GetParam();
     const TempoTimesheetData target = dayOn(c.target);
-    const json::object body = c.isPlan ? tempo_moves::planBody(plan(), target, c.cloud, QStringLiteral("assignee-1"))
+    const json::object body = c.isPlan ? TempoPlanData::onDay(plan(), target.calendarDate, QStringLiteral("assignee-1")).toJson(c.cloud)
                                        : tempo_moves::worklogBody(worklog(), target, c.cloud, QStringLiteral("JIRAUSER1"));
     EXPECT_EQ(json::serialize(body), std::string(c.expected));
 }
@@ -94,7 +95,7 @@ TEST(MoveBodies, APlanWithItsOwnItemIdAndSecondsPerDaySendsThose)
     model::TempoPlanAllocation own = plan();
     own.planItemId = 42;
     own.secondsPerDay = 7200;
-    const json::object body = tempo_moves::planBody(own, dayOn(QDate(2024, 3, 12)), false, QStringLiteral("k"));
+    const json::object body = TempoPlanData::onDay(own, QDate(2024, 3, 12), QStringLiteral("k")).toJson(false);
     EXPECT_EQ(body.at("planItemId"), json::value("42"));
     EXPECT_EQ(body.at("secondsPerDay"), json::value(7200));
 }

@@ -170,6 +170,25 @@ protected:
         EXPECT_EQ(shownItem(QStringLiteral("tempoBoardTotals"))->property("text").toString(), QStringLiteral("15h 30m / 32h"))
             << "the week's time is the sum of its days";
         expectScene("board after the move");
+        const auto weekReads = [&] {
+            qsizetype reads = 0;
+            for (const auto &request : tempoRequests())
+                reads += request.method != "PUT" && request.path.contains(QLatin1String("worklogs")) ? 1 : 0;
+            return reads;
+        };
+        const qsizetype reads = weekReads();
+        // Friday's column, in view since the move: pulled down from below its cards.
+        QQuickItem *cards = topStillItem(QStringLiteral("tempoBoardCards_4"));
+        ASSERT_TRUE(cards);
+        const QRectF box = cards->mapRectToScene(QRectF(0, 0, cards->width(), cards->height()));
+        const QPoint from(int(box.center().x()), int(box.top() + cards->property("contentHeight").toReal() + 40));
+        ASSERT_LT(from.y() + 260, view->window()->height());
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(0, 25 * step));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(0, 250));
+        ASSERT_TRUE(waitUntil([&] { return weekReads() > reads; })) << "pulled down, the board reads the week again";
+        ASSERT_TRUE(waitUntil([&] { return store().worklogs().first().date == friday && shownItem(QStringLiteral("tempoBoardCard")); }));
 
         tap(QStringLiteral("tempoListMode"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip")));
@@ -205,6 +224,75 @@ protected:
         })) << "the fake has the approval";
     }
 
+    /// From the list's add sheet, Plan Time for a project: its tab, the first project of
+    /// the sheet, two hours; the fake holds the plan, and the week shows it once back.
+    void planAProject()
+    {
+        tap(QStringLiteral("issueListTitleTap"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice0")));
+        tapChoice(QStringLiteral("tempoTimesheets"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip"))) << top().toStdString();
+        tap(QStringLiteral("tempoAdd"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoPlanTime")));
+        tap(QStringLiteral("tempoPlanTime"));
+        ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("planTempoTimeScreen"); }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("planTempoTimeSave")));
+        tap(QStringLiteral("planTempoTimeProjectTab"));
+        tap(topStillItem(QStringLiteral("tempoProjectPicker")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoProjectPickerRows")));
+        QQuickItem *first = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            QMetaObject::invokeMethod(shownItem(QStringLiteral("tempoProjectPickerRows")), "itemAtIndex",
+                                      Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+            return first != nullptr;
+        }));
+        const QString key = first->property("modelData").toMap().value(QStringLiteral("key")).toString();
+        tap(first);
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoProjectPickerSearch")); })) << "the sheet has gone";
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *shown = topStillItem(QStringLiteral("tempoProjectPickerKey"));
+            return shown && shown->property("text").toString() == key;
+        }));
+        expectScene("plan time for a project");
+        type(QStringLiteral("planProjectDescriptionInput"), QStringLiteral("Upkeep"));
+        tap(topStillItem(QStringLiteral("planProjectPeriod")));
+        tap(topStillItem(QStringLiteral("planProjectNonWorkingDays")));
+        tap(topStillItem(QStringLiteral("planProjectModeBox")));
+        tap(QStringLiteral("planProjectMode_1"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("planProjectMode_1")); }));
+        // The choice's cross goes back to "Per day"; the total is chosen again.
+        const auto modeShown = [&](const char *mode) {
+            QQuickItem *box = topShownItem(QStringLiteral("planProjectModeBox"));
+            for (QQuickItem *child : box ? box->childItems() : QList<QQuickItem *>())
+                if (child->isVisible() && child->property("text").toString() == QLatin1String(mode))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(waitUntil([&] { return modeShown("Total"); }));
+        tap(topStillItem(QStringLiteral("logTimeFieldBoxClear")));
+        ASSERT_TRUE(waitUntil([&] { return modeShown("Per day"); }));
+        tap(topStillItem(QStringLiteral("planProjectModeBox")));
+        tap(QStringLiteral("planProjectMode_1"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("planProjectMode_1")); }));
+        type(QStringLiteral("planProjectPlannedTimeInput"), QStringLiteral("2"));
+        const qsizetype plans = store().plans().size();
+        tap(QStringLiteral("planTempoTimeSave"));
+        ASSERT_TRUE(waitUntil([&] { return store().plans().size() == plans + 1; })) << "the fake holds the plan";
+        const fake_jira::TempoStore::Plan made = store().plans().last();
+        EXPECT_EQ(made.itemType, QStringLiteral("PROJECT"));
+        EXPECT_EQ(made.description, QStringLiteral("Upkeep"));
+        EXPECT_EQ(made.secondsPerDay, 7200) << "a total over one day";
+        EXPECT_EQ(made.start, store().weekStart()) << "today";
+        EXPECT_EQ(made.end, store().weekStart()) << "no end date chosen";
+        for (const auto &request : tempoRequests())
+            if (request.method == "POST" && request.path.endsWith(cloud() ? QLatin1String("/4/plans") : QLatin1String("/plan")))
+                EXPECT_TRUE(request.body.contains("\"includeNonWorkingDays\":true")) << request.body.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Plan added successfully."); }));
+        // The week's own title bar has a back arrow too, hidden under the form.
+        tap(topStillItem(QStringLiteral("tempoBack")));
+        ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("home"); }));
+    }
+
     FakeTempoCloud tempo{QDate(2024, 3, 11)};
     std::optional<testing_support::ScopedEnv> apiHost;
     std::optional<testing_support::ScopedEnv> appHost;
@@ -217,21 +305,38 @@ TEST_F(TempoWeekFlowTest, DataCenterFromTheHomeSheetToTheApproval)
     ASSERT_NO_FATAL_FAILURE(walkTheWeek());
 }
 
+TEST_F(TempoWeekFlowTest, DataCenterPlansTimeForAProject)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(planAProject());
+}
+
 class TempoCloudWeekFlowTest : public TempoWeekFlowTest
 {
 protected:
     TempoCloudWeekFlowTest() { useCloud(); }
+
+    void signInWithTempo()
+    {
+        ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingSkip")));
+        // The account's Tempo token, as the token screen stores it.
+        User withToken = *scope->app->session.currentUser;
+        withToken.tempoCloudAuthenticationToken = FakeTempoCloud::demoToken;
+        scope->services.get<TempoServices>()->updateUser(withToken);
+        ASSERT_TRUE(waitUntil([&] { return scope->app->session.currentUser->tempoCloudAuthenticationToken.has_value(); }));
+    }
 };
 
 TEST_F(TempoCloudWeekFlowTest, CloudWithATokenFromTheHomeSheetToTheApproval)
 {
-    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingSkip")));
-    // The account's Tempo token, as the token screen stores it.
-    User withToken = *scope->app->session.currentUser;
-    withToken.tempoCloudAuthenticationToken = FakeTempoCloud::demoToken;
-    scope->services.get<TempoServices>()->updateUser(withToken);
-    ASSERT_TRUE(waitUntil([&] { return scope->app->session.currentUser->tempoCloudAuthenticationToken.has_value(); }));
+    ASSERT_NO_FATAL_FAILURE(signInWithTempo());
     ASSERT_NO_FATAL_FAILURE(walkTheWeek());
+}
+
+TEST_F(TempoCloudWeekFlowTest, CloudPlansTimeForAProject)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithTempo());
+    ASSERT_NO_FATAL_FAILURE(planAProject());
 }
 
 } // namespace

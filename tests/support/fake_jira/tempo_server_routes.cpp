@@ -64,6 +64,12 @@ void installJiraReads(FakeJira &jira)
             permissions[name.toStdString()] = permission(name.toStdString());
         return RouteHelpers::answer(*site, json::object{{"permissions", permissions}});
     });
+    // The options of the work attribute "Ticket", as text in a JSONP wrapper.
+    jira.route("GET", QStringLiteral("/rest/fake-lists/1/options"), [](const RecordedRequest &request, Params) {
+        const QString issue = request.queryValue(QStringLiteral("issue"));
+        FakeResponse answer{200, {}, "fn({\"values\":[{\"value\":\"" + issue.toUtf8() + " support\"},{\"value\":\"Review\"}]});"};
+        return answer.withHeader("Content-Type", "text/plain");
+    });
 }
 
 } // namespace

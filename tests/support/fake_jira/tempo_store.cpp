@@ -178,7 +178,16 @@ json::array TempoStore::workAttributes(bool cloud)
         billing["staticListValues"] = json::array{json::object{{"id", 1}, {"name", "Billable"}, {"value", "Billable"}},
                                                   json::object{{"id", 2}, {"name", "Internal"}, {"value", "Internal"}}};
     }
-    return {account, billing};
+    // Its options come from an address of the Jira site, in a JSONP wrapper.
+    json::object ticket{{"key", "_Ticket_"}, {"name", "Ticket"}, {"required", false},
+                        {"externalUrl", "/rest/fake-lists/1/options?issue={IssueKey}"}};
+    if (cloud) {
+        ticket["type"] = "DYNAMIC_DROPDOWN";
+    } else {
+        ticket["id"] = 3;
+        ticket["type"] = json::object{{"name", "Dynamic dropdown"}, {"value", "DYNAMIC_DROPDOWN"}};
+    }
+    return {account, billing, ticket};
 }
 
 json::object TempoStore::globalConfiguration()

@@ -36,15 +36,6 @@ QTime timeOfDay(const model::TempoWorkLog &worklog)
     return start.isValid() ? start : QTime(0, 0);
 }
 
-QString planItemId(const model::TempoPlanAllocation &plan)
-{
-    if (plan.planItemId)
-        return QString::number(*plan.planItemId);
-    if (plan.planItemInfo && plan.planItemInfo->id)
-        return QString::number(*plan.planItemInfo->id);
-    return {};
-}
-
 std::optional<QString> errorsOf(const boost::json::value &body)
 {
     const auto *errors = body.is_object() ? body.get_object().if_contains("errors") : nullptr;
@@ -76,39 +67,6 @@ boost::json::object worklogBody(const model::TempoWorkLog &worklog, const TempoT
     body["originTaskId"] = number(worklog.originTaskId);
     body["started"] = started.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")).toStdString();
     body["worker"] = userKey.toStdString();
-    return body;
-}
-
-boost::json::object planBody(const model::TempoPlanAllocation &plan, const TempoTimesheetData &target, bool cloud,
-                             const QString &assignee)
-{
-    const std::string day = targetDay(target).toStdString();
-    const qint64 seconds = plan.secondsPerDay ? *plan.secondsPerDay : qint64(plan.plannedSecondsPerDay.value_or(0));
-    boost::json::object body;
-    if (cloud) {
-        body["assigneeId"] = assignee.toStdString();
-        body["assigneeType"] = "USER";
-        body["description"] = text(plan.description);
-        body["endDate"] = day;
-        body["includeNonWorkingDays"] = true;
-        body["planItemId"] = planItemId(plan).toStdString();
-        body["planItemType"] = text(plan.planItemType);
-        body["plannedSecondsPerDay"] = seconds;
-        body["startDate"] = day;
-        return body;
-    }
-    body["allocationId"] = number(plan.allocationId);
-    body["assigneeKey"] = assignee.toStdString();
-    body["day"] = day;
-    body["description"] = text(plan.description);
-    body["end"] = day;
-    body["includeNonWorkingDays"] = plan.includeNonWorkingDays ? boost::json::value(*plan.includeNonWorkingDays)
-                                                               : boost::json::value();
-    body["planApproval"] = nullptr;
-    body["planItemId"] = planItemId(plan).toStdString();
-    body["planItemType"] = text(plan.planItemType);
-    body["secondsPerDay"] = seconds;
-    body["start"] = day;
     return body;
 }
 

@@ -17,10 +17,6 @@ namespace tempo_moves {
 /// start time and re-dates it; Server starts it on the target day at its own time of day.
 boost::json::object worklogBody(const model::TempoWorkLog &worklog, const TempoTimesheetData &target, bool cloud,
                                 const QString &userKey);
-/// The body of editTempoPlan: the plan now runs on `target` alone. `assignee` is the
-/// account id on Cloud, the user key on Server.
-boost::json::object planBody(const model::TempoPlanAllocation &plan, const TempoTimesheetData &target, bool cloud,
-                             const QString &assignee);
 
 using Translate = std::function<QString(const QString &key, const QString &english)>;
 enum class Kind { Worklog, Plan };

@@ -11,6 +11,7 @@
 #include "screens/tempo_time_sheets_screen/cards/tempo_card_model.h"
 #include "screens/tempo_time_sheets_screen/cards/tempo_item_delete.h"
 #include "screens/tempo_time_sheets_screen/cards/tempo_item_forms.h"
+#include "screens/tempo_time_sheets_screen/plan_time/tempo_plan_data.h"
 #include "screens/tempo_time_sheets_screen/tempo_screens.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
 
@@ -402,7 +403,7 @@ void TempoTimesheetsBoardController::moveTo(ItemRef ref, int target)
         return endDrag();
     const TempoTimesheetData &day = m_days.at(target);
     const boost::json::object body = worklog ? tempo_moves::worklogBody(*worklog, day, isCloud, userKey)
-                                             : tempo_moves::planBody(*plan, day, isCloud, assignee);
+                                             : TempoPlanData::onDay(*plan, day.calendarDate, assignee).toJson(isCloud);
     const QString id = QString::number(ref.id);
     m_services->navigator.showTransparentLoadingIndicator();
     TempoServices &services = *m_services;

@@ -19,6 +19,18 @@ QString textOf(const boost::json::object &json)
     return QString::fromStdString(boost::json::serialize(json));
 }
 
+// The plan's JSON form writes its dates as "start" and "end", which its reading takes
+// from "startDate" and "endDate": both go, so that the form reads the plan's days.
+QString planText(const model::TempoPlanAllocation &plan)
+{
+    boost::json::object json = plan.toJson();
+    if (plan.start)
+        json["startDate"] = plan.start->toStdString();
+    if (plan.end)
+        json["endDate"] = plan.end->toStdString();
+    return textOf(json);
+}
+
 } // namespace
 
 QVariantMap editWorklogArguments(const model::TempoWorkLog &worklog)
@@ -35,12 +47,12 @@ QVariantMap logPlanArguments(const model::TempoPlanAllocation &plan)
 {
     if (plan.planItemType != QLatin1String("ISSUE"))
         return {};
-    return {{QStringLiteral("plan"), textOf(plan.toJson())}};
+    return {{QStringLiteral("plan"), planText(plan)}};
 }
 
 QVariantMap editPlanArguments(const model::TempoPlanAllocation &plan)
 {
-    return {{QStringLiteral("plan"), textOf(plan.toJson())}};
+    return {{QStringLiteral("plan"), planText(plan)}};
 }
 
 QVariantMap moveWorklogArguments(const model::TempoWorkLog &worklog, const QString &language)

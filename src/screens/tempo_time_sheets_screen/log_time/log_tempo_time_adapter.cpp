@@ -7,8 +7,11 @@
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "network/app_service/api_response.h"
+#include "network/app_service/api_service.h"
 #include "network/extensions/issues/issues_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
+#include "screens/tempo_time_sheets_screen/log_time/tempo_external_list.h"
+#include "screens/tempo_time_sheets_screen/log_time/tempo_form_alerts.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_bloc.h"
 #include "screens/tempo_time_sheets_screen/pickers/picker_values.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
@@ -79,33 +82,6 @@ QVariantMap attributeView(const json::value &attribute)
             {QStringLiteral("options"), optionTexts}};
 }
 
-// Tempo's "errors" as one plain text.
-QString errorsText(const ApiResponse &answer)
-{
-    const json::value body = answer.bodyValue();
-    const json::value *errors = body.is_object() ? body.as_object().if_contains("errors") : nullptr;
-    if (!errors)
-        return answer.bodyText();
-    if (errors->is_string())
-        return QString::fromUtf8(errors->get_string().c_str());
-    QStringList parts;
-    const auto add = [&parts](const json::value &part) {
-        parts << (part.is_string() ? QString::fromUtf8(part.get_string().c_str())
-                                   : part.is_object() && part.as_object().contains("message")
-                                       ? picker_values::text(part, "message")
-                                       : QString::fromStdString(json::serialize(part)));
-    };
-    if (errors->is_array())
-        for (const json::value &part : errors->as_array())
-            add(part);
-    else if (errors->is_object())
-        for (const auto &entry : errors->as_object())
-            add(entry.value());
-    else
-        add(*errors);
-    return parts.join(QStringLiteral(", "));
-}
-
 struct Outcome
 {
     std::optional<TempoFormAlert> alert;
@@ -147,7 +123,7 @@ QCoro::Task<Outcome> sendWorklog(TempoServices &services, TempoWorklogForm value
                                                     QStringLiteral("Log time added successfully")),
                                  Toasts::Options{});
         else
-            outcome.alert = TempoFormAlert{QString(), errorsText(*answer)};
+            outcome.alert = TempoFormAlert{QString(), tempo_form_alerts::errorsText(*answer)};
         co_return outcome;
     }
     const TempoAnswer answer = co_await tempo.editTempoLogTime(body, *editId);
@@ -163,20 +139,12 @@ QCoro::Task<Outcome> sendWorklog(TempoServices &services, TempoWorklogForm value
         outcome.alert = TempoFormAlert{QStringLiteral("worklogCannotBeFoundInSystemError"),
                                        QStringLiteral("Worklog cannot be found in the system")};
     } else if (answer && answer->statusCode == 403) {
-        outcome.alert = TempoFormAlert{QString(), errorsText(*answer)};
+        outcome.alert = TempoFormAlert{QString(), tempo_form_alerts::errorsText(*answer)};
     } else {
         outcome.alert = TempoFormAlert{QStringLiteral("worklogCannotBeUpdatedForSomeReasonError"),
                                        QStringLiteral("Worklog cannot be updated for some reasons")};
     }
     co_return outcome;
-}
-
-// The form's alert: a server's text as it is, else the message in the app's language.
-QCoro::Task<> showAlert(TempoServices &services, TempoFormAlert alert)
-{
-    const QString message = alert.key.isEmpty() ? alert.english : services.translate(alert.key, alert.english);
-    co_await services.dialogs.alertDialog(services.translate(QStringLiteral("error"), QStringLiteral("Error")), message,
-                                          DialogButtons{QString(), QStringLiteral("ok")});
 }
 
 } // namespace
@@ -273,8 +241,12 @@ QVariant LogTempoTimeAdapter::form() const
     const LogTempoTimeForm &shown = m_form ? *m_form : empty;
     const TempoWorklogForm &values = shown.values();
     QVariantList attributes;
-    for (const json::value &attribute : values.workAttributes)
-        attributes << attributeView(attribute);
+    for (const json::value &attribute : values.workAttributes) {
+        QVariantMap view = attributeView(attribute);
+        if (const auto fetched = m_externalOptions.constFind(int(attributes.size())); fetched != m_externalOptions.cend())
+            view.insert(QStringLiteral("options"), *fetched);
+        attributes << view;
+    }
     return QVariantMap{
         {QStringLiteral("issue"), values.issue ? QVariant(picker_values::issueView(*values.issue, {})) : QVariant()},
         {QStringLiteral("description"), values.description.value_or(QString())},
@@ -428,6 +400,34 @@ void LogTempoTimeAdapter::clearAttribute(int index)
     edited();
 }
 
+void LogTempoTimeAdapter::openExternalList(int index)
+{
+    const json::array &attributes = m_form->values().workAttributes;
+    if (m_fetchingList || index < 0 || index >= qsizetype(attributes.size()))
+        return;
+    const std::optional<User> user = m_services->currentUser();
+    const std::optional<TempoLogTimeIssue> &issue = m_form->values().issue;
+    const std::optional<QUrl> url = tempo_external_list::requestUrl(
+        picker_values::text(attributes.at(index), "externalUrl"), issue ? issue->key : QString(),
+        user ? user->baseUrl.value_or(QString()) : QString());
+    if (!url)
+        return;
+    m_fetchingList = true;
+    TempoServices &services = *m_services;
+    auto fetch = [&services](QUrl address) -> QCoro::Task<std::optional<QStringList>> {
+        const Result<QByteArray> answer = co_await services.api.getFileRequest(address.toString(QUrl::FullyEncoded));
+        co_return answer.hasValue() ? tempo_external_list::optionsOf(answer.value()) : std::nullopt;
+    };
+    run(fetch(*url), [this, index](const std::optional<QStringList> &options) {
+        m_fetchingList = false;
+        if (!options)
+            return;
+        m_externalOptions.insert(index, *options);
+        Q_EMIT formChanged();
+        Q_EMIT externalListReady(index);
+    });
+}
+
 void LogTempoTimeAdapter::submit()
 {
     if (m_submitting || !m_form)
@@ -435,7 +435,7 @@ void LogTempoTimeAdapter::submit()
     TempoWorklogForm values = m_form->values();
     values.billableAllowed = flag("userCanChangeBilledHours");
     if (const std::optional<TempoFormAlert> failed = tempo_worklog_body::check(values)) {
-        run(showAlert(*m_services, *failed), [] {});
+        run(tempo_form_alerts::show(*m_services, *failed), [] {});
         return;
     }
     values = tempo_worklog_body::prepared(std::move(values));
@@ -456,7 +456,7 @@ void LogTempoTimeAdapter::submit()
         }
         edited();
         if (outcome.alert)
-            run(showAlert(*m_services, *outcome.alert), [] {});
+            run(tempo_form_alerts::show(*m_services, *outcome.alert), [] {});
     });
 }
 

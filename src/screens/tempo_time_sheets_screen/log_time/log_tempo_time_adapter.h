@@ -5,6 +5,7 @@
 #include "screens/tempo_time_sheets_screen/log_time/log_tempo_time_form.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_state.h"
 
+#include <QHash>
 #include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantMap>
@@ -66,6 +67,9 @@ public:
     Q_INVOKABLE void pickWorker(const QVariantMap &user);
     Q_INVOKABLE void chooseAttribute(int index, const QVariant &value);
     Q_INVOKABLE void clearAttribute(int index);
+    /// The options the attribute's own address serves for the chosen issue; one fetch
+    /// at a time. The view opens them when `externalListReady` comes.
+    Q_INVOKABLE void openExternalList(int index);
     Q_INVOKABLE void submit();
     /// The add-on's page in the in-app web view; the form loads again when it closes.
     Q_INVOKABLE void installTempo();
@@ -77,6 +81,7 @@ public:
 
 Q_SIGNALS:
     void formChanged();
+    void externalListReady(int index);
 
 private:
     StateView viewOf(const TempoLogtimeBlocState &state);
@@ -97,4 +102,7 @@ private:
     QString m_workerName;
     QString m_workerAvatar;
     bool m_submitting = false;
+    bool m_fetchingList = false;
+    /// The fetched options by attribute index.
+    QHash<int, QStringList> m_externalOptions;
 };

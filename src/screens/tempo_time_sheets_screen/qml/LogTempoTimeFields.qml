@@ -174,21 +174,18 @@ Flickable {
                 onEdited: text => fields.adapter.chooseAttribute(attribute.index, text)
                 onToggled: on => fields.adapter.chooseAttribute(attribute.index, on)
                 onCleared: fields.adapter.clearAttribute(attribute.index)
-                onTapped: optionMenu.popup()
+                options: attribute.modelData.kind === "list" ? attribute.modelData.options : []
+                boxName: "logTempoTimeAttribute" + attribute.index + "Box"
+                optionName: "logTempoTimeAttribute" + attribute.index + "_"
+                onChosen: (index, option) => fields.adapter.chooseAttribute(attribute.index, option)
+                // A list without options of its own asks its address for them.
+                onTapped: fields.adapter.openExternalList(attribute.index)
 
-                Menu {
-                    id: optionMenu
-
-                    Repeater {
-                        model: attribute.modelData.options
-                        delegate: MenuItem {
-                            id: option
-
-                            required property string modelData
-
-                            text: option.modelData
-                            onTriggered: fields.adapter.chooseAttribute(attribute.index, option.modelData)
-                        }
+                Connections {
+                    target: fields.adapter
+                    function onExternalListReady(index: int) {
+                        if (index === attribute.index)
+                            attribute.openOptions();
                     }
                 }
             }

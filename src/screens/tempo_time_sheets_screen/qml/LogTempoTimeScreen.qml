@@ -52,10 +52,11 @@ Page {
         anchors.centerIn: parent
     }
 
-    TempoUnavailable {
+    TempoUnavailableView {
         visible: adapter.kind === "TempoLogtimeBlocError"
         anchors.fill: parent
         onInstall: adapter.installTempo()
+        onRefresh: adapter.reload()
     }
 
     LogTempoTimeFields {

@@ -6,8 +6,9 @@ import Trelliq.CoreWidgets
 
 // The field of the Tempo forms: a label (with a red star when required) over
 // an input of its kind: one line of text (shown as a password when secret),
-// digits only, a checkbox, or a selection box that asks its form to choose and
-// shows the choice with a cross that drops it.
+// digits only, a checkbox, or a selection box that shows the choice with a
+// cross that drops it. A box with options opens its own sheet of them; one
+// without asks its form to choose.
 Column {
     id: field
 
@@ -22,14 +23,26 @@ Column {
     property bool checked: false
     // Names the input for the form's tests.
     property string inputName: "logTimeFieldInput"
+    // The options a selection box offers in its sheet, as shown.
+    property var options: []
+    // Names the selection box and the sheet's rows (the name and the row's index).
+    property string boxName: "logTimeFieldBox"
+    property string optionName: "logTimeFieldOption_"
 
     signal edited(string text)
     signal cleared()
     // Editing ended: the keyboard's done key, or the focus left.
     signal finished()
     signal toggled(bool on)
-    // The selection box was tapped: the form opens its chooser.
+    // The selection box without options was tapped: the form opens its chooser.
     signal tapped()
+    // An option of the sheet was picked.
+    signal chosen(int index, string option)
+
+    // Opens the sheet over `options`, once the form has fetched them.
+    function openOptions() {
+        sheet.open();
+    }
 
     spacing: 6
 
@@ -95,13 +108,13 @@ Column {
         onToggled: field.toggled(checked)
     }
     Rectangle {
-        objectName: "logTimeFieldBox"
+        objectName: field.boxName
         visible: field.kind === "select"
         width: field.width
         height: 48
         radius: 4
         color: Theme.colors.TextFieldBackground
-        TapHandler { onTapped: field.tapped() }
+        TapHandler { onTapped: field.options.length > 0 ? sheet.open() : field.tapped() }
         Label {
             anchors.left: parent.left
             anchors.leftMargin: 12
@@ -128,6 +141,44 @@ Column {
                 height: 18
             }
             onClicked: field.cleared()
+        }
+    }
+
+    Popup {
+        id: sheet
+
+        objectName: field.optionName + "sheet"
+        parent: Overlay.overlay
+        modal: true
+        width: parent ? parent.width : 0
+        height: parent ? Math.min(parent.height * 0.6, rows.contentHeight + 40) : 0
+        y: parent ? parent.height - height : 0
+        background: Rectangle { radius: 16; color: Theme.colors.TextFieldBackground }
+        ListView {
+            id: rows
+
+            anchors.fill: parent
+            clip: true
+            model: field.options
+            delegate: ItemDelegate {
+                id: option
+
+                required property string modelData
+                required property int index
+
+                objectName: field.optionName + option.index
+                width: ListView.view.width
+                background: Item {}
+                contentItem: Label {
+                    textFormat: Text.PlainText
+                    text: option.modelData
+                    color: Theme.colors.GrayText
+                }
+                onClicked: {
+                    sheet.close();
+                    field.chosen(option.index, option.modelData);
+                }
+            }
         }
     }
 }

@@ -99,10 +99,13 @@ Rectangle {
         ListView {
             id: cardList
 
+            objectName: "tempoBoardCards_" + dayColumn.index
             anchors.fill: parent
             anchors.margins: 8
             clip: true
             spacing: 8
+            // Pulled down past its top, the board shows today's week again.
+            onDragEnded: if (cardList.contentY < -60) dayColumn.board.showToday()
             model: dayColumn.cards
             delegate: Column {
                 id: entry

@@ -74,14 +74,19 @@ Page {
             onEdited: function(text) { form.setDescription(text); }
             onCleared: form.clearDescription()
         }
-        TempoReviewerPicker {
+        LogTimeField {
             objectName: "submitReviewer"
             width: parent.width
+            kind: "select"
+            required: true
             label: Texts.text("reviewer", "Reviewer")
             hint: Texts.text("pleaseSelect", "Please Select")
-            names: form.reviewerNames
-            picked: form.selectedName
-            onPick: function(index) { form.pickReviewer(index); }
+            options: form.reviewerNames
+            value: form.selectedName
+            inputName: "reviewerPickerInput"
+            boxName: "reviewerPickerField"
+            optionName: "reviewerPickerRow_"
+            onChosen: index => form.pickReviewer(index)
             onCleared: form.clearReviewer()
         }
     }
