@@ -12,6 +12,7 @@
 #include "support/await.h"
 
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -115,6 +116,26 @@ TEST_F(RootView, ShowsTheVisibleToast)
     EXPECT_TRUE(shown(QStringLiteral("toastBar")));
     scope.app->toasts().hide();
     EXPECT_FALSE(shown(QStringLiteral("toastBar")));
+}
+
+TEST_F(RootView, ATapOnThePlainToastReachesWhatIsBelowIt)
+{
+    // A plain toast only tells; a Retry or a list row under it must still take the tap.
+    QQmlComponent catcher(&engine);
+    catcher.setData("import QtQuick\nMouseArea { anchors.fill: parent; property int taps: 0; onClicked: taps++ }", QUrl());
+    auto *below = qobject_cast<QQuickItem *>(catcher.create());
+    ASSERT_TRUE(below) << catcher.errorString().toStdString();
+    QQuickItem *toast = item(QStringLiteral("toastBar"));
+    ASSERT_TRUE(toast);
+    below->setParentItem(toast->parentItem());
+    below->stackBefore(toast);
+
+    scope.app->toasts().show(QStringLiteral("Saved"), Toasts::Kind::Success, 0);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return toast->isVisible() && toast->height() > 0; }));
+    const QPointF centre = toast->mapToScene(QPointF(toast->width() / 2, toast->height() / 2));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_EQ(below->property("taps").toInt(), 1);
+    delete below;
 }
 
 

@@ -10,6 +10,8 @@ Pane {
     id: toast
 
     visible: Nav.Toasts.visible
+    // A Pane takes every press; a toast only tells, so taps pass to what is below it.
+    enabled: false
     padding: 12
 
     // A flat background: an elevation shadow would need a GPU, and the
