@@ -17,6 +17,8 @@
 
 #include <boost/json.hpp>
 
+#include <QBuffer>
+#include <QImage>
 #include <QDateTime>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -344,6 +346,69 @@ TEST_P(FieldViewsGallery, TheIntervalDialogInEachModeAndBusy)
     EXPECT_TRUE(waitUntil([&] { return !dialogShown(); }));
 }
 
+/// A description of every block the view draws, with an inline card of an idea of the site
+/// and one of no issue, and a picture from the media service.
+QByteArray descriptionDocument()
+{
+    return R"({"type":"doc","version":1,"content":[
+        {"type":"heading","attrs":{"level":2},"content":[{"type":"text","text":"Why offline"}]},
+        {"type":"paragraph","content":[{"type":"text","text":"Field teams "},
+            {"type":"text","text":"lose work","marks":[{"type":"strong"}]},{"type":"text","text":" when the signal drops; see "},
+            {"type":"text","text":"the survey","marks":[{"type":"link","attrs":{"href":"https://example.com/survey"}}]}]},
+        {"type":"paragraph","marks":[{"type":"alignment","attrs":{"align":"center"}}],"content":[{"type":"text","text":"Centred note"}]},
+        {"type":"bulletList","content":[
+            {"type":"listItem","content":[{"type":"paragraph","content":[{"type":"text","text":"Sync on reconnect"}]}]},
+            {"type":"listItem","content":[{"type":"paragraph","content":[{"type":"text","text":"Queue edits"}]}]}]},
+        {"type":"orderedList","attrs":{"order":3},"content":[
+            {"type":"listItem","content":[{"type":"paragraph","content":[{"type":"text","text":"Research"}]}]},
+            {"type":"listItem","content":[{"type":"paragraph","content":[{"type":"text","text":"Prototype"}]}]}]},
+        {"type":"taskList","content":[
+            {"type":"taskItem","attrs":{"state":"DONE"},"content":[{"type":"text","text":"Interview five teams"}]},
+            {"type":"taskItem","attrs":{"state":"TODO"},"content":[{"type":"text","text":"Size the cache"}]}]},
+        {"type":"decisionList","content":[
+            {"type":"decisionItem","attrs":{"state":"DECIDED"},"content":[{"type":"text","text":"Mobile first"}]},
+            {"type":"decisionItem","attrs":{"state":"UNDECIDED"},"content":[{"type":"text","text":"Desktop later"}]}]},
+        {"type":"codeBlock","content":[{"type":"text","text":"cache.maxAge = 7d"}]},
+        {"type":"rule"},
+        {"type":"panel","attrs":{"panelType":"warning"},"content":[{"type":"paragraph","content":[{"type":"text","text":"Battery use needs a check"}]}]},
+        {"type":"layoutSection","content":[
+            {"type":"layoutColumn","attrs":{"width":50},"content":[{"type":"paragraph","content":[{"type":"text","text":"Left column"}]}]},
+            {"type":"layoutColumn","attrs":{"width":50},"content":[{"type":"paragraph","content":[{"type":"text","text":"Right column"}]}]}]},
+        {"type":"paragraph","content":[{"type":"date","attrs":{"timestamp":"1709640000000"}}]},
+        {"type":"paragraph","content":[{"type":"emoji","attrs":{"shortName":":relaxed:","text":"☺"}}]},
+        {"type":"paragraph","content":[{"type":"inlineCard","attrs":{"url":"https://site.example/browse/PD-4"}}]},
+        {"type":"paragraph","content":[{"type":"inlineCard","attrs":{"url":"https://site.example/browse/PD-999"}}]},
+        {"type":"mediaSingle","content":[{"type":"media","attrs":{"type":"file","id":"f-1","width":64,"height":40}}]},
+        {"type":"table","content":[]}]})";
+}
+
+TEST_P(FieldViewsGallery, ADescriptionDocumentAndItsLoadingCard)
+{
+    foreign.server().route("GET", QStringLiteral("/file/f-1/download"), [](const auto &, const auto &) {
+        QImage picture(64, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        picture.save(&buffer, "PNG");
+        return fake_jira::FakeResponse{200, {{"Content-Type", "image/png"}}, png};
+    });
+    testing_support::ScopedEnv media{"TRELLIQ_MEDIA_BASE_URL", foreign.baseUrl().toString().toLatin1().constData()};
+    const QByteArray document = descriptionDocument();
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site->addFault("GET", QStringLiteral("/rest/api/3/issue/PD-4"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    QQuickItem *view = add(QStringLiteral("JPDDescriptionFieldWidget"), QStringLiteral("description"),
+                           json::serialize(json::value(document.toStdString())).c_str());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(shoot("description_loading"));
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("jpdInlineCard")); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("description"));
+    // The media service is not the account's site: the picture is asked for without its credential.
+    EXPECT_EQ(foreign.requests().size(), 1);
+    EXPECT_TRUE(foreign.credentialedRequests().isEmpty());
+}
+
 class FieldViewTaps : public testing::Test, public FieldViewsFixture
 {
 protected:
@@ -636,5 +701,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, FieldViewsGallery,
                                          FieldViewsMode{"tablet_dark", true, {1024, 768}, false},
                                          FieldViewsMode{"phone_rtl", false, {400, 820}, true}),
                          [](const testing::TestParamInfo<FieldViewsMode> &info) { return std::string(info.param.name); });
+
+
+TEST_F(FieldViewTaps, ADescriptionsTaskBoxKeepsItsStateWhenTapped)
+{
+    add(QStringLiteral("JPDDescriptionFieldWidget"), QStringLiteral("description"),
+        R"({"type":"doc","content":[{"type":"taskList","content":[
+            {"type":"taskItem","attrs":{"state":"DONE"},"content":[{"type":"text","text":"Done one"}]}]}]})");
+    QQuickItem *box = find(QStringLiteral("jpdTaskBox"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->property("checked").toBool());
+    tap(box);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->property("checked").toBool()) << "the document is read-only";
+    EXPECT_TRUE(edits(QStringLiteral("PD-4")).isEmpty());
+}
 
 } // namespace

@@ -1,0 +1,17 @@
+import QtQuick
+import Trelliq.Theme
+import Trelliq.JiraProductDiscovery
+
+// A description's heading: bold, sized by its level.
+Text {
+    property var block: ({})
+    property JpdFieldContext context
+
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+    text: block.text ?? ""
+    font.pixelSize: block.size ?? 14
+    font.weight: Font.Bold
+    color: Theme.colors.PrimaryText
+    horizontalAlignment: context && context.rtl ? Text.AlignRight : Text.AlignLeft
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Trelliq.CoreWidgets
+import Trelliq.JiraProductDiscovery
+
+// A picture of the media service at its given size (200 by 200 when the document gives none).
+Item {
+    id: mediaView
+
+    property var block: ({})
+    property JpdFieldContext context
+
+    implicitHeight: block.height ?? 200
+
+    NetworkImageItem {
+        objectName: "jpdMedia"
+        x: mediaView.context && mediaView.context.rtl ? parent.width - width : 0
+        width: mediaView.block.width ?? 200
+        height: mediaView.block.height ?? 200
+        url: mediaView.block.url ?? ""
+    }
+}

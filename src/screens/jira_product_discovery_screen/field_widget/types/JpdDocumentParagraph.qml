@@ -1,0 +1,20 @@
+import QtQuick
+import Trelliq.JiraProductDiscovery
+
+// One paragraph of a description: its runs as rich text over the field-value style. Links are
+// drawn as links and not followed.
+JpdValueStyleText {
+    property var block: ({})
+    property JpdFieldContext context
+
+    textFormat: Text.RichText
+    text: block.html ?? ""
+    topPadding: 4
+    bottomPadding: 4
+    horizontalAlignment: {
+        const align = block.align ?? "start";
+        if (align === "center")
+            return Text.AlignHCenter;
+        return (align === "end") !== (context ? context.rtl : false) ? Text.AlignRight : Text.AlignLeft;
+    }
+}
