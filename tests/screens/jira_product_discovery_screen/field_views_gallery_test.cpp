@@ -20,6 +20,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QDateTime>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -404,6 +406,14 @@ TEST_P(FieldViewsGallery, ADescriptionDocumentAndItsLoadingCard)
     hold->release();
     ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("jpdInlineCard")); }));
     ASSERT_NO_FATAL_FAILURE(shoot("description"));
+    // What the scene does not tell: the heading follows the reading direction, and an emoji keeps
+    // the app's own font rather than the field-value style's.
+    QQuickItem *heading = find(QStringLiteral("jpdHeading"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->property("horizontalAlignment").toInt(), GetParam().rtl ? Qt::AlignRight : Qt::AlignLeft);
+    QQuickItem *emoji = find(QStringLiteral("jpdEmoji"));
+    ASSERT_TRUE(emoji);
+    EXPECT_EQ(emoji->property("font").value<QFont>().family(), QGuiApplication::font().family());
     // The media service is not the account's site: the picture is asked for without its credential.
     EXPECT_EQ(foreign.requests().size(), 1);
     EXPECT_TRUE(foreign.credentialedRequests().isEmpty());

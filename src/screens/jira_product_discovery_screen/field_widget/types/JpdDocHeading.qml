@@ -5,6 +5,8 @@ import Trelliq.JiraProductDiscovery
 // A description's heading: bold, sized by its level.
 Text {
     property var block: ({})
+
+    objectName: "jpdHeading"
     property JpdFieldContext context
 
     textFormat: Text.PlainText

@@ -8,6 +8,7 @@ JpdValueStyleText {
     property var block: ({})
     property JpdFieldContext context
 
+    objectName: block.type === "emoji" ? "jpdEmoji" : ""
     text: block.text ?? ""
     font.family: block.type === "emoji" ? Qt.application.font.family : JPDTheme.jpdFieldsValuesStyle.font.family
     color: block.type === "emoji" ? Theme.colors.PrimaryText : JPDTheme.jpdFieldsValuesStyle.color
