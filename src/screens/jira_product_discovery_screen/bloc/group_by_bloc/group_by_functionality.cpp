@@ -58,6 +58,19 @@ QList<GroupByContainer> optionLanes(const QList<JiraProductDiscoveryCard> &cards
     QList<GroupByContainer> lanes;
     const QList<ValueDecoration> decorations =
         field.configuration ? field.configuration->valueDecorations.value_or(QList<ValueDecoration>()) : QList<ValueDecoration>();
+    // Each card's chosen ids, read once for all the lanes: a select's one id, or none.
+    QList<QStringList> cardIds;
+    cardIds.reserve(cards.size());
+    for (const JiraProductDiscoveryCard &card : cards) {
+        const boost::json::value &value = valueOf(card, field, kind);
+        if (kind != Kind::select) {
+            cardIds.append(card_values::idTexts(value));
+        } else if (std::optional<QString> id = card_values::idText(value)) {
+            cardIds.append(QStringList{std::move(*id)});
+        } else {
+            cardIds.append(QStringList());
+        }
+    }
     for (const model::jpd_fields::Option &option : field.options.value_or(QList<model::jpd_fields::Option>())) {
         const std::optional<QString> id = card_values::idText(option.id);
         auto decoration = std::find_if(decorations.begin(), decorations.end(), [&](const ValueDecoration &entry) {
@@ -68,14 +81,11 @@ QList<GroupByContainer> optionLanes(const QList<JiraProductDiscoveryCard> &cards
         LaneHeading heading = textHeading(LaneHeading::Kind::chip, option.value.value_or(QStringLiteral("No Value")), color);
         heading.emojiPrefix = decorated ? emojiPrefix(decoration->emoji) : QString();
         heading.color = color;
-        const Kind fieldKind = kind;
-        lanes.append(lane(cards, [&, fieldKind](const JiraProductDiscoveryCard &card) {
-            const boost::json::value &value = valueOf(card, field, fieldKind);
-            if (fieldKind == Kind::select)
-                return card_values::idText(value) == id;
-            const QStringList ids = card_values::idTexts(value);
-            return id ? ids.contains(*id) : ids.isEmpty();
-        }, std::move(heading), color));
+        GroupByContainer container{{}, std::move(heading), color};
+        for (qsizetype i = 0; i < cards.size(); ++i)
+            if (id ? cardIds[i].contains(*id) : cardIds[i].isEmpty())
+                container.cards.append(cards[i]);
+        lanes.append(std::move(container));
     }
     return lanes;
 }

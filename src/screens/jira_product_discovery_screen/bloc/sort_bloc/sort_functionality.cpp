@@ -8,8 +8,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -20,7 +21,8 @@ namespace {
 using Kind = model::jpd_fields::JiraProductDiscoveryFieldFactoryType;
 
 /// One card's key for one sorter. Numbers come before texts; a pinned key stays at the end
-/// (or the start) in both directions.
+/// (or the start) in both directions. A text's `number` is its place among the sorter's texts
+/// (see placeTexts), so that the sort compares numbers only.
 struct Key
 {
     enum Pin { first = -1, none = 0, last = 1 };
@@ -29,6 +31,23 @@ struct Key
     double number = 0.0;
     QString text;
 };
+
+/// Gives each text key its place among the distinct texts of its sorter, in case-sensitive order.
+void placeTexts(QList<Key> &keys)
+{
+    QHash<QString, int> places;
+    for (const Key &key : keys)
+        if (key.isText)
+            places.insert(key.text, 0);
+    QStringList texts = places.keys();
+    std::sort(texts.begin(), texts.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        places[texts[i]] = int(i);
+    for (Key &key : keys)
+        if (key.isText)
+            key.number = places.value(key.text);
+}
 
 int compareKeys(const Key &a, const Key &b, bool ascending)
 {
@@ -39,8 +58,6 @@ int compareKeys(const Key &a, const Key &b, bool ascending)
     int result = 0;
     if (a.isText != b.isText)
         result = a.isText ? 1 : -1;
-    else if (a.isText)
-        result = QString::compare(a.text, b.text, Qt::CaseSensitive);
     else
         result = a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
     result = (result > 0) - (result < 0);
@@ -62,10 +79,30 @@ Key textKey(QString text)
     return Key{Key::none, true, 0.0, std::move(text)};
 }
 
-/// Per idea id, the total vote amount of the play with the label.
-QHash<QString, double> voteTotals(const boost::json::value &plays, const QString &label)
+/// The idea id of a contribution's subject ("ari:...:issue/<id>"): the text between its first and
+/// second "/" as a whole number written as an idea id is written (no sign of its own, no leading
+/// zero); none otherwise, as such a subject belongs to no idea.
+std::optional<qint64> subjectIdea(std::string_view subject)
 {
-    QHash<QString, double> totals;
+    const std::size_t first = subject.find('/');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    std::string_view piece = subject.substr(first + 1);
+    piece = piece.substr(0, piece.find('/'));
+    const std::string_view digits = piece.substr(piece.starts_with('-') ? 1 : 0);
+    if (digits.empty() || (digits.front() == '0' && digits.size() > 1) || (digits == "0" && piece.size() > 1))
+        return std::nullopt;
+    qint64 id = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+    if (error != std::errc() || end != piece.data() + piece.size())
+        return std::nullopt;
+    return id;
+}
+
+/// Per idea id, the total vote amount of the play with the label.
+QHash<qint64, double> voteTotals(const boost::json::value &plays, const QString &label)
+{
+    QHash<qint64, double> totals;
     const boost::json::value *list = nullptr;
     if (const boost::json::value *data = plays.is_object() ? plays.get_object().if_contains("data") : nullptr)
         if (const boost::json::value *project = data->is_object() ? data->get_object().if_contains("polarisProject") : nullptr)
@@ -79,16 +116,19 @@ QHash<QString, double> voteTotals(const boost::json::value &plays, const QString
         if (!name || !name->is_string() || JsonReader::toQString(name->get_string()) != label)
             continue;
         const boost::json::value *contributions = play.get_object().if_contains("contributions");
-        if (contributions && contributions->is_array())
+        if (contributions && contributions->is_array()) {
+            totals.reserve(qsizetype(contributions->get_array().size()));
             for (const boost::json::value &contribution : contributions->get_array()) {
                 if (!contribution.is_object())
                     continue;
                 const boost::json::value *subject = contribution.get_object().if_contains("subject");
                 const boost::json::value *amount = contribution.get_object().if_contains("amount");
-                if (subject && subject->is_string())
-                    totals[JsonReader::toQString(subject->get_string()).section(QLatin1Char('/'), 1, 1)] +=
-                        amount ? card_values::number(*amount).value_or(0.0) : 0.0;
+                if (!subject || !subject->is_string())
+                    continue;
+                if (const std::optional<qint64> idea = subjectIdea(subject->get_string()))
+                    totals[*idea] += amount ? card_values::number(*amount).value_or(0.0) : 0.0;
             }
+        }
         break;
     }
     return totals;
@@ -131,17 +171,19 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
         }
         return userNames->value(accountId, QStringLiteral("-1"));
     };
-    std::optional<QHash<QString, QString>> ideaIds;
-    const auto ideaId = [&](const QString &ideaKey) {
+    std::optional<QHash<QString, qint64>> ideaIds;
+    const auto ideaId = [&](const QString &ideaKey) -> std::optional<qint64> {
         if (!ideaIds) {
             ideaIds.emplace();
+            ideaIds->reserve(context.ideas.size());
             for (const auto &idea : context.ideas)
                 if (idea.key && idea.id && !ideaIds->contains(*idea.key))
-                    ideaIds->insert(*idea.key, QString::number(*idea.id));
+                    ideaIds->insert(*idea.key, *idea.id);
         }
-        return ideaIds->value(ideaKey, QStringLiteral("-"));
+        const auto found = ideaIds->constFind(ideaKey);
+        return found == ideaIds->cend() ? std::nullopt : std::optional<qint64>(*found);
     };
-    std::optional<QHash<QString, double>> votes;
+    std::optional<QHash<qint64, double>> votes;
 
     QList<Key> keys;
     keys.reserve(cards.size());
@@ -155,7 +197,10 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
         case Kind::vote:
             if (!votes)
                 votes = voteTotals(context.plays, sorter.name.value_or(QString()));
-            key = numberKey(votes->value(ideaId(widget ? widget->ideaKey : card.key), 0.0));
+            if (const std::optional<qint64> id = ideaId(widget ? widget->ideaKey : card.key))
+                key = numberKey(votes->value(*id, 0.0));
+            else
+                key = numberKey(0.0);
             break;
         case Kind::status:
             key = textKey(statusName(card_values::idText(value).value_or(QString())));
@@ -207,7 +252,19 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
     return keys;
 }
 
-void orderBy(QList<JiraProductDiscoveryCard> &cards, const std::function<int(qsizetype, qsizetype)> &compare)
+/// Each card's rank read once; the keys view the cards' texts, which stay in place while the
+/// order is found.
+QList<JPDUtilities::RankKey> ranksOf(const QList<JiraProductDiscoveryCard> &cards)
+{
+    QList<JPDUtilities::RankKey> ranks;
+    ranks.reserve(cards.size());
+    for (const JiraProductDiscoveryCard &card : cards)
+        ranks.append(JPDUtilities::RankKey::of(card.rank));
+    return ranks;
+}
+
+template<typename Compare>
+void orderBy(QList<JiraProductDiscoveryCard> &cards, const Compare &compare)
 {
     QList<qsizetype> order(cards.size());
     std::iota(order.begin(), order.end(), 0);
@@ -238,20 +295,23 @@ void sortCardsFunc(QList<JiraProductDiscoveryCard> &cards, const QList<model::jp
     QList<bool> ascending;
     for (const auto &sorter : used) {
         keys.append(keysFor(cards, *sorter, context));
+        placeTexts(keys.last());
         ascending.append(sorter->isAscending.value_or(false));
     }
+    const QList<JPDUtilities::RankKey> ranks = ranksOf(cards);
     orderBy(cards, [&](qsizetype a, qsizetype b) {
         for (qsizetype level = 0; level < keys.size(); ++level)
             if (const int result = compareKeys(keys[level][a], keys[level][b], ascending[level]))
                 return result;
-        const int byRank = JPDUtilities::customRankComparator(cards[a].rank, cards[b].rank);
+        const int byRank = JPDUtilities::compareRanks(ranks[a], ranks[b]);
         return ascending.last() ? byRank : -byRank;
     });
 }
 
 void sortByRank(QList<JiraProductDiscoveryCard> &cards)
 {
-    orderBy(cards, [&](qsizetype a, qsizetype b) { return JPDUtilities::customRankComparator(cards[a].rank, cards[b].rank); });
+    const QList<JPDUtilities::RankKey> ranks = ranksOf(cards);
+    orderBy(cards, [&](qsizetype a, qsizetype b) { return JPDUtilities::compareRanks(ranks[a], ranks[b]); });
 }
 
 } // namespace SortFunctionality

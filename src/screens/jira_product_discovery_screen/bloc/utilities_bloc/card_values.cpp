@@ -42,8 +42,10 @@ std::optional<QString> idText(const boost::json::value &value)
     if (isNone(value) || value.is_array())
         return std::nullopt;
     // 7 and 7.0 are one option.
-    if (const std::optional<double> whole = number(value); whole && !value.is_string() && *whole == std::trunc(*whole)
-        && std::abs(*whole) < 1e15)
+    // A text stays as written (and is not read as a number only to be dropped: this runs per card).
+    if (value.is_string())
+        return JsonReader::textForm(value);
+    if (const std::optional<double> whole = number(value); whole && *whole == std::trunc(*whole) && std::abs(*whole) < 1e15)
         return QString::number(qint64(*whole));
     return JsonReader::textForm(value);
 }

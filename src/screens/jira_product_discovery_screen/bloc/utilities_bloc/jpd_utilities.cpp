@@ -14,28 +14,55 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
+/// The text of `rest` up to its next "|", and `rest` moved past that "|"; `more` tells whether
+/// there was one (so that another piece follows, empty or not).
+QStringView takeRankPiece(QStringView &rest, bool &more)
+{
+    const qsizetype bar = rest.indexOf(u'|');
+    more = bar >= 0;
+    const QStringView piece = more ? rest.first(bar) : rest;
+    rest = more ? rest.sliced(bar + 1) : QStringView();
+    return piece;
+}
+
 } // namespace
+
+RankKey RankKey::of(const QString &rank)
+{
+    RankKey key;
+    key.rest = QStringView(rank);
+    key.bucketText = takeRankPiece(key.rest, key.more);
+    key.bucket = key.bucketText.toLongLong(&key.numeric);
+    key.restHasParts = key.rest.contains(u'|');
+    return key;
+}
+
+int compareRanks(const RankKey &a, const RankKey &b)
+{
+    if (a.numeric != b.numeric)
+        return a.numeric ? -1 : 1;
+    if (a.numeric && a.bucket != b.bucket)
+        return a.bucket < b.bucket ? -1 : 1;
+    if (!a.numeric)
+        if (const int byText = sign(a.bucketText.compare(b.bucketText, Qt::CaseSensitive)))
+            return byText;
+    // The usual rank has one part after its bucket: then the parts compare as they are.
+    if (a.more && b.more && !a.restHasParts && !b.restHasParts)
+        return sign(a.rest.compare(b.rest, Qt::CaseSensitive));
+    // Else read piece by piece in place: the sort of a view compares ranks many thousand times.
+    QStringView restA = a.rest;
+    QStringView restB = b.rest;
+    bool moreA = a.more;
+    bool moreB = b.more;
+    while (moreA && moreB)
+        if (const int byText = sign(takeRankPiece(restA, moreA).compare(takeRankPiece(restB, moreB), Qt::CaseSensitive)))
+            return byText;
+    return moreA == moreB ? 0 : (moreA ? 1 : -1);
+}
 
 int customRankComparator(const QString &a, const QString &b)
 {
-    const QStringList left = a.split(QLatin1Char('|'));
-    const QStringList right = b.split(QLatin1Char('|'));
-    bool leftNumeric = false;
-    bool rightNumeric = false;
-    const qlonglong leftBucket = left.first().toLongLong(&leftNumeric);
-    const qlonglong rightBucket = right.first().toLongLong(&rightNumeric);
-    if (leftNumeric != rightNumeric)
-        return leftNumeric ? -1 : 1;
-    if (leftNumeric && leftBucket != rightBucket)
-        return leftBucket < rightBucket ? -1 : 1;
-    if (!leftNumeric)
-        if (const int byText = sign(QString::compare(left.first(), right.first(), Qt::CaseSensitive)))
-            return byText;
-    const qsizetype shared = std::min(left.size(), right.size());
-    for (qsizetype i = 1; i < shared; ++i)
-        if (const int byText = sign(QString::compare(left[i], right[i], Qt::CaseSensitive)))
-            return byText;
-    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+    return compareRanks(RankKey::of(a), RankKey::of(b));
 }
 
 std::optional<QString> getField(const QList<model::jpd_fields::FieldPtr> &projectFields, const QString &key)

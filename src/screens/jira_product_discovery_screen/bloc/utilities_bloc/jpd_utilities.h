@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -15,6 +16,25 @@ namespace JPDUtilities {
 /// Numeric buckets compare as numbers and come before empty or non-numeric ones; then the parts
 /// compare as texts, and a rank with fewer parts comes first when the shared parts are equal.
 int customRankComparator(const QString &a, const QString &b);
+
+/// A rank text read once for many comparisons: its bucket, and a view of the parts after it. It
+/// views the text it was read from, which must outlive it.
+struct RankKey
+{
+    bool numeric = false;
+    qlonglong bucket = 0;
+    QStringView bucketText;
+    /// The text after the bucket's "|"; `more` tells whether there was a "|".
+    QStringView rest;
+    bool more = false;
+    /// Whether `rest` holds more than one part (another "|").
+    bool restHasParts = false;
+
+    static RankKey of(const QString &rank);
+};
+
+/// customRankComparator over ranks read beforehand.
+int compareRanks(const RankKey &a, const RankKey &b);
 
 /// The type key the kind of a card value comes from: the pseudo-fields by clause name, else the
 /// field's type; none for a key that is no project field.
