@@ -40,18 +40,6 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-/// A size of the process's status in MiB: "VmHWM" the peak resident size, "VmRSS" the present one.
-double statusMiB(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
 class BusinessListBench : public bench::ScreenBench
 {
 public:
@@ -222,13 +210,13 @@ int main(int argc, char **argv)
     std::printf("  idle median frame interval:   %8.1f ms\n", idle);
     printLoad("the site building its answers:", built, idle, empty);
     printLoad("the answers replayed (the app alone):", replayed, idle, empty);
-    std::printf("  resident after the loads:     %8.1f MiB\n", statusMiB("VmRSS"));
+    std::printf("  resident after the loads:     %8.1f MiB\n", bench::statusMiB("VmRSS"));
     if (!empty) {
         const auto [scrolled, gap] = bench.scrollToEnd();
-        std::printf("  resident after scrolling:     %8.1f MiB\n", statusMiB("VmRSS"));
+        std::printf("  resident after scrolling:     %8.1f MiB\n", bench::statusMiB("VmRSS"));
         std::printf("  scrolled to the end:          %8.1f ms\n", scrolled);
         std::printf("  longest gap, scrolling:       %8.1f ms (%.1fx idle; at most 2)\n", gap, gap / idle);
     }
-    std::printf("  peak RSS:                     %8.1f MiB\n", statusMiB("VmHWM"));
+    std::printf("  peak RSS:                     %8.1f MiB\n", bench::statusMiB("VmHWM"));
     return 0;
 }

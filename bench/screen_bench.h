@@ -38,13 +38,19 @@ public:
     explicit ScreenBench(int issues,
                          fake_jira::FakeJira::Deployment deployment = fake_jira::FakeJira::Deployment::DataCenter,
                          int businessRows = 0)
-        : site([issues, deployment, businessRows] {
+        : ScreenBench([issues, deployment, businessRows] {
             fake_jira::FakeJira::Options options;
             options.deployment = deployment;
             options.issues = issues;
             options.businessRows = businessRows;
             return options;
         }())
+    {
+    }
+
+    /// Over a site of these options.
+    explicit ScreenBench(const fake_jira::FakeJira::Options &options)
+        : site(options)
     {
         AppServices::registerIn(services, app);
         registerAppComponents(*components, services);

@@ -111,16 +111,22 @@ TEST(CardSorting, StatusesPeopleAndVotesAreLookedUp)
     };
     project.plays = json::object{{"data", {{"polarisProject", {{"plays", json::array{
         json::object{{"label", "Other"}, {"contributions", json::array{vote(101, 50)}}},
-        json::object{{"label", "Votes"}, {"contributions", json::array{vote(101, 2), vote(101, nullptr), vote(102, 1), vote(1010, 9)}}},
+        json::object{{"label", 5}, {"contributions", json::array{vote(103, 40)}}},
+        json::object{{"label", "Votes"}, {"contributions", json::array{vote(101, 2), vote(101, nullptr), vote(102, 1), vote(1010, 9),
+            // Not an idea's vote: no subject, a number, an id written with a leading zero, not an object.
+            json::object{{"amount", 30}}, json::object{{"subject", 103}, {"amount", 30}},
+            json::object{{"subject", "ari:cloud:jira:x:issue/0103"}, {"amount", 30}}, "loose",
+            // The id is the part after the first "/", whatever follows it.
+            json::object{{"subject", "ari:cloud:jira:x:issue/102/extra"}, {"amount", 5}}}}},
     }}}}}}};
     EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Votes"), {nullptr, nullptr, nullptr}, project),
-              QStringList({"c2", "c1", "c0"}));
+              QStringList({"c2", "c0", "c1"}));
     // A vote on no idea's id counts for none, also for a card whose idea is not listed.
-    project.plays.at("data").at("polarisProject").at("plays").as_array()[1].at("contributions").as_array().push_back(
+    project.plays.at("data").at("polarisProject").at("plays").as_array()[2].at("contributions").as_array().push_back(
         json::object{{"subject", "unsplit"}, {"amount", 100}});
     project.ideas.removeLast();
     EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Votes"), {nullptr, nullptr, nullptr}, project),
-              QStringList({"c2", "c1", "c0"}));
+              QStringList({"c2", "c0", "c1"}));
     EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Nobody's"), {nullptr, nullptr, nullptr}, project),
               QStringList({"c0", "c1", "c2"}))
         << "no play of the name: every total is 0 and the rank decides";
