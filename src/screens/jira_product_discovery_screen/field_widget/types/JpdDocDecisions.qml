@@ -21,6 +21,9 @@ Column {
             layoutDirection: decisionsView.context && decisionsView.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
             SvgImage {
+                // Which side the mark stands on is part of the scene.
+                readonly property bool sceneGeometry: true
+
                 objectName: decisionRow.modelData.decided ? "jpdDecided" : "jpdUndecided"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18

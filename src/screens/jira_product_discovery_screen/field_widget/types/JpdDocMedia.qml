@@ -12,6 +12,9 @@ Item {
     implicitHeight: block.height ?? 200
 
     NetworkImageItem {
+        // Where the picture stands (the reading direction's start) is part of the scene.
+        readonly property bool sceneGeometry: true
+
         objectName: "jpdMedia"
         x: mediaView.context && mediaView.context.rtl ? parent.width - width : 0
         width: mediaView.block.width ?? 200
