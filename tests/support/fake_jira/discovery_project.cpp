@@ -81,8 +81,15 @@ json::object ideaFields(const DiscoveryProject &project, const json::array &summ
         fields["customfield_10105"] = "2024-03-05T10:00:00.000+0000";
         fields["customfield_10106"] = userRef(people.front());
     }
+    // As the REST API of version 3 gives it: a document, not a text.
     if (n % 3 == 0)
-        fields["description"] = utf8Of(QStringLiteral("Why idea %1 matters.").arg(n));
+        fields["description"] = json::object{
+            {"type", "doc"},
+            {"version", 1},
+            {"content", json::array{json::object{
+                            {"type", "paragraph"},
+                            {"content", json::array{json::object{
+                                            {"type", "text"}, {"text", utf8Of(QStringLiteral("Why idea %1 matters.").arg(n))}}}}}}}};
     return fields;
 }
 
