@@ -130,6 +130,15 @@ TEST(CardSorting, StatusesPeopleAndVotesAreLookedUp)
     EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Nobody's"), {nullptr, nullptr, nullptr}, project),
               QStringList({"c0", "c1", "c2"}))
         << "no play of the name: every total is 0 and the rank decides";
+    for (json::value contributions : {json::value(nullptr), json::value("none")}) {
+        json::object votes{{"label", "Votes"}};
+        if (!contributions.is_null())
+            votes["contributions"] = contributions;
+        project.plays = json::object{{"data", {{"polarisProject", {{"plays", json::array{votes}}}}}}};
+        EXPECT_EQ(sorted(sorter("jira.polaris:votes", true, "Votes"), {nullptr, nullptr, nullptr}, project),
+                  QStringList({"c0", "c1", "c2"}))
+            << "a play without its list of contributions counts nothing";
+    }
 }
 
 TEST(CardSorting, TwoSortersThenTheRankInTheLastDirection)
