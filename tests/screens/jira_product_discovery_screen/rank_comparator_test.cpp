@@ -29,6 +29,10 @@ TEST(RankComparator, BucketsAsNumbersThenThePartsAsText)
         // Equal shared parts: the shorter rank first.
         {"0|a", "0|a|b", -1},
         {"0|a|b", "0|a|c", -1},
+        // Parts compare one by one, not as one text ("|" sorts after "!").
+        {"0|a|z", "0|a!", -1},
+        // An empty last part is still a part.
+        {"0|", "0", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
