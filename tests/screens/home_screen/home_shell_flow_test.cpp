@@ -274,6 +274,36 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
         << "closing it changes nothing";
 }
 
+// The mouse wheel over the open home sheet, beside its panel or on it, leaves the page
+// behind where it was; without the sheet the same wheel scrolls that page.
+TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    QQuickItem *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = shownItem(QStringLiteral("issueListView"));
+        return list && list->property("contentHeight").toReal() > list->height() + 100;
+    }));
+    const auto wheelAt = [&](QPoint at) {
+        QWheelEvent wheel(at, view->window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->window(), &wheel);
+        return list->property("moving").toBool() || list->property("contentY").toReal() > 0;
+    };
+    const QPoint overList = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+    ASSERT_TRUE(wheelAt(overList)) << "the wheel scrolls the page";
+    list->setProperty("contentY", 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "cancelFlick"));
+
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    QQuickItem *panel = shownItem(QStringLiteral("homeSheetPanel"));
+    ASSERT_TRUE(waitUntil([&] { return qAbs(panel->height() - 0.6 * shownItem(QStringLiteral("homeSheet"))->height()) < 1; }));
+    EXPECT_FALSE(wheelAt(QPoint(view->window()->width() / 2, 20))) << "beside the panel";
+    EXPECT_FALSE(wheelAt(panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 20)).toPoint())) << "on the panel";
+}
+
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
 // pages whose screens have landed (the dashboards, boards, projects and saved filters lists);
 // the one chosen is stored and becomes the Home page.
