@@ -380,6 +380,19 @@ TEST_P(BoardScreenBlocTest, ReloadedCardsKeepTheirColourAndExtraFields)
     const BoardScreenLoaded wide = send(SelectFilter{narrowed.quickFilters.at(0)});
     const BoardScreenLoaded all = send(SelectFilter{wide.quickFilters.at(1)});
     EXPECT_GT(expectCardValues(all), assigned) << "cards the stored filter left out";
+
+    // A load whose issues and board data both failed keeps no colour of the earlier load.
+    for (const char *part : {"/rest/agile/1.0/board/2/issue", "/rest/greenhopper/1.0/xboard/work/allData.json"})
+        jira->addFault("GET", QString::fromLatin1(part),
+                       fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("Broken part"))));
+    const BoardScreenLoaded failed = load(2, "kanban");
+    EXPECT_EQ(placedCount(failed), 0) << "no issue of the earlier load";
+    jira->clearFaults();
+    const BoardScreenLoaded after = send(SelectFilter{failed.quickFilters.at(0)});
+    ASSERT_GT(placedCount(after), 0);
+    for (const BoardColumn &column : after.columns)
+        for (const IssuePtr &issue : *column.issues)
+            EXPECT_FALSE(issue->color || issue->extraFields) << issue->key->toStdString();
 }
 
 TEST_P(BoardScreenBlocTest, ALaterBoardOvertakesAnEarlierOneWhoseAnswersComeLate)
