@@ -300,8 +300,14 @@ TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
     ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
     QQuickItem *panel = shownItem(QStringLiteral("homeSheetPanel"));
     ASSERT_TRUE(waitUntil([&] { return qAbs(panel->height() - 0.6 * shownItem(QStringLiteral("homeSheet"))->height()) < 1; }));
-    EXPECT_FALSE(wheelAt(QPoint(view->window()->width() / 2, 20))) << "beside the panel";
-    EXPECT_FALSE(wheelAt(panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 20)).toPoint())) << "on the panel";
+    // Above the panel, where the list lies under the sheet's dimmed backdrop.
+    const QPoint beside(overList.x(), int(panel->mapToScene(QPointF(0, 0)).y()) - 30);
+    ASSERT_TRUE(list->contains(list->mapFromScene(beside)));
+    EXPECT_FALSE(wheelAt(beside)) << "beside the panel";
+    // On the panel, past the end of its rows too.
+    const QPoint onPanel = panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 20)).toPoint();
+    for (int turn = 0; turn < 10; ++turn)
+        EXPECT_FALSE(wheelAt(onPanel)) << "on the panel, turn " << turn;
 }
 
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
