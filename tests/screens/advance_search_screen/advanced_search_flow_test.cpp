@@ -437,6 +437,58 @@ TEST_F(AdvancedSearchFlowTest, ClosedWhileTheSiteHoldsAnAnswer)
     EXPECT_EQ(scope->app->navigator().entries().size(), 1);
 }
 
+// A value taken away is drawn no more: a status chip tapped away, a text erased by its keys,
+// an extra field's text cleared by its cross, and that field added again after "Remove saved
+// fields" starts empty.
+TEST_F(AdvancedSearchFlowTest, ARemovedValueIsDrawnNoMore)
+{
+    site.addFault("GET", QStringLiteral("/rest/api/2/jql/autocompletedata"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(
+                      R"({"visibleFieldNames":[{"value":"labels","displayName":"Labels","types":["java.lang.String"]}]})")));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitUntil([&] { return adapter() && adapter()->kind() == QStringLiteral("AdvancedSearchDataLoaded"); }));
+    AdvancedSearchScreenAdapter &screen = *adapter();
+    ASSERT_NO_FATAL_FAILURE(pickFirst(QStringLiteral("status")));
+    tap(fieldPart(QStringLiteral("status"), QStringLiteral("chip0")));
+    EXPECT_TRUE(waitUntil([&] { return !fieldPart(QStringLiteral("status"), QStringLiteral("chip0")); }));
+    EXPECT_FALSE(screen.bloc().getProjectJql().contains(QStringLiteral("status"))) << screen.bloc().getProjectJql().toStdString();
+
+    const auto typeInto = [&](QQuickItem *input, const char *text) {
+        input->forceActiveFocus();
+        for (const char c : std::string(text))
+            QTest::keyClick(view->window(), c);
+    };
+    QQuickItem *words = fieldPart(QStringLiteral("Key, summary or description"), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(words);
+    typeInto(words, "abc");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view->window(), Qt::Key_Backspace);
+    EXPECT_EQ(words->property("text").toString(), QString());
+    EXPECT_EQ(screen.bloc().getProjectJql(), QString());
+
+    const auto addLabels = [&] {
+        ASSERT_TRUE(screen.addFieldTapped());
+        ASSERT_TRUE(waitForItem(QStringLiteral("searchSheet")));
+        screen.sheet()->pick(0, 0);
+        ASSERT_TRUE(waitForItem(QStringLiteral("field_labels")));
+    };
+    ASSERT_NO_FATAL_FAILURE(addLabels());
+    QQuickItem *labels = fieldPart(QStringLiteral("labels"), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(labels);
+    typeInto(labels, "xyz");
+    tap(QStringLiteral("textFieldClear"));
+    EXPECT_TRUE(waitUntil([&] { return labels->property("text").toString().isEmpty(); }));
+    typeInto(labels, "xyz");
+    tap(QStringLiteral("removeSavedFields"));
+    ASSERT_TRUE(waitUntil([&] { return !screen.data().value(QStringLiteral("hasExtraFields")).toBool(); }));
+    ASSERT_NO_FATAL_FAILURE(addLabels());
+    QCoreApplication::processEvents();
+    labels = fieldPart(QStringLiteral("labels"), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(labels);
+    EXPECT_EQ(labels->property("text").toString(), QString());
+}
+
 // At 1000 wide the result opens beside the form.
 class WideAdvancedSearchFlowTest : public AdvancedSearchFlowTest
 {

@@ -350,6 +350,51 @@ TEST_P(BoardScreenBlocTest, StoredFiltersTheBoardLostNarrowNothingAndTwoTapsComb
     EXPECT_EQ(jira->requestsTo(QStringLiteral("/rest/agile/1.0/board/2/issue")).size(), before);
 }
 
+// A reload for a quick filter or a sprint keeps each card's colour and extra fields (here its
+// priority's line), a card that the stored filter had left out of the first list too.
+TEST_P(BoardScreenBlocTest, ReloadedCardsKeepTheirColourAndExtraFields)
+{
+    ASSERT_TRUE(awaitDone(preferences->setActiveBoardsRecentSelectedFilter(
+        QStringLiteral("2"), {stored::BoardQuickFilter{.id = 22, .jql = QStringLiteral("assignee = currentUser()"),
+                                                       .isSelected = true}})));
+    const auto expectCardValues = [](const BoardScreenLoaded &state) {
+        int cards = 0;
+        for (const BoardColumn &column : state.columns)
+            for (const IssuePtr &issue : *column.issues) {
+                ++cards;
+                const std::string key = issue->key->toStdString();
+                EXPECT_TRUE(issue->color && issue->color->startsWith(u'#')) << key;
+                const bool lined = issue->fields && issue->fields->priority && issue->extraFields
+                                   && issue->extraFields->size() == 1;
+                EXPECT_TRUE(lined) << key;
+                if (lined)
+                    EXPECT_EQ(issue->extraFields->constFirst().text, issue->fields->priority->name) << key;
+            }
+        return cards;
+    };
+    const BoardScreenLoaded loaded = load(2, "kanban");
+    const int assigned = expectCardValues(loaded);
+    ASSERT_GT(assigned, 0);
+    const BoardScreenLoaded narrowed = send(SelectFilter{loaded.quickFilters.at(0)});
+    expectCardValues(narrowed);
+    const BoardScreenLoaded wide = send(SelectFilter{narrowed.quickFilters.at(0)});
+    const BoardScreenLoaded all = send(SelectFilter{wide.quickFilters.at(1)});
+    EXPECT_GT(expectCardValues(all), assigned) << "cards the stored filter left out";
+
+    // A load whose issues and board data both failed keeps no colour of the earlier load.
+    for (const char *part : {"/rest/agile/1.0/board/2/issue", "/rest/greenhopper/1.0/xboard/work/allData.json"})
+        jira->addFault("GET", QString::fromLatin1(part),
+                       fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("Broken part"))));
+    const BoardScreenLoaded failed = load(2, "kanban");
+    EXPECT_EQ(placedCount(failed), 0) << "no issue of the earlier load";
+    jira->clearFaults();
+    const BoardScreenLoaded after = send(SelectFilter{failed.quickFilters.at(0)});
+    ASSERT_GT(placedCount(after), 0);
+    for (const BoardColumn &column : after.columns)
+        for (const IssuePtr &issue : *column.issues)
+            EXPECT_FALSE(issue->color || issue->extraFields) << issue->key->toStdString();
+}
+
 TEST_P(BoardScreenBlocTest, ALaterBoardOvertakesAnEarlierOneWhoseAnswersComeLate)
 {
     auto hold = std::make_shared<fake_jira::AnswerHold>();

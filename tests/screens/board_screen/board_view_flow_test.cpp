@@ -437,6 +437,42 @@ TEST_P(BoardMenuFlow, OnAPhoneTheMenuIsTheActionSheet)
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("qrCode"); }));
 }
 
+// A quick filter's chip, tapped on and off: every card still shows its priority line.
+TEST_P(BoardMenuFlow, CardsKeepTheirPriorityLineThroughQuickFilterTaps)
+{
+    ASSERT_NO_FATAL_FAILURE(openBoard(2, "Support flow", "kanban"));
+    const auto expectLines = [&](const char *when) {
+        int cards = 0;
+        for (const model::BoardColumn &column : loaded().columns)
+            for (const model::IssuePtr &issue : *column.issues) {
+                QQuickItem *shown = card(*issue->key);
+                if (!shown)
+                    continue;
+                QQuickItem *line = findItem(shown, QStringLiteral("boardCardLine"));
+                ASSERT_TRUE(line && line->isVisible()) << when << " " << issue->key->toStdString();
+                EXPECT_EQ(line->property("text").toString(), issue->fields->priority->name.value_or(QString()));
+                ++cards;
+            }
+        EXPECT_GT(cards, 0) << when;
+    };
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardCardLine")));
+    expectLines("loaded");
+    const auto mineChosen = [&] {
+        for (const model::BoardQuickFilter &filter : loaded().quickFilters)
+            if (filter.name == QStringLiteral("Mine"))
+                return filter.isSelected;
+        return false;
+    };
+    for (const bool chosen : {true, false}) {
+        const char *when = chosen ? "filtered" : "unfiltered";
+        tap(QStringLiteral("filterChip_Mine"));
+        ASSERT_TRUE(waitUntil([&] { return mineChosen() == chosen; })) << when;
+        ASSERT_TRUE(settled());
+        QCoreApplication::processEvents();
+        expectLines(when);
+    }
+}
+
 const auto pointers = testing::Values(false, true);
 const auto pointerName = [](const auto &info) { return std::string(info.param ? "Touch" : "Mouse"); };
 INSTANTIATE_TEST_SUITE_P(Pointers, BoardViewFlow, pointers, pointerName);

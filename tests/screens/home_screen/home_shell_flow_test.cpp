@@ -274,6 +274,42 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
         << "closing it changes nothing";
 }
 
+// The mouse wheel over the open home sheet, beside its panel or on it, leaves the page
+// behind where it was; without the sheet the same wheel scrolls that page.
+TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    QQuickItem *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = shownItem(QStringLiteral("issueListView"));
+        return list && list->property("contentHeight").toReal() > list->height() + 100;
+    }));
+    const auto wheelAt = [&](QPoint at) {
+        QWheelEvent wheel(at, view->window()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->window(), &wheel);
+        return list->property("moving").toBool() || list->property("contentY").toReal() > 0;
+    };
+    const QPoint overList = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+    ASSERT_TRUE(wheelAt(overList)) << "the wheel scrolls the page";
+    list->setProperty("contentY", 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "cancelFlick"));
+
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    QQuickItem *panel = shownItem(QStringLiteral("homeSheetPanel"));
+    ASSERT_TRUE(waitUntil([&] { return qAbs(panel->height() - 0.6 * shownItem(QStringLiteral("homeSheet"))->height()) < 1; }));
+    // Above the panel, where the list lies under the sheet's dimmed backdrop.
+    const QPoint beside(overList.x(), int(panel->mapToScene(QPointF(0, 0)).y()) - 30);
+    ASSERT_TRUE(list->contains(list->mapFromScene(beside)));
+    EXPECT_FALSE(wheelAt(beside)) << "beside the panel";
+    // On the panel, past the end of its rows too.
+    const QPoint onPanel = panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 20)).toPoint();
+    for (int turn = 0; turn < 10; ++turn)
+        EXPECT_FALSE(wheelAt(onPanel)) << "on the panel, turn " << turn;
+}
+
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
 // pages whose screens have landed (the dashboards, boards, projects and saved filters lists);
 // the one chosen is stored and becomes the Home page.

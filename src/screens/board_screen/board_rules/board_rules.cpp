@@ -53,7 +53,7 @@ OptString statusIdOf(const Issue &issue)
 } // namespace
 
 QList<BoardColumn> placeIssues(const QList<BoardColumn> &columns, const QList<IssuePtr> &issues,
-                               const QHash<qint64, IssuePtr> *colours)
+                               const QHash<qint64, IssuePtr> *cards)
 {
     // Each status to its columns once, so that a board of many columns and issues costs
     // their sum, not their product.
@@ -71,9 +71,10 @@ QList<BoardColumn> placeIssues(const QList<BoardColumn> &columns, const QList<Is
         const auto found = status ? columnsOfStatus.constFind(*status) : columnsOfStatus.cend();
         if (found == columnsOfStatus.cend())
             continue;
-        if (colours) {
-            const IssuePtr entry = colours->value(numericId(*issue));
+        if (cards) {
+            const IssuePtr entry = cards->value(numericId(*issue));
             issue->color = entry ? entry->color : std::nullopt;
+            issue->extraFields = entry ? entry->extraFields : std::nullopt;
         }
         for (const qsizetype column : *found)
             held[column].append(issue);

@@ -26,9 +26,10 @@ qint64 numericId(const model::Issue &issue);
 QHash<qint64, model::IssuePtr> byId(const QList<model::IssuePtr> &issues);
 
 /// The columns, each holding the issues (in the given order) whose status it shows. With
-/// `colours`, each placed issue first takes the colour of the entry under its id (none without one).
+/// `cards`, each placed issue first takes the card colour and extra fields of the entry under its
+/// id (none without one).
 QList<model::BoardColumn> placeIssues(const QList<model::BoardColumn> &columns, const QList<model::IssuePtr> &issues,
-                                      const QHash<qint64, model::IssuePtr> *colours = nullptr);
+                                      const QHash<qint64, model::IssuePtr> *cards = nullptr);
 
 /// The first column holding the issue; -1 when none does.
 int columnOf(const QList<model::BoardColumn> &columns, const model::Issue &issue);

@@ -131,6 +131,13 @@ FocusScope {
                     content.dismiss();
             }
         }
+        // The wheel stops at the sheet: beside the panel, or on its rows at their end, it
+        // would scroll the page behind.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: (wheel) => { wheel.accepted = true; }
+        }
     }
 
     Rectangle {

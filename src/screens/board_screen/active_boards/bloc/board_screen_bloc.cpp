@@ -192,6 +192,7 @@ QCoro::Task<> BoardScreenBloc::load(Board opening)
     if (issues.isError()) {
         qCDebug(lcBoardScreen).noquote() << "e 5 : " + issues.error().message;
         m_boardIssues.reset();
+        m_issuesById.clear();
     } else {
         m_boardIssues = issues.value();
         m_issuesById = byId(m_boardIssues->issues);
@@ -200,11 +201,16 @@ QCoro::Task<> BoardScreenBloc::load(Board opening)
     if (data.isError()) {
         qCDebug(lcBoardScreen).noquote() << "e 6 : " + data.error().message;
     } else {
+        // Every card of the board keeps its colour and extra fields for the reloads, an issue
+        // that the stored filters left out of this list too.
         for (const board_data::Issue &record : data.value().issues()) {
-            if (const IssuePtr issue = m_issuesById.value(record.id.value_or(-1))) {
-                issue->color = record.color;
-                issue->extraFields = record.extraFields;
-            }
+            if (!record.id)
+                continue;
+            IssuePtr &issue = m_issuesById[*record.id];
+            if (!issue)
+                issue = std::make_shared<Issue>();
+            issue->color = record.color;
+            issue->extraFields = record.extraFields;
         }
     }
 
