@@ -2,6 +2,7 @@
 
 #include "platform/local_socket_shared_items.h"
 #include "platform/push_messages.h"
+#include "local_data/sqlite/app_database.h"
 #include "screens/home_screen/home_screen_adapter.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/home_shell_services.h"
@@ -352,6 +353,34 @@ TEST_F(HomeShellFlowTest, ATrackedIssuesStripCountsItsTimeAndPauses)
     }));
     EXPECT_EQ(shownItem(QStringLiteral("stopwatchDescription"))->property("text").toString(), QStringLiteral("Review the release notes"));
     EXPECT_EQ(elapsed(), QStringLiteral("00:00:00.00"));
+
+    // A tap on the strip beside its button lists the trackers.
+    tap(QStringLiteral("stopwatchStrip"));
+    EXPECT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QLatin1String("tempoTrackers"); }))
+        << scope->app->navigator().currentName().toStdString();
+}
+
+// The newest recent issue, the sheet's first row, opens its details once the sheet has closed.
+TEST_F(HomeShellFlowTest, TheSheetsFirstRecentIssueOpensItsDetails)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    RecentlyViewed item;
+    item.itemType = QStringLiteral("issue");
+    item.itemName = QStringLiteral("TRL-2 Fix the board");
+    item.itemKeys = QStringLiteral("TRL-2");
+    item.itemURL = site.baseUrl().toString() + QStringLiteral("/browse/TRL-2");
+    item.userID = scope->app->session.currentUser->userId;
+    item.currentClickTimesStamp = 1;
+    ASSERT_TRUE(await(scope->app->appDatabase().insertRecentItems(item)));
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("recentIssue0")));
+    tap(QStringLiteral("recentIssue0"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QLatin1String("issueDetails"); }))
+        << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(),
+              QStringLiteral("TRL-2"));
+    EXPECT_EQ(scope->app->navigator().depth(), 2) << "the sheet has closed first";
 }
 
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
