@@ -466,7 +466,9 @@ TEST_P(DashboardWebViewTest, TheHeadersTitleAndIconsReadOnItsBarInBothModes)
             ASSERT_TRUE(waitUntil([&] { return bar->property("color").value<QColor>() != light; }));
         }
         const QColor behind = bar->property("color").value<QColor>();
-        const QColor title = root->findChild<QObject *>(QStringLiteral("dashboardTitle"))->property("color").value<QColor>();
+        QObject *titleLabel = root->findChild<QObject *>(QStringLiteral("dashboardTitle"));
+        EXPECT_EQ(titleLabel->property("text").toString(), QStringLiteral("Team"));
+        const QColor title = titleLabel->property("color").value<QColor>();
         EXPECT_GE(contrast(title, behind), 4.5) << title.name().toStdString() << " on " << behind.name().toStdString();
         for (const char *button : {"dashboardBack", "dashboardViewSwitch", "dashboardHome", "dashboardMore"}) {
             auto *icon = root->findChild<QObject *>(QString::fromLatin1(button))->property("contentItem").value<QObject *>();
@@ -576,11 +578,14 @@ TEST_P(DashboardWebViewTest, TheMobileFormIsThePagesOwnByItsCookie)
     auto *view = root->findChild<DashboardWebViewController *>();
     ASSERT_NE(view, nullptr);
     jira.clearRequests();
-    // The header's switch asks for the other form.
+    // The header's switch shows the other form's picture and asks for that form.
     QObject *switchButton = root->findChild<QObject *>(QStringLiteral("dashboardViewSwitch"));
     ASSERT_NE(switchButton, nullptr);
+    const auto switchIcon = [&] { return switchButton->property("contentItem").value<QObject *>()->property("name").toString(); };
+    EXPECT_EQ(switchIcon(), QStringLiteral("phone"));
     QMetaObject::invokeMethod(switchButton, "clicked");
     ASSERT_TRUE(waitUntil([&] { return loaded() && title().endsWith(u" - mobile"); })) << title().toStdString();
+    EXPECT_EQ(switchIcon(), QStringLiteral("monitor"));
     const auto mobile = jira.requestsTo(cloud() ? QStringLiteral("/jira/dashboards/10001") : QStringLiteral("/secure/Dashboard.jspa"));
     ASSERT_FALSE(mobile.isEmpty());
     EXPECT_TRUE(mobile.last().header("Cookie").contains("jira.mobile.desktop.switch=false")) << mobile.last().header("Cookie").toStdString();
