@@ -23,6 +23,7 @@
 #include "support/theme_scope.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJSValue>
@@ -31,6 +32,8 @@
 #include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -463,7 +466,9 @@ TEST_P(DashboardWebViewTest, TheHeadersTitleAndIconsReadOnItsBarInBothModes)
             ASSERT_TRUE(waitUntil([&] { return bar->property("color").value<QColor>() != light; }));
         }
         const QColor behind = bar->property("color").value<QColor>();
-        const QColor title = root->findChild<QObject *>(QStringLiteral("dashboardTitle"))->property("color").value<QColor>();
+        QObject *titleLabel = root->findChild<QObject *>(QStringLiteral("dashboardTitle"));
+        EXPECT_EQ(titleLabel->property("text").toString(), QStringLiteral("Team"));
+        const QColor title = titleLabel->property("color").value<QColor>();
         EXPECT_GE(contrast(title, behind), 4.5) << title.name().toStdString() << " on " << behind.name().toStdString();
         for (const char *button : {"dashboardBack", "dashboardViewSwitch", "dashboardHome", "dashboardMore"}) {
             auto *icon = root->findChild<QObject *>(QString::fromLatin1(button))->property("contentItem").value<QObject *>();
@@ -509,11 +514,50 @@ TEST_P(DashboardWebViewTest, TheHeadersButtonsAndTheMoreSheetsRowsActOnThePage)
     EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     ASSERT_TRUE(waitUntil([&] { return showing(10001); })) << title().toStdString();
 
+    // Stepped back, the sheet offers "Go forward" in the accent colour, a step the page cannot
+    // take in grey, and "Go forward" steps on again.
+    ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardMore")));
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    const auto rowColours = [&](const char *key) {
+        QQuickItem *row = drawn(window->contentItem(), QStringLiteral("dashboardMore_") + QLatin1String(key));
+        auto *content = row ? row->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (!content || content->childItems().size() < 2)
+            return QString();
+        return content->childItems().at(0)->property("color").value<QColor>().name() + QLatin1Char('/')
+               + content->childItems().at(1)->property("color").value<QColor>().name();
+    };
+    // The colours of the theme the screen reads.
+    const auto themed = [&](const char *expression) {
+        QQmlExpression read(qmlContext(root.get()), root.get(), QString::fromLatin1(expression));
+        return read.evaluate().value<QColor>().name();
+    };
+    // The icon's colour, then the name's.
+    const QString shown = themed("Theme.colors.AccentColor") + QLatin1Char('/')
+                          + themed("Theme.legibleOn(Theme.colors.PrimaryColor, Theme.colors.Background)");
+    const QString greyed = themed("Theme.colors.LightGrayText") + QLatin1Char('/')
+                           + themed("Theme.legibleOn(Theme.colors.BreachedSlaText, Theme.colors.Background)");
+    EXPECT_EQ(rowColours("goForward"), shown);
+    EXPECT_EQ(rowColours("goBack"), webPage()->property("canGoBack").toBool() ? shown : greyed);
+    QMetaObject::invokeMethod(drawn(window->contentItem(), QStringLiteral("dashboardMore_goForward")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return showing(10002); })) << title().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+
     // The home button brings the start page back after a step away.
     webPage()->setProperty("url", QUrl(pageUrl(10002)));
     ASSERT_TRUE(waitUntil([&] { return showing(10002); })) << title().toStdString();
     ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardHome")));
     ASSERT_TRUE(waitUntil([&] { return showing(10001); })) << title().toStdString();
+
+    // The more sheet's "Share as pdf" prints the shown page into the app's folder and shares the file.
+    ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardMore")));
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QQuickItem *asPdf = drawn(window->contentItem(), QStringLiteral("dashboardMore_shareAsPdf"));
+    ASSERT_NE(asPdf, nullptr);
+    QMetaObject::invokeMethod(asPdf, "clicked");
+    ASSERT_TRUE(waitUntil([&] { return !sharedFiles.isEmpty(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(QFileInfo(sharedFiles.constFirst()).dir().path(), folder.path());
+    EXPECT_GT(QFileInfo(sharedFiles.constFirst()).size(), 0) << "a printed page";
+    EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
 
     // The title opens the home sheet; the back arrow goes back to the list.
     QQuickItem *titleTap = drawn(window->contentItem(), QStringLiteral("dashboardTitleTap"));
@@ -534,8 +578,14 @@ TEST_P(DashboardWebViewTest, TheMobileFormIsThePagesOwnByItsCookie)
     auto *view = root->findChild<DashboardWebViewController *>();
     ASSERT_NE(view, nullptr);
     jira.clearRequests();
-    view->toggleViewMode();
+    // The header's switch shows the other form's picture and asks for that form.
+    QObject *switchButton = root->findChild<QObject *>(QStringLiteral("dashboardViewSwitch"));
+    ASSERT_NE(switchButton, nullptr);
+    const auto switchIcon = [&] { return switchButton->property("contentItem").value<QObject *>()->property("name").toString(); };
+    EXPECT_EQ(switchIcon(), QStringLiteral("phone"));
+    QMetaObject::invokeMethod(switchButton, "clicked");
     ASSERT_TRUE(waitUntil([&] { return loaded() && title().endsWith(u" - mobile"); })) << title().toStdString();
+    EXPECT_EQ(switchIcon(), QStringLiteral("monitor"));
     const auto mobile = jira.requestsTo(cloud() ? QStringLiteral("/jira/dashboards/10001") : QStringLiteral("/secure/Dashboard.jspa"));
     ASSERT_FALSE(mobile.isEmpty());
     EXPECT_TRUE(mobile.last().header("Cookie").contains("jira.mobile.desktop.switch=false")) << mobile.last().header("Cookie").toStdString();

@@ -311,6 +311,19 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"AReportedSelectWithTheSameValue",
                  [](const TestSession &s) { return FieldModels{select(s, QStringLiteral("priority"), value(R"({"id":"3"})"))}; },
                  [](FieldModels &f) { f.at(0)->isUpdated = true; }, R"({"fields":{"priority":{"id":"3"}},"update":{}})"},
+        // An assets field takes a list: one object picked goes as a list of it, a list as it is.
+        EditCase{"AnAssetsObjectGoesAsAListAndAListAsItIs",
+                 [](const TestSession &s) {
+                     return FieldModels{select(s, QStringLiteral("customfield_10100"), value(R"({"key":"A-1"})"),
+                                               FieldApiTypeEnum::GetInsightDefaults),
+                                        select(s, QStringLiteral("customfield_10101"), value(R"([{"key":"B-1"}])"),
+                                               FieldApiTypeEnum::GetInsightCloud)};
+                 },
+                 [](FieldModels &f) {
+                     setAt(f, 0, value(R"({"key":"A-2"})"));
+                     setAt(f, 1, value(R"([{"key":"B-1"},{"key":"B-2"}])"));
+                 },
+                 R"({"fields":{"customfield_10100":[{"key":"A-2"}],"customfield_10101":[{"key":"B-1"},{"key":"B-2"}]},"update":{}})"},
         EditCase{"TimeTracking",
                  [](const TestSession &) { return FieldModels{text(QStringLiteral("timetracking"), value("{}"))}; },
                  [](FieldModels &f) { setAt(f, 0, value(R"({"originalEstimate":"1d"})")); },

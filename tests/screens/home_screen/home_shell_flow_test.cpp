@@ -2,6 +2,7 @@
 
 #include "platform/local_socket_shared_items.h"
 #include "platform/push_messages.h"
+#include "local_data/sqlite/app_database.h"
 #include "screens/home_screen/home_screen_adapter.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/home_screen/home_shell_services.h"
@@ -13,7 +14,10 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 
+#include <QColor>
 #include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -257,7 +261,8 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
     QQuickItem *sheet = shownItem(QStringLiteral("homeSheet"));
     QQuickItem *panel = shownItem(QStringLiteral("homeSheetPanel"));
     const qreal available = sheet->height();
-    ASSERT_TRUE(waitUntil([&] { return qAbs(panel->height() - 0.6 * available) < 1; })) << panel->height();
+    // Without animations it stands there as soon as it is shown.
+    EXPECT_NEAR(panel->height(), 0.6 * available, 1);
     EXPECT_LE(panel->width(), 640);
 
     dragBy(QStringLiteral("homeSheetHandle"), -int(0.35 * available));
@@ -308,6 +313,109 @@ TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
     const QPoint onPanel = panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 20)).toPoint();
     for (int turn = 0; turn < 10; ++turn)
         EXPECT_FALSE(wheelAt(onPanel)) << "on the panel, turn " << turn;
+
+// The selected page's drawing is filled in the accent colour, the others are grey outlines;
+// the magnifier stays an outline when its page is shown.
+TEST_F(HomeShellFlowTest, TheSelectedPagesDrawingIsFilledInTheAccentColour)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    // Each bar item's drawing, Home to Settings (the create button has no page): "filled" or
+    // "outline", and "grey" or the selected item's own colour.
+    const auto drawings = [&] {
+        QStringList paints;
+        for (int place : {0, 1, 3, 4}) {
+            QQuickItem *item = shownItem(QStringLiteral("barItem%1").arg(place));
+            const QList<QQuickItem *> parts = item ? item->findChildren<QQuickItem *>() : QList<QQuickItem *>();
+            const auto glyph = std::find_if(parts.begin(), parts.end(), [](QQuickItem *part) { return part->property("filled").isValid(); });
+            const QString svg = glyph == parts.end() ? QString()
+                                                     : QUrl::fromPercentEncoding((*glyph)->property("source").toUrl().toEncoded());
+            static const QRegularExpression paint(QStringLiteral("fill='([^']*)' stroke='([^']*)'"));
+            const QRegularExpressionMatch found = paint.match(svg);
+            if (!found.hasMatch()) {
+                paints << QStringLiteral("?");
+                continue;
+            }
+            const QString stroke = found.captured(2) == QColor(QStringLiteral("grey")).name() ? QStringLiteral("grey") : QStringLiteral("coloured");
+            const QString fill = found.captured(1) == QLatin1String("none") ? QStringLiteral("outline")
+                                 : found.captured(1) == found.captured(2)   ? QStringLiteral("filled")
+                                                                            : found.captured(1);
+            paints << fill + QLatin1Char(' ') + stroke;
+        }
+        return paints.join(QStringLiteral(", "));
+    };
+    EXPECT_EQ(drawings(), QStringLiteral("filled coloured, outline grey, outline grey, outline grey"));
+
+    tap(QStringLiteral("barItem1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchPage")));
+    EXPECT_EQ(drawings(), QStringLiteral("outline grey, outline coloured, outline grey, outline grey"));
+
+    tap(QStringLiteral("barItem4"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("settingsPage")));
+    EXPECT_EQ(drawings(), QStringLiteral("outline grey, outline grey, outline grey, filled coloured"));
+}
+
+// A started tracker shows its strip over the bar: its key, its description or a stand-in
+// for none, and the time since its start, counted by the clock; its button pauses it.
+TEST_F(HomeShellFlowTest, ATrackedIssuesStripCountsItsTimeAndPauses)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    EXPECT_FALSE(shownItem(QStringLiteral("stopwatchStrip"))) << "no tracker, no strip";
+    auto &bloc = scope->components->get<HomeScreenBloc>();
+    bloc.add(StartIssueTracking{QStringLiteral("TRL-2"), QString(), QDateTime::fromMSecsSinceEpoch(scope->clock.nowMs())});
+    ASSERT_TRUE(waitForItem(QStringLiteral("stopwatchStrip")));
+    scope->clock.advanceMs(65'250);
+    const auto elapsed = [&] { return shownItem(QStringLiteral("stopwatchElapsed"))->property("text").toString(); };
+    ASSERT_TRUE(waitUntil([&] { return elapsed() == QLatin1String("00:01:05.25"); })) << elapsed().toStdString();
+    expectScene(QStringLiteral("running-without-description"));
+
+    tap(QStringLiteral("stopwatchToggle"));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *loaded = std::get_if<HomeScreenLoadedState>(&bloc.state());
+        return loaded && loaded->tracker && !loaded->tracker->isTrackerRunning;
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("stopwatchStrip")));
+    scope->clock.advanceMs(10'000);
+    ASSERT_TRUE(waitUntil([&] { return elapsed() == QLatin1String("00:01:05.25"); })) << "paused: " << elapsed().toStdString();
+    expectScene(QStringLiteral("paused"));
+
+    bloc.add(StartIssueTracking{QStringLiteral("TRL-3"), QStringLiteral("Review the release notes"),
+                                QDateTime::fromMSecsSinceEpoch(scope->clock.nowMs())});
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *key = shownItem(QStringLiteral("stopwatchIssueKey"));
+        return key && key->property("text").toString() == QLatin1String("TRL-3");
+    }));
+    EXPECT_EQ(shownItem(QStringLiteral("stopwatchDescription"))->property("text").toString(), QStringLiteral("Review the release notes"));
+    EXPECT_EQ(elapsed(), QStringLiteral("00:00:00.00"));
+
+    // A tap on the strip beside its button lists the trackers.
+    tap(QStringLiteral("stopwatchStrip"));
+    EXPECT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QLatin1String("tempoTrackers"); }))
+        << scope->app->navigator().currentName().toStdString();
+}
+
+// The newest recent issue, the sheet's first row, opens its details once the sheet has closed.
+TEST_F(HomeShellFlowTest, TheSheetsFirstRecentIssueOpensItsDetails)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueList")));
+    RecentlyViewed item;
+    item.itemType = QStringLiteral("issue");
+    item.itemName = QStringLiteral("TRL-2 Fix the board");
+    item.itemKeys = QStringLiteral("TRL-2");
+    item.itemURL = site.baseUrl().toString() + QStringLiteral("/browse/TRL-2");
+    item.userID = scope->app->session.currentUser->userId;
+    item.currentClickTimesStamp = 1;
+    ASSERT_TRUE(await(scope->app->appDatabase().insertRecentItems(item)));
+    tap(QStringLiteral("barItem0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("recentIssue0")));
+    tap(QStringLiteral("recentIssue0"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QLatin1String("issueDetails"); }))
+        << scope->app->navigator().currentName().toStdString();
+    EXPECT_EQ(scope->app->navigator().entries().constLast().arguments.value(QStringLiteral("issueKey")).toString(),
+              QStringLiteral("TRL-2"));
+    EXPECT_EQ(scope->app->navigator().depth(), 2) << "the sheet has closed first";
 }
 
 // The list's title with its chevron opens the home sheet. The sheet offers only the home
@@ -325,6 +433,7 @@ TEST_F(HomeShellFlowTest, TheTitleOpensTheSheetWhichOffersOnlyTheHomePagesThatLa
 
     // The choices are listed once the sheet has read the account's recent items.
     ASSERT_TRUE(waitUntil([&] { return findItem(view->window()->contentItem(), QStringLiteral("homeChoice0")); }));
+    EXPECT_FALSE(shownItem(QStringLiteral("recentIssuesHeading"))) << "no recent issue, no heading for them";
     QStringList offered;
     QStringList icons;
     for (int row = 0; QQuickItem *choice = findItem(view->window()->contentItem(), QStringLiteral("homeChoice%1").arg(row)); ++row) {

@@ -1,7 +1,9 @@
 #include "home_shell_fixture.h"
 
 #include "app/localization/app_texts.h"
+#include "local_data/sqlite/app_database.h"
 
+#include "support/await.h"
 #include "support/qr_image.h"
 #include "qml/shot_checks.h"
 #include "support/screenshots.h"
@@ -100,11 +102,30 @@ TEST_P(HomeShellGallery, PagesSheetScannerAndShareScreen)
     EXPECT_GE(titleTop("notificationsTitle"), 12);
     ASSERT_NO_FATAL_FAILURE(shoot("notifications"));
 
-    // Home, tapped on the Home page, opens the sheet.
+    // Home, tapped on the Home page, opens the sheet, which lists the account's recent items:
+    // an issue with its type's picture, a request with the sheet's headset, a board, and an
+    // item of no known kind with the sheet's square.
+    const qint64 userId = scope->app->session.currentUser->userId.value_or(-1);
+    const auto recent = [&](const char *type, const char *name, QString iconUrl, qint64 at) {
+        RecentlyViewed item;
+        item.itemType = QLatin1String(type);
+        item.itemName = QLatin1String(name);
+        item.itemURL = site.baseUrl().toString() + QStringLiteral("/recent/") + QLatin1String(name);
+        item.itemIconURL = iconUrl;
+        item.userID = userId;
+        item.currentClickTimesStamp = at;
+        return testing_support::await(scope->app->appDatabase().insertRecentItems(item));
+    };
+    ASSERT_TRUE(recent("issue", "TRL-2 Fix the board", site.baseUrl().toString() + QStringLiteral("/images/task.svg"), 4));
+    ASSERT_TRUE(recent("support", "Printer request", {}, 3));
+    ASSERT_TRUE(recent("board", "Team board", {}, 2));
+    ASSERT_TRUE(recent("note", "Loose note", {}, 1));
     tap(pageItem(0));
     ASSERT_TRUE(waitForItem(QStringLiteral("issueListView")));
     tap(pageItem(0));
     ASSERT_TRUE(waitForItem(QStringLiteral("scanQrRow")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("recentIssue1")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("recentItem1")));
     ASSERT_NO_FATAL_FAILURE(shoot("home_sheet", false));
     // Its handle pulls it up to the whole height.
     QQuickItem *panel = shownItem(QStringLiteral("homeSheetPanel"));

@@ -87,6 +87,9 @@ FocusScope {
                     url: pictureRow.iconUrl
                 }
                 SvgImage {
+                    // Names the drawing where the shown screen is told.
+                    readonly property string name: pictureRow.iconName
+
                     anchors.fill: parent
                     visible: pictureRow.iconUrl === "" && sheet.drawings[pictureRow.iconName] !== undefined
                     svg: sheet.drawings[pictureRow.iconName] ?? ""

@@ -23,8 +23,9 @@ Rectangle {
     }
 
     FrameAnimation {
+        id: frames
+
         running: strip.visible && strip.shell.data.trackerRunning === true
-        onTriggered: elapsed.text = strip.shell.elapsedText()
     }
 
     RowLayout {
@@ -62,11 +63,14 @@ Rectangle {
             Layout.fillWidth: true
         }
         Label {
-            id: elapsed
             textFormat: Text.PlainText
-
             objectName: "stopwatchElapsed"
-            text: strip.shell.data.hasStrip === true ? strip.shell.elapsedText() : ""
+            // Read again each frame while it runs, and once more when it stops, so that a
+            // paused strip shows the time the stopwatch kept.
+            text: {
+                frames.currentFrame;
+                return strip.shell.data.hasStrip === true ? strip.shell.elapsedText() : "";
+            }
             font.bold: true
             font.pixelSize: 20
             font.family: "Helvetica"
