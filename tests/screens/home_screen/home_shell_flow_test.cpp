@@ -313,6 +313,7 @@ TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
     const QPoint onPanel = panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 20)).toPoint();
     for (int turn = 0; turn < 10; ++turn)
         EXPECT_FALSE(wheelAt(onPanel)) << "on the panel, turn " << turn;
+}
 
 // The selected page's drawing is filled in the accent colour, the others are grey outlines;
 // the magnifier stays an outline when its page is shown.
