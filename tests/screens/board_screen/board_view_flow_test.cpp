@@ -14,8 +14,11 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <boost/json.hpp>
+
+#include <algorithm>
 
 using testing_support::waitUntil;
 
@@ -300,6 +303,69 @@ class NarrowBoardViewFlow : public BoardViewFlow
 protected:
     NarrowBoardViewFlow() { windowSize = QSize(375, 812); }
 };
+
+/// The column lists under `item` (their names start with "boardList_").
+void columnLists(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    if (item->objectName().startsWith(QLatin1String("boardList_")))
+        out << item;
+    for (QQuickItem *child : item->childItems())
+        columnLists(child, out);
+}
+
+// The frame that first draws the columns makes only the columns it shows, and no cards past the
+// window; the lists' caches (the next column, the cards below) are made after that frame.
+TEST_P(NarrowBoardViewFlow, TheColumnsFirstFrameMakesOnlyWhatItShows)
+{
+    if (touch)
+        GTEST_SKIP() << "no pointer takes part";
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(waitForHome());
+    QQuickWindow *window = view->window();
+    const QRectF shown(QPointF(), window->size());
+    struct Frame
+    {
+        bool seen = false;
+        int laneCache = -1;
+        QList<int> cardCaches;
+        int listsPastTheWindow = 0;
+    } first;
+    const auto listsPast = [&] {
+        QList<QQuickItem *> lists;
+        columnLists(window->contentItem(), lists);
+        return int(std::count_if(lists.begin(), lists.end(), [&](QQuickItem *list) {
+            return !list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).intersects(shown);
+        }));
+    };
+    const QMetaObject::Connection watch = QObject::connect(window, &QQuickWindow::afterRendering, window, [&] {
+        QQuickItem *lanes = findItem(window->contentItem(), QStringLiteral("boardLanes"));
+        if (first.seen || !lanes || lanes->property("count").toInt() == 0)
+            return;
+        first.seen = true;
+        first.laneCache = lanes->property("cacheBuffer").toInt();
+        for (const char *column : {"To Do", "In Progress"})
+            if (QQuickItem *cards = findItem(window->contentItem(), QStringLiteral("boardCards_") + QLatin1String(column)))
+                first.cardCaches << cards->property("cacheBuffer").toInt();
+        first.listsPastTheWindow = listsPast();
+    });
+    scope->components->get<HomeScreenBloc>().add(SetHomeScreen{HomePages::fresh(
+        QStringLiteral("boardView"), {{QStringLiteral("boardId"), 1}, {QStringLiteral("name"), QStringLiteral("TRL board")},
+                                      {QStringLiteral("type"), QStringLiteral("scrum")}})});
+    ASSERT_TRUE(waitUntil([&] { return first.seen; }));
+    QObject::disconnect(watch);
+    EXPECT_EQ(first.laneCache, 0);
+    EXPECT_EQ(first.cardCaches, QList<int>({0, 0})) << "both shown columns' cards";
+    EXPECT_EQ(first.listsPastTheWindow, 0);
+
+    // The third column, past the window's edge, is made for the sideways scroll after that frame.
+    QQuickItem *lanes = shownItem(QStringLiteral("boardLanes"));
+    ASSERT_TRUE(lanes);
+    EXPECT_TRUE(waitUntil([&] { return listsPast() == 1; }));
+    EXPECT_EQ(lanes->property("cacheBuffer").toInt(), 320);
+    QQuickItem *cards = shownItem(QStringLiteral("boardCards_To Do"));
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->property("cacheBuffer").toInt(), 320);
+}
 
 TEST_P(NarrowBoardViewFlow, DraggingNearTheEdgesScrollsTheFrameAndTheColumnHoldingTheCard)
 {

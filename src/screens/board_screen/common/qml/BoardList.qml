@@ -21,6 +21,8 @@ Pane {
     required property var cards
     required property color targetBorderColor
     required property color targetFillColor
+    /// How far past its shown cards the list makes cards.
+    property int cacheSize: 320
 
     /// The held pointer moved, in window coordinates.
     signal dragMoved(real sceneX, real sceneY)
@@ -63,6 +65,7 @@ Pane {
         visible: root.listLayout !== "transitions"
         boundsBehavior: Flickable.StopAtBounds
         interactive: !root.frame.held
+        cacheBuffer: root.cacheSize
         model: root.cards
         delegate: BoardCardDelegate {
             frame: root.frame

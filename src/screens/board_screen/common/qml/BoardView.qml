@@ -14,6 +14,10 @@ Item {
     property var board: ({})
     readonly property BoardFrameAdapter frame: frameAdapter
     readonly property bool isDragging: frameAdapter.isDragging
+    /// Once the columns' first frame is drawn, the views make what lies past their shown area
+    /// (their cache, Qt's default of 320 px): that frame makes only what it shows.
+    property bool cached: false
+    readonly property int cacheSize: root.cached ? 320 : 0
 
     objectName: root.backlogMode ? "backlogView" : "boardFrame"
 
@@ -36,6 +40,14 @@ Item {
             lanes.contentX = lanes.originX + (rightToLeft ? range - moved : moved);
     }
 
+    Connections {
+        target: root.Window.window
+        enabled: !root.cached && lanes.count > 0
+        function onFrameSwapped(): void {
+            root.cached = true;
+        }
+    }
+
     ListView {
         id: lanes
 
@@ -47,6 +59,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: !frameAdapter.held
         spacing: 8
+        cacheBuffer: root.cacheSize
         model: frameAdapter.lists
         delegate: root.backlogMode ? sectionLane : columnLane
     }
@@ -57,6 +70,7 @@ Item {
             id: column
             frame: frameAdapter
             height: lanes.height
+            cacheSize: root.cacheSize
             onDragMoved: (x, y) => {
                 root.sideways(x);
                 column.autoScroll(x, y);
