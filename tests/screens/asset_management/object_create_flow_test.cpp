@@ -68,7 +68,8 @@ protected:
         input->forceActiveFocus();
         QTest::keyClick(view->window(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view->window(), Qt::Key_Backspace);
-        QTest::keyClicks(view->window(), text);
+        for (const QChar c : text)
+            QTest::keyClick(view->window(), c.toLatin1());
         EXPECT_EQ(input->property("text").toString(), text);
     }
     QString textOf(const QString &name) const
@@ -140,6 +141,7 @@ TEST_P(ObjectCreateFlowTest, ACreatedLaptopOpensFromTheSuccessDialog)
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.title(), QStringLiteral("Alert"));
     EXPECT_EQ(dialogs.message(), QStringLiteral("Attribute : Name is required"));
+    ASSERT_TRUE(topStillItem(QStringLiteral("dialogSubmit")));
     expectScene(QStringLiteral("problems"));
     tap(QStringLiteral("dialogSubmit"));
     ASSERT_TRUE(waitForDialogGone());
@@ -151,6 +153,7 @@ TEST_P(ObjectCreateFlowTest, ACreatedLaptopOpensFromTheSuccessDialog)
     EXPECT_EQ(dialogs.title(), QStringLiteral("Object Created Successfully"));
     EXPECT_EQ(dialogs.cancelLabel(), QStringLiteral("Create another"));
     EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("Open Object"));
+    ASSERT_TRUE(topStillItem(QStringLiteral("dialogSubmit")));
     expectScene(QStringLiteral("created"));
     const auto creates = site.requestsTo(assetsPrefix() + QStringLiteral("/object/create"));
     ASSERT_EQ(creates.size(), 1);

@@ -78,6 +78,8 @@ void ObjectCreateScreenAdapter::componentComplete()
 {
     if (QQmlEngine *engine = qmlEngine(this))
         m_services = scopeOf(engine).get<ObjectCreateScreenServices>().get();
+    // The title reads the texts, which are reachable from here on.
+    Q_EMIT inputsChanged();
     start();
 }
 
