@@ -106,9 +106,16 @@ TEST_P(ObjectCreateFlowTest, AnEditedSerialShowsOnTheObjectsPage)
     EXPECT_EQ(textOf(QStringLiteral("objectCreateAction")), QStringLiteral("Edit"));
     EXPECT_FALSE(shownItem(QStringLiteral("field_schema"))) << "an edit keeps its schema and type";
     EXPECT_FALSE(shownItem(QStringLiteral("objectCreateDivider")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_143")));
     expectScene(QStringLiteral("edit"));
 
+    // A refusal keeps the form and names what the site refused.
     ASSERT_NO_FATAL_FAILURE(typeInto(QStringLiteral("135"), QStringLiteral("SN-1-B")));
+    site.addFault("PUT", assetsPrefix() + QStringLiteral("/object/1001"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"errors":{"Serial":"Serial is locked"}})", 400)).times(1));
+    tap(QStringLiteral("objectCreateAction"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Serial is locked"); }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("objectCreate"));
     site.clearRequests();
     tap(QStringLiteral("objectCreateAction"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("objectDetails"); }));
@@ -132,6 +139,7 @@ TEST_P(ObjectCreateFlowTest, ACreatedLaptopOpensFromTheSuccessDialog)
     EXPECT_TRUE(shownItem(QStringLiteral("field_schema")));
     EXPECT_TRUE(shownItem(QStringLiteral("field_objectType")));
     EXPECT_TRUE(shownItem(QStringLiteral("objectCreateDivider")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_143"))) << "the last field's view made too";
     expectScene(QStringLiteral("create"));
 
     // Sent empty: the alert names the required attribute and nothing goes out.
@@ -160,12 +168,22 @@ TEST_P(ObjectCreateFlowTest, ACreatedLaptopOpensFromTheSuccessDialog)
     EXPECT_EQ(QString::fromUtf8(creates.first().body),
               QStringLiteral(R"({"objectTypeId":"23","attributes":[{"objectTypeAttributeId":"134","objectAttributeValues":[{"value":"Laptop New"}]}]})"));
 
-    tap(QStringLiteral("dialogSubmit"));
+    // Another one: the form stays, emptied.
+    tap(QStringLiteral("dialogCancel"));
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("objectCreate"));
+    ASSERT_TRUE(waitUntil([&] { return findItem(shownItem(QStringLiteral("field_134")), QStringLiteral("textFieldInput"))->property("text") == QString(); }));
+    ASSERT_NO_FATAL_FAILURE(typeInto(QStringLiteral("134"), QStringLiteral("Laptop Newer")));
+    tap(QStringLiteral("objectCreateAction"));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+    ASSERT_EQ(site.requestsTo(assetsPrefix() + QStringLiteral("/object/create")).size(), 2);
+
+    tap(topStillItem(QStringLiteral("dialogSubmit")));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("objectDetails"); }));
-    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("objectDetailsTitle")) == QStringLiteral("Laptop New"); }));
+    ASSERT_TRUE(waitUntil([&] { return textOf(QStringLiteral("objectDetailsTitle")) == QStringLiteral("Laptop Newer"); }));
     const QVariantMap opened = scope->app->navigator().entries().last().arguments;
     EXPECT_EQ(opened.value(QStringLiteral("workspaceId")).toString(), cloud() ? QStringLiteral("a1b2c3") : QString());
-    ASSERT_TRUE(waitUntil([&] { return rowText(0) == QStringLiteral("Name|Laptop New"); })) << rowText(0).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return rowText(0) == QStringLiteral("Name|Laptop Newer"); })) << rowText(0).toStdString();
 }
 
 TEST_P(ObjectCreateFlowTest, ClosedWhileTheSiteHoldsTheAttributes)
