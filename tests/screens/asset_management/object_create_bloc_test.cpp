@@ -342,6 +342,26 @@ TEST_P(ObjectCreateBlocTest, ARefusedEditKeepsTheFormWithTheSitesMessage)
     EXPECT_EQ(loaded().outcome->text, QStringLiteral("Cannot Edit object"));
 }
 
+TEST_P(ObjectCreateBlocTest, AViewsChangeReplacesTheFieldAtItsShownPosition)
+{
+    run(GetSchemas{workspace(), schemaWithId("3"), type("23", "Laptop"), {}, false, std::nullopt});
+    const FieldModelPtr name = loaded().attributeFields.at(0);
+    const auto replacement = std::make_shared<CreateTextFieldModel>(QStringLiteral("134"), FieldBasics::labelled(QStringLiteral("Name")),
+                                                                    CreateTextFieldSettings{});
+    bloc->fieldUpdated(ScreensEnum::EditScreen, 2, replacement);
+    settle();
+    EXPECT_EQ(loaded().attributeFields.at(0), name) << "another form's change";
+    bloc->fieldUpdated(ScreensEnum::ObjectCreateScreen, 1, replacement);
+    settle();
+    EXPECT_EQ(loaded().attributeFields.at(0), name) << "the type's row reports through its rule";
+    EXPECT_NE(loaded().topFields.at(0), replacement);
+    bloc->fieldUpdated(ScreensEnum::ObjectCreateScreen, 2, replacement);
+    settle();
+    EXPECT_EQ(loaded().attributeFields.at(0), replacement) << "the schema and type are shown above it";
+    EXPECT_EQ(bloc->formModels(ScreensEnum::ObjectCreateScreen).at(2), replacement);
+    EXPECT_TRUE(bloc->formModels(ScreensEnum::EditScreen).empty());
+}
+
 TEST_P(ObjectCreateBlocTest, ClosedWhileTheSiteHoldsTheAnswer)
 {
     auto hold = std::make_shared<fake_jira::AnswerHold>();

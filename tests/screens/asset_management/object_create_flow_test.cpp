@@ -9,6 +9,8 @@
 
 #include <boost/json.hpp>
 
+#include "shown_texts.h"
+
 #include <QQuickItem>
 #include <QTest>
 
@@ -77,19 +79,10 @@ protected:
         QQuickItem *item = shownItem(name);
         return item ? item->property("text").toString() : QString();
     }
-    static QStringList labelsUnder(QQuickItem *item)
-    {
-        QStringList texts;
-        if (item->isVisible() && item->property("text").isValid() && !item->property("text").toString().isEmpty())
-            texts << item->property("text").toString();
-        for (QQuickItem *child : item->childItems())
-            texts << labelsUnder(child);
-        return texts;
-    }
     QString rowText(int index) const
     {
         QQuickItem *row = shownItem(QStringLiteral("objectDetailRow_%1").arg(index));
-        return row ? labelsUnder(row).join(QLatin1Char('|')) : QString();
+        return row ? shownTextsUnder(row).join(QLatin1Char('|')) : QString();
     }
 };
 

@@ -184,6 +184,20 @@ FieldModelPtr textField(const ObjectSchemaAttribute &attribute, const std::optio
     return std::make_shared<CreateTextFieldModel>(attribute.id.value_or(QString()), basicsOf(attribute), std::move(settings));
 }
 
+// What a single and a multiple choice share: the value kind and where the choices are searched.
+template<typename Settings>
+Settings searchSettings(const ObjectSchemaAttribute &attribute, FieldValueTypeEnum kind, const SearchSite &site)
+{
+    Settings settings;
+    settings.valueType = kind;
+    settings.isRequired = attribute.label.value_or(false);
+    settings.isLocalSearch = false;
+    settings.autoCompleteUrl = searchUrl(attribute, site);
+    if (std::optional<boost::json::object> body = searchBody(attribute))
+        settings.apiParam = boost::json::value(std::move(*body));
+    return settings;
+}
+
 } // namespace
 
 bool isMultiValued(const ObjectSchemaAttribute &attribute)
@@ -272,24 +286,12 @@ FieldModelPtr fieldFor(const ObjectSchemaAttribute &attribute, const Attributes 
     if (!kinds)
         return nullptr;
     if (kind != Status && isMultiValued(attribute)) {
-        MultiSelectFieldSettings settings;
-        settings.valueType = kinds->value;
-        settings.isRequired = required;
-        settings.isLocalSearch = false;
-        settings.autoCompleteUrl = searchUrl(attribute, site);
-        if (std::optional<boost::json::object> body = searchBody(attribute))
-            settings.apiParam = boost::json::value(std::move(*body));
+        auto settings = searchSettings<MultiSelectFieldSettings>(attribute, kinds->value, site);
         if (boost::json::array chosen = multiDefaults(kind, current); !chosen.empty())
             settings.defaultValues = std::move(chosen);
         return std::make_shared<MultiSelectFieldModel>(id, basicsOf(attribute, kinds->api), std::move(settings), session);
     }
-    SelectFieldSettings settings;
-    settings.valueType = kinds->value;
-    settings.isRequired = required;
-    settings.isLocalSearch = false;
-    settings.autoCompleteUrl = searchUrl(attribute, site);
-    if (std::optional<boost::json::object> body = searchBody(attribute))
-        settings.apiParam = boost::json::value(std::move(*body));
+    auto settings = searchSettings<SelectFieldSettings>(attribute, kinds->value, site);
     const std::optional<Shown> shown = first ? singleDefault(kind, *first) : std::nullopt;
     if (shown)
         settings.selectFieldParam = shown->param;

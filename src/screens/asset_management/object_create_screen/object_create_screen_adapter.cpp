@@ -185,7 +185,7 @@ void ObjectCreateScreenAdapter::showOutcome(const SendOutcome &outcome)
 
 void ObjectCreateScreenAdapter::send()
 {
-    if (!m_bloc || !std::holds_alternative<ObjectCreateLoaded>(m_bloc->state()))
+    if (!m_bloc)
         return;
     m_services->analytics.logEvent(m_edit ? AnalyticsEventKey::assetsEditScreenEditButton
                                           : AnalyticsEventKey::assetsCreateScreenCreateButton);
