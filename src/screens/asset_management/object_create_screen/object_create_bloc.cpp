@@ -172,7 +172,6 @@ QCoro::Task<> ObjectCreateBloc::getSchemas(GetSchemas event)
     m_topFields.clear();
     m_attributeFields.clear();
     m_loaded.clear();
-    m_typeField.reset();
     m_schema = std::move(event.schema);
     m_objectType = std::move(event.objectType);
 
@@ -232,7 +231,6 @@ QCoro::Task<> ObjectCreateBloc::getObjectTypes(ObjectSchema schema)
         m_typeField->setDisplayValue(SelectFieldParam{m_objectType->name.value_or(QString()), icon});
         m_typeField->setServerValue(boost::json::value(m_objectType->toJson()));
     }
-    m_attributeFields.clear();
     m_topFields = {m_schemaField, m_typeField};
     publish();
     if (m_objectType)
