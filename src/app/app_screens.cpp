@@ -113,12 +113,10 @@ void registerAppScreens(Navigator &navigator, const AppSession &session)
     asset_management_screens::registerScreens(navigator);
     jpd_screens::registerScreens(navigator);
     asset_browse_screens::registerScreens(navigator);
-    asset_browse_screens::registerAwaitedScreens(navigator);
     // The shell and the issue actions open these by name; each holds a placeholder until its feature registers it.
     QStringList awaited = HomeShellScreens::opened();
     awaited << issue_action_screens::awaited() << project_screens::tabBodyScreens();
     awaited << tempo_screens::awaited();
-    awaited << asset_management_screens::objectCreateScreen;
     for (const QString &name : awaited)
         if (!navigator.hasScreen(name))
             navigator.registerScreen(name, placeholder, {{QStringLiteral("screenName"), name}});

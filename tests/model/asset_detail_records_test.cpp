@@ -138,6 +138,17 @@ TEST(ObjectDetailsRecords, ReadLooselyButFlagsStrictly)
     }
 }
 
+TEST(ObjectDetailsRecords, AValueReadsBackWithItsRecord)
+{
+    using model::assets::details::ObjectAttributeValues;
+    for (const char *written : {R"({"value":"demo","displayValue":"Demo","searchValue":"demo","referencedType":false,"user":{"key":"demo","displayName":"Demo"}})",
+                                R"({"value":"Active","displayValue":"Active","searchValue":"Active","referencedType":null,"status":{"id":"1","name":"Active"}})"}) {
+        const ObjectAttributeValues value = ObjectAttributeValues::fromJson(json(written));
+        EXPECT_EQ(text(value.toJson()), written);
+        EXPECT_EQ(ObjectAttributeValues::fromJson(value.toJson()), value);
+    }
+}
+
 TEST(ObjectDetailsRecords, AReferencedObjectOpensAsAListObject)
 {
     using model::assets::details::ObjectAttributeValues;

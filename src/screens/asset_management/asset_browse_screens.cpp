@@ -1,7 +1,6 @@
 #include "screens/asset_management/asset_browse_screens.h"
 
 #include "core/navigation/navigator.h"
-#include "screens/asset_management/asset_pages.h"
 #include "screens/asset_management/objects_list_screen/aql_sheet.h"
 #include "screens/asset_management/objects_list_screen/object_value_sheet.h"
 #include "screens/home_screen/home_page.h"
@@ -28,13 +27,6 @@ void registerScreens(Navigator &navigator)
     navigator.registerScreen(HomePageScreens::objectsList, qml("objects_list_screen/qml/ObjectsListScreen.qml"));
     navigator.registerScreen(aql_sheet::screenName, qml("objects_list_screen/qml/FilterSheetDialog.qml"));
     navigator.registerScreen(object_value_sheet::screenName, qml("objects_list_screen/qml/ObjectValueSheet.qml"));
-}
-
-void registerAwaitedScreens(Navigator &navigator)
-{
-    for (const QString &name : {asset_pages::objectDetails, asset_pages::objectCreate})
-        if (!navigator.hasScreen(name))
-            navigator.registerScreen(name, qml("qml/AssetsPlaceholderPage.qml"), {{QStringLiteral("screenName"), name}});
 }
 
 } // namespace asset_browse_screens

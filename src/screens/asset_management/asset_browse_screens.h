@@ -7,7 +7,5 @@ class Navigator;
 namespace asset_browse_screens {
 
 void registerScreens(Navigator &navigator);
-/// Stand-ins for the object's details and the create form while those are not registered.
-void registerAwaitedScreens(Navigator &navigator);
 
 } // namespace asset_browse_screens

@@ -74,7 +74,7 @@ QVariantMap objectCreateArguments(const QString &workspaceId, const std::optiona
     return {{QStringLiteral("workspaceId"), workspaceId},
             {QStringLiteral("schema"), schema ? schema->toJson() : QString()},
             {QStringLiteral("objectType"), objectType ? jsonText(objectType->toJson()) : QString()},
-            {QStringLiteral("isEditing"), false}};
+            {QStringLiteral("edit"), false}};
 }
 
 HomePageSelectionValues typesSelection(const QString &workspaceId, const model::assets::ObjectSchema &schema)

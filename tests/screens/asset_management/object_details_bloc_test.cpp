@@ -115,6 +115,8 @@ TEST_P(ObjectDetailsBlocTest, ALoadShowsTheRowsThenTheFilesThenTheLinkedIssues)
     EXPECT_TRUE(linked->inbound.isEmpty());
     EXPECT_EQ(bloc->sortedAttributes().size(), 11);
     EXPECT_TRUE(bloc->detailsLoaded());
+    ASSERT_TRUE(bloc->loadedObjectType()) << "the edit form's type for an object opened without one";
+    EXPECT_EQ(bloc->loadedObjectType()->at("name"), "Laptop");
     if (cloud()) {
         EXPECT_EQ(bloc->mediaToken(), QStringLiteral("asset-media-token"));
         EXPECT_EQ(bloc->mediaClientId(), QStringLiteral("asset-media-client"));

@@ -4,6 +4,8 @@
 #include "core/navigation/navigator.h"
 #include "support/fake_jira/fault.h"
 
+#include "shown_texts.h"
+
 #include <QQuickItem>
 
 #include <boost/json.hpp>
@@ -62,19 +64,10 @@ protected:
         QQuickItem *item = shownItem(name);
         return item ? item->property("text").toString() : QString();
     }
-    static QStringList labelsUnder(QQuickItem *item)
-    {
-        QStringList texts;
-        if (item->isVisible() && item->property("text").isValid() && !item->property("text").toString().isEmpty())
-            texts << item->property("text").toString();
-        for (QQuickItem *child : item->childItems())
-            texts << labelsUnder(child);
-        return texts;
-    }
     QString rowText(int index) const
     {
         QQuickItem *row = shownItem(QStringLiteral("objectDetailRow_%1").arg(index));
-        return row ? labelsUnder(row).join(QLatin1Char('|')) : QString();
+        return row ? shownTextsUnder(row).join(QLatin1Char('|')) : QString();
     }
 };
 
@@ -150,7 +143,7 @@ TEST_P(ObjectDetailsFlowTest, TheActivityTabFiltersAndTakesComments)
     // The newest entry, at the bottom, is the new comment.
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *newest = shownItem(QStringLiteral("activityEntry_0"));
-        return newest && labelsUnder(newest).join(QLatin1Char(' ')).contains(QStringLiteral("Looks fine"));
+        return newest && shownTextsUnder(newest).join(QLatin1Char(' ')).contains(QStringLiteral("Looks fine"));
     }));
     const auto posted = site.requestsTo(assetsPrefix() + QStringLiteral("/objectcomment"));
     ASSERT_EQ(posted.size(), 1);

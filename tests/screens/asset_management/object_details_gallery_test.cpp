@@ -1,6 +1,7 @@
 // An Assets object's page on the fake Cloud site, at phone, tablet and desktop sizes in both
 // modes: the details loading, loaded (text, chip, status-free rows and the file) and failed,
-// the activity with its entries and its filter sheet, and a failed activity. Each shot goes
+// the activity with its entries and its filter sheet, and a failed activity; the create form
+// (its field kinds, its problems, its success dialog, a failed load) and the edit form. Each shot goes
 // through the shared checks. With TRELLIQ_SCREENSHOTS=DIR each is saved as
 // DIR/object_details_<case>_<mode>.png.
 #include "../inisght_details_screen/insight_details_app_site.h"
@@ -87,6 +88,53 @@ TEST_P(ObjectDetailsGallery, DetailsAndActivity)
     ASSERT_NO_FATAL_FAILURE(tapTab(1));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectActivityError")));
     ASSERT_NO_FATAL_FAILURE(shoot("activityError"));
+}
+
+TEST_P(ObjectDetailsGallery, CreateAndEditForms)
+{
+    ASSERT_NO_FATAL_FAILURE(signInToSite());
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return shownItem(QStringLiteral("homeBar")) || shownItem(QStringLiteral("homeRail")); }));
+    Navigator &navigator = scope->app->navigator();
+    const QVariantMap create{{QStringLiteral("workspaceId"), QStringLiteral("a1b2c3")},
+                             {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")},
+                             {QStringLiteral("objectType"), QStringLiteral(R"({"id":"23","name":"Laptop"})")}};
+    navigator.push(QStringLiteral("objectCreate"), create);
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_143")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectCreateAction")));
+    ASSERT_NO_FATAL_FAILURE(shoot("create"));
+    tap(QStringLiteral("objectCreateAction"));
+    ASSERT_TRUE(topStillItem(QStringLiteral("dialogSubmit")));
+    ASSERT_NO_FATAL_FAILURE(shoot("createProblems", false));
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitForDialogGone());
+    QQuickItem *name = findItem(shownItem(QStringLiteral("field_134")), QStringLiteral("textFieldInput"));
+    ASSERT_TRUE(name);
+    name->setProperty("text", QStringLiteral("Laptop 61"));
+    tap(QStringLiteral("objectCreateAction"));
+    ASSERT_TRUE(topStillItem(QStringLiteral("dialogCancel")));
+    ASSERT_NO_FATAL_FAILURE(shoot("createSuccess", false));
+    tap(QStringLiteral("dialogCancel"));
+    ASSERT_TRUE(waitForDialogGone());
+    tap(QStringLiteral("objectCreateBack"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !shownItem(QStringLiteral("objectCreateScreen")); }));
+
+    site.addFault("GET", prefix() + QStringLiteral("/objecttype/23/attributes"),
+                  Fault::answer(FakeResponse::jiraError(500, QStringLiteral("The attributes could not be read"))).times(1));
+    navigator.push(QStringLiteral("objectCreate"), create);
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectCreateError")));
+    ASSERT_NO_FATAL_FAILURE(shoot("createError"));
+    tap(QStringLiteral("objectCreateBack"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !shownItem(QStringLiteral("objectCreateScreen")); }));
+
+    navigator.push(QStringLiteral("objectDetails"), {{QStringLiteral("workspaceId"), QStringLiteral("a1b2c3")},
+                                                      {QStringLiteral("object"), QStringLiteral(R"({"id":"1001","name":"Laptop 1"})")},
+                                                      {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailRow_0")));
+    tap(QStringLiteral("objectDetailsEdit"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_143")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectCreateAction")));
+    ASSERT_NO_FATAL_FAILURE(shoot("edit"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ObjectDetailsGallery, testing_support::galleryModes(), testing_support::galleryModeName);

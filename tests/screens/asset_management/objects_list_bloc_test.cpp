@@ -56,11 +56,17 @@ protected:
     /// Asks for the next page and waits until the list is no longer loading more.
     void page()
     {
-        StateRecorder<ObjectsListBloc> states(*bloc);
         bloc->add(ol::ObjectsListPagination{});
-        // A page that is asked for shows itself loading; none asked changes nothing.
-        waitUntil([&] { return !states.states().empty() && loaded() && !loaded()->isLoadingMore; },
-                  std::chrono::milliseconds(1500));
+        // Handled once the component waits for nothing: a page asked for has come, or none was asked.
+        EXPECT_TRUE(idle());
+    }
+    /// Runs the queued events until the component has no request under way.
+    bool idle()
+    {
+        return waitUntil([&] {
+            QCoreApplication::sendPostedEvents();
+            return bloc->runningCount() == 0;
+        });
     }
     qsizetype shown() const { return loaded() ? loaded()->objects.size() : -1; }
     QList<fake_jira::RecordedRequest> navlists() const { return jira->requestsTo(assetPath(QStringLiteral("/object/navlist"))); }
@@ -133,7 +139,7 @@ TEST_P(ObjectsListBlocTest, AFilterReloadsFromTheFirstPageAndDropsAPageOnItsWay)
     ASSERT_TRUE(loads(ol::ApplyFilter{QStringLiteral("135"), {QStringLiteral("SN-1"), QStringLiteral("SN-2")},
                                       {QStringLiteral("SN-1"), QStringLiteral("SN-2")}}));
     hold->release();
-    waitUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_TRUE(idle()) << "the late page was answered";
     ASSERT_TRUE(loaded());
     EXPECT_EQ(shown(), 2) << "the late third page does not join the filtered list";
     const auto body = bodyOf(navlists().last()).as_object();

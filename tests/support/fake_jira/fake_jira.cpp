@@ -18,6 +18,7 @@
 #include "support/fake_jira/tempo_routes.h"
 #include "support/fake_jira/assets/asset_browse_routes.h"
 #include "support/fake_jira/assets/asset_object_page_routes.h"
+#include "support/fake_jira/assets/asset_search_routes.h"
 #include "support/fake_jira/assets/asset_store.h"
 #include "support/fake_jira/asset_object_routes.h"
 #include "support/fake_jira/push_routes.h"
@@ -154,6 +155,7 @@ FakeJira::FakeJira(const Options &options, QObject *parent)
         auto assetStore = std::make_shared<AssetStore>(m_options.assetsObjects, m_options.assetsTypes);
         AssetBrowseRoutes::install(*this, assetStore);
         AssetObjectPageRoutes::install(*this, assetStore);
+        AssetSearchRoutes::install(*this, assetStore);
         if (m_options.ideas > 0 && m_options.deployment == Deployment::Cloud)
             m_discovery = DiscoveryRoutes::install(*this, m_options.ideas);
         DiscoveryRoutes::installPermissions(*this, m_discovery);

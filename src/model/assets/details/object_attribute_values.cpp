@@ -23,11 +23,13 @@ boost::json::object ObjectAttributeValues::toJson() const
     JsonWriter w(5);
     if (referencedObject)
         w.add("referencedObject", referencedObject);
-    return w.add("value", value)
-        .add("displayValue", displayValue)
-        .add("searchValue", searchValue)
-        .add("referencedType", referencedType)
-        .take();
+    w.add("value", value).add("displayValue", displayValue).add("searchValue", searchValue).add("referencedType", referencedType);
+    // The records a value of a user, group, project or status attribute carries go along, so that
+    // the value reads back whole (the edit form starts from them).
+    for (const char *record : {"user", "group", "project", "status"})
+        if (const boost::json::value *member = json.if_contains(record))
+            w.add(record, *member);
+    return w.take();
 }
 
 } // namespace model::assets::details

@@ -41,6 +41,7 @@ QCoro::Task<> ObjectDetailsBloc::load(GetObjectDetails event)
     m_object = std::move(event.object);
     m_outboundReferences.clear();
     m_detailsLoaded = false;
+    m_loadedObjectType.reset();
     emit(ObjectDetailsLoading{});
 
     AssetApiCalls calls(m_api, m_origins);
@@ -54,6 +55,7 @@ QCoro::Task<> ObjectDetailsBloc::load(GetObjectDetails event)
     }
     m_detailsLoaded = true;
     const auto &answer = details.value();
+    m_loadedObjectType = answer && answer->objectType ? std::optional(answer->objectType->toJson()) : std::nullopt;
     m_sortedAttributes = sortedByPosition(answer && answer->attributes ? *answer->attributes
                                                                        : QList<model::assets::details::Attributes>());
     for (const auto &attribute : m_sortedAttributes) {

@@ -25,6 +25,8 @@ public:
     const QList<model::assets::details::Attributes> &sortedAttributes() const { return m_sortedAttributes; }
     /// Whether the last load's details came, so that the object can be edited.
     bool detailsLoaded() const { return m_detailsLoaded; }
+    /// The object's type as its details name it (an object opened by reference comes without one).
+    const std::optional<boost::json::object> &loadedObjectType() const { return m_loadedObjectType; }
 
 protected:
     ~ObjectDetailsBloc() override = default;
@@ -57,4 +59,5 @@ private:
     std::optional<QString> m_mediaClientId;
     std::optional<QString> m_mediaBaseUrl;
     bool m_detailsLoaded = false;
+    std::optional<boost::json::object> m_loadedObjectType;
 };

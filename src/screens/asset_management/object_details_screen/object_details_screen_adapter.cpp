@@ -130,7 +130,10 @@ void ObjectDetailsScreenAdapter::edit()
     for (const auto &attribute : m_bloc->sortedAttributes())
         attributes.push_back(attribute.toJson());
     const model::assets::AssetObject object = assetObjectOf(m_objectJson);
-    const boost::json::value type = object.objectType ? boost::json::value(object.objectType->toJson()) : boost::json::value();
+    // The type the details named, for an object opened without one (by reference or code).
+    const boost::json::value type = object.objectType ? boost::json::value(object.objectType->toJson())
+                                    : m_bloc->loadedObjectType() ? boost::json::value(*m_bloc->loadedObjectType())
+                                                                 : boost::json::value();
     const QVariantMap arguments{{QStringLiteral("workspaceId"), m_workspaceId},
                                 {QStringLiteral("schema"), m_schemaJson},
                                 {QStringLiteral("objectType"), textOf(type)},

@@ -294,12 +294,15 @@ boost::json::object storeValue(const StoreColumn &column, const QString &shown)
         break;
     case 4: value["group"] = boost::json::object{{"name", storeText(shown)}}; break;
     case 6:
-        value["project"] = boost::json::object{{"name", storeText(shown)},
+        value["project"] = boost::json::object{{"id", "10000"},
+                                               {"name", storeText(shown)},
                                                {"key", "TRL"},
                                                {"avatarUrl", "{baseUrl}/secure/projectavatar?avatarId=10324"}};
         break;
     case 7:
-        value["status"] = boost::json::object{{"name", storeText(shown)}, {"category", shown == QLatin1String("Broken") ? 0 : 1}};
+        value["status"] = boost::json::object{{"id", shown == QLatin1String("Broken") ? "2" : "1"},
+                                              {"name", storeText(shown)},
+                                              {"category", shown == QLatin1String("Broken") ? 0 : 1}};
         break;
     default: break;
     }
