@@ -146,9 +146,10 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
         ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("detailsFields"), -400));
     ASSERT_TRUE(waitUntil([&] {
         QQuickItem *row = shownItem(QStringLiteral("field:timetracking"));
-        return row && testing_support::sceneText(*row).contains(QStringLiteral("1h 30m"));
-    })) << "the time-tracking row shows the worked time";
-    expectScene(QStringLiteral("details"));
+        const QString shown = row ? testing_support::sceneText(*row) : QString();
+        return shown.contains(QStringLiteral("\"Worked : 1h 30m\"")) && shown.contains(QStringLiteral("\"Remaining Estimate : 4h\""))
+            && shown.contains(QStringLiteral("\"Original Estimate : 1d\""));
+    })) << "the time-tracking row shows the worked time and the new estimate";
     tap(QStringLiteral("detailsBack"));
     ASSERT_TRUE(on(QStringLiteral("home")));
 
