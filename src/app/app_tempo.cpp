@@ -1,5 +1,6 @@
 #include "app/app_tempo.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "app/app_accounts.h"
 #include "app/app_services.h"
 #include "app/localization/app_texts.h"
@@ -35,6 +36,7 @@ void registerTempoScreenServices(GetIt &services, ComponentScope &components)
             [&app] {
                 [[maybe_unused]] auto write = app.preferences().setHomePageSelections(tempo_screens::timesheets);
             },
-            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }});
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); },
+            [&app](AnalyticsEventKey key) { app.analytics().logEvent(key); }});
     });
 }

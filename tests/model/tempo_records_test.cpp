@@ -220,6 +220,39 @@ TEST(TempoPlanAllocation, ReadsBothShapesAndWritesFifteenKeys)
     EXPECT_FALSE(written.contains("location"));
 }
 
+// A plan handed to a form or a drag goes as its own JSON: reading that back gives the same plan,
+// its days and assignee included, on either back end (the location is not written).
+TEST(TempoPlanAllocation, ItsOwnJsonReadsBackAsTheSamePlan)
+{
+    struct Case
+    {
+        const char *name;
+        const char *json;
+        TempoShape shape;
+    };
+    const Case cases[] = {
+        {"cloud",
+         R"({"id":41,"assignee":{"accountId":"a-1","type":"USER"},"assigneeType":"USER",
+             "planItem":{"id":"10001","type":"ISSUE"},"planItemId":10001,"plannedSecondsPerDay":5400,
+             "startDate":"2026-03-02","endDate":"2026-03-04","startTime":"09:00","description":"Plan","day":"2026-03-03",
+             "secondsPerDay":5400,"includeNonWorkingDays":true,"location":{"name":"Home","id":1}})",
+         cloud},
+        {"server",
+         R"({"allocationId":42,"assignee":"jd","assigneeType":"user","planItemType":"PROJECT",
+             "planItemInfo":{"key":"T","id":"10000","name":"Tempo","type":"PROJECT","avatarUrls":{"48x48":"/a"}},
+             "planDescription":"P","planStart":"2026-03-02","planEnd":"2026-03-03","planStartTime":"08:00",
+             "timePlannedSeconds":3600,"day":"2026-03-02","secondsPerDay":3600})",
+         server},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempoPlanAllocation read = TempoPlanAllocation::fromJson(json(c.json), c.shape);
+        ASSERT_TRUE(read.start && read.end && !read.assigneeKey.is_null());
+        read.location.reset();
+        EXPECT_EQ(TempoPlanAllocation::fromJson(read.toJson(), c.shape), read);
+    }
+}
+
 TEST(TempoPlan, ReadsAPlanItemOrAJiraIssue)
 {
     const TempoPlan issue = TempoPlan::fromJson(json(R"({"key":"T-1","id":"10001","fields":{"summary":"S",

@@ -26,7 +26,8 @@ TempoPlanAllocation TempoPlanAllocation::fromJson(const boost::json::value &json
     const JsonReader r(json, "TempoPlanAllocation");
     TempoPlanAllocation plan;
     plan.allocationId = firstInteger(r, {"id", "allocationId"});
-    plan.assigneeKey = r.anyValue("assignee");
+    // The servers send "assignee"; the record's own JSON names it "assigneeKey".
+    plan.assigneeKey = r.find("assignee") ? r.anyValue("assignee") : r.anyValue("assigneeKey");
     plan.assigneeType = r.text("assigneeType");
     plan.planItemId = r.integer("planItemId");
     plan.planItem = object(r, "planItem");
@@ -42,9 +43,10 @@ TempoPlanAllocation TempoPlanAllocation::fromJson(const boost::json::value &json
                                                                                           : "timePlannedSeconds");
     plan.secondsPerDay = r.integer("secondsPerDay");
     plan.includeNonWorkingDays = r.flag("includeNonWorkingDays");
-    plan.start = firstText(r, {"startDate", "planStart"});
+    // The last names are the record's own JSON, so a plan handed on as JSON keeps its days.
+    plan.start = firstText(r, {"startDate", "planStart", "start"});
     plan.startTime = firstText(r, {"startTime", "planStartTime"});
-    plan.end = firstText(r, {"endDate", "planEnd"});
+    plan.end = firstText(r, {"endDate", "planEnd", "end"});
     plan.location = r.record<TempoLocation>("location");
     return plan;
 }

@@ -67,12 +67,17 @@ QString SiteHelpers::checkApiError(const QString &errorText, const QStringList &
     // echoed in it too: hidden secrets, capped length.
     qDebug().noquote() << LogRedaction::capped(LogRedaction::masked(LogRedaction::text(errorText), secrets));
     if (isConnectionError(errorText))
-        return QStringLiteral("Connection Error");
+        return connectionErrorText();
     if (errorText.contains(QLatin1String("401")))
         return QStringLiteral("Error, Unauthorized client");
     if (errorText.contains(QLatin1String("400")))
         return QStringLiteral("Error, Bad request");
     return QStringLiteral("Error, Try Again");
+}
+
+QString SiteHelpers::connectionErrorText()
+{
+    return QStringLiteral("Connection Error");
 }
 
 bool SiteHelpers::isConnectionError(const QString &errorText)

@@ -29,4 +29,6 @@ public:
     static QString checkApiError(const QString &errorText, const QStringList &secrets = {});
     /// True for the texts of socket and TLS handshake failures.
     static bool isConnectionError(const QString &errorText);
+    /// What a request that reached no server shows: "Connection Error".
+    static QString connectionErrorText();
 };

@@ -1,6 +1,7 @@
 #include "screens/tempo_time_sheets_screen/tempo_screens.h"
 
 #include "core/navigation/navigator.h"
+#include "screens/home_screen/home_page.h"
 
 #include <QUrl>
 
@@ -27,6 +28,9 @@ void registerScreens(Navigator &navigator)
     navigator.registerScreen(submitForm, qml("submit/qml/SubmitTempoTimesheetScreen.qml"));
     navigator.registerScreen(submitDay, qml("submit/qml/SubmitTempoTimesheetsWorklogs.qml"));
     navigator.registerScreen(logTime, qml("qml/LogTempoTimeScreen.qml"));
+    // A paused tracker leaves an empty form as the home page, with nothing to go back to.
+    navigator.registerScreen(HomePageScreens::logTempoTime, qml("qml/LogTempoTimeScreen.qml"),
+                             {{QStringLiteral("homePage"), true}});
     navigator.registerScreen(tracker, qml("qml/TrackerTempoScreen.qml"));
     navigator.registerScreen(moveWorklog, qml("qml/TempoMoveWorklogScreen.qml"));
     navigator.registerScreen(planTime, qml("qml/PlanTempoTimeScreen.qml"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/analytics_event_key.h"
 #include "local_data/records/user.h"
 #include "network/extensions/tempo/tempo_hosts.h"
 #include "screens/home_screen/home_page.h"
@@ -39,4 +40,6 @@ struct TempoServices
     /// Stores "tempoTimesheets" as the home page, without waiting.
     std::function<void()> rememberTempoHomePage;
     std::function<QString(const QString &key, const QString &english)> translate;
+    /// An analytics event without properties of its own.
+    std::function<void(AnalyticsEventKey)> logEvent;
 };

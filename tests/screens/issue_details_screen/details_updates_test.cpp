@@ -358,10 +358,8 @@ TEST_P(DetailsUpdatesTest, ANewWatcherListSaysWhetherTheUserWatchesAndCountsItse
 
 TEST_P(DetailsUpdatesTest, FirstWorkLoggedOnAFieldWithoutValue)
 {
-    jira->seed()->fields.push_back(boost::json::object{
-        {"id", "timetracking"}, {"key", "timetracking"}, {"name", "Time tracking"}, {"custom", false},
-        {"orderable", true}, {"navigable", true}, {"searchable", true}, {"clauseNames", boost::json::array{}},
-        {"schema", boost::json::object{{"type", "timetracking"}, {"system", "timetracking"}}}});
+    // Time tracking on the issue's screen, nothing logged yet: Jira sends it empty.
+    (*jira->seed()->issue(QStringLiteral("TRL-1")))["fields"].as_object()["timetracking"] = boost::json::object();
     open(QStringLiteral("TRL-1"), true);
     ASSERT_TRUE(view(QStringLiteral("timetracking")));
     model::TimeTracking logged;

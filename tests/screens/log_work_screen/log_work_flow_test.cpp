@@ -1,4 +1,5 @@
 #include "qml/app_flow_test.h"
+#include "qml/scene_text.h"
 
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
@@ -132,6 +133,24 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
     ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("logWorkLogged"))->property("text").toString().endsWith(u"1h 30m"); }));
     expectScene(QStringLiteral("logged"));
     tap(QStringLiteral("logWorkBack"));
+    ASSERT_TRUE(on(QStringLiteral("home")));
+
+    // The issue's details show the time logged in their time-tracking row.
+    QQuickItem *card = clickTopCard();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(keyOf(card), key);
+    ASSERT_TRUE(on(QStringLiteral("issueDetails")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field:summary")));
+    // The row stands near the end of the fields: the finger scrolls down to it.
+    for (int drags = 0; drags < 6 && !shownItem(QStringLiteral("field:timetracking")); ++drags)
+        ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("detailsFields"), -400));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *row = shownItem(QStringLiteral("field:timetracking"));
+        const QString shown = row ? testing_support::sceneText(*row) : QString();
+        return shown.contains(QStringLiteral("\"Worked : 1h 30m\"")) && shown.contains(QStringLiteral("\"Remaining Estimate : 4h\""))
+            && shown.contains(QStringLiteral("\"Original Estimate : 1d\""));
+    })) << "the time-tracking row shows the worked time and the new estimate";
+    tap(QStringLiteral("detailsBack"));
     ASSERT_TRUE(on(QStringLiteral("home")));
 
     ASSERT_NO_FATAL_FAILURE(openAction(QStringLiteral("work logs"), QStringLiteral("issueAction_logWorkHistory")));

@@ -3,6 +3,7 @@
 // from the options its address serves, saved; Tempo holds the worklog. Then the Tempo menu's tracker page starts a tracker.
 #include "qml/app_flow_test.h"
 
+#include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "screens/home_screen/home_screen_bloc.h"
@@ -68,6 +69,21 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     EXPECT_TRUE(posted.last().body.contains("\"value\":\"Review\"")) << posted.last().body.toStdString();
     EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Log time added successfully"); }));
     EXPECT_TRUE(on(QStringLiteral("logTempoTimeScreen"))) << "the form stays";
+
+    // The date's cross takes the day away: the field asks for one, and a save says so.
+    tap(QStringLiteral("logTempoTimeDateClear"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeDateClear")); }));
+    QQuickItem *date = shownItem(QStringLiteral("logTempoTimeDate"));
+    ASSERT_TRUE(date);
+    QQuickItem *dateText = findItem(date, QStringLiteral("simpleDateText"));
+    ASSERT_TRUE(dateText);
+    EXPECT_EQ(dateText->property("text").toString(), QStringLiteral("Select a date"));
+    tap(QStringLiteral("logTempoTimeSave"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    EXPECT_EQ(scope->app->dialogs().message(), QStringLiteral("Please select a date."));
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitForDialogGone());
+    EXPECT_EQ(store.worklogs().size(), before + 1) << "nothing more was sent";
     tap(QStringLiteral("tempoBack"));
     ASSERT_TRUE(on(QStringLiteral("home")));
 }

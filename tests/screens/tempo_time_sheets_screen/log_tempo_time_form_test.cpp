@@ -60,6 +60,17 @@ TEST(LogTempoTimeForm, AGivenDateAloneFillsNothingElse)
     EXPECT_EQ(form.loadKey(), QString());
 }
 
+TEST(LogTempoTimeForm, ADayPickedAndClearedHoldsNone)
+{
+    LogTempoTimeForm form = opened(with({}, {}, QDate(2024, 3, 8)));
+    form.setEndDate(QStringLiteral("2024-03-09"));
+    EXPECT_EQ(form.values().endDate, QStringLiteral("2024-03-09"));
+    form.setDate(QString());
+    form.setEndDate(QString());
+    EXPECT_EQ(form.values().date, std::nullopt);
+    EXPECT_EQ(form.values().endDate, std::nullopt);
+}
+
 TEST(LogTempoTimeForm, AnEditedWorklogFillsItsValues)
 {
     const LogTempoTimeForm form = opened(with(worklog("09:00:00")));

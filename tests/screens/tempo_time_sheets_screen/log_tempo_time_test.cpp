@@ -2,6 +2,7 @@
 // load, and the adapter's fields, checks, submission and outcomes.
 #include "tempo_site.h"
 
+#include "screens/tempo_time_sheets_screen/cards/tempo_item_forms.h"
 #include "screens/tempo_time_sheets_screen/log_time/log_tempo_time_adapter.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_bloc.h"
 
@@ -133,7 +134,7 @@ TEST_P(LogTempoTimeTest, TempoMissingShowsTheUnavailablePage)
         fake_jira::TempoRoutes::installation(*jira).installed = false;
     auto adapter = open();
     ASSERT_TRUE(waitUntil([&] { return adapter->kind() == QLatin1String("TempoLogtimeBlocError"); }));
-    EXPECT_TRUE(adapter->installUrl().endsWith(cloud() ? QStringLiteral("/jira/marketplace/discover/app/is.origo.jira.tempo-plugin")
+    EXPECT_TRUE(tempo_item_forms::installPageUrl(user).endsWith(cloud() ? QStringLiteral("/jira/marketplace/discover/app/is.origo.jira.tempo-plugin")
                                                        : QStringLiteral("/plugins/servlet/upm/marketplace/search?q=tempo")));
 }
 
@@ -147,7 +148,7 @@ TEST_P(LogTempoTimeTest, InstallNowOpensTheAddOnsPageAndLoadsAgainAfter)
     const qsizetype permissions = jira->requestsTo(QStringLiteral("/rest/api/2/mypermissions")).size();
     adapter->installTempo();
     ASSERT_EQ(navigator.currentName(), QStringLiteral("webView"));
-    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")), adapter->installUrl());
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("url")).toString(), tempo_item_forms::installPageUrl(user));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("title")), QStringLiteral("Install Tempo"));
     navigator.pop();
     EXPECT_TRUE(waitUntil([&] {

@@ -70,6 +70,9 @@ TEST(PlanTempoTimeForm, ADateGoesOnBothTabsAndAnIssueGetsTheSitesIcon)
     TempoLogTimeIssue absolute = issue();
     absolute.iconUrl = kSite + QStringLiteral("/full.svg");
     EXPECT_EQ(opened({}, absolute).issue()->iconUrl, kSite + QStringLiteral("/full.svg")) << "a full URL stays";
+    TempoLogTimeIssue iconless = issue();
+    iconless.iconUrl = QString();
+    EXPECT_EQ(opened({}, iconless).issue()->iconUrl, std::nullopt) << "no icon is not the site's address";
     EXPECT_EQ(opened().fields(PlanTempoTimeForm::IssueTab).date, QStringLiteral("2024-05-06"));
 }
 

@@ -263,6 +263,7 @@ TEST_P(PlanTempoTimeTest, AnEditedPlanIsChanged)
         return qint64(0);
     }();
     auto adapter = open({{QStringLiteral("plan"), seededPlan("ISSUE")}});
+    EXPECT_EQ(events, QList<AnalyticsEventKey>{AnalyticsEventKey::tempoPlantime});
     ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
     const QVariantMap edit = form(*adapter).value(QStringLiteral("editForm")).toMap();
     EXPECT_TRUE(form(*adapter).value(QStringLiteral("edit")).toBool());

@@ -87,6 +87,7 @@ TEST_P(SubmitTimesheetTest, TheWeekShowsItsRingAndItsDays)
     SubmitTimesheetViewController view(*services);
     view.start();
     EXPECT_EQ(view.status(), QStringLiteral("loading"));
+    EXPECT_EQ(events, QList<AnalyticsEventKey>{AnalyticsEventKey::tempoSubmitTimesheet});
     ASSERT_TRUE(loaded(view));
     EXPECT_EQ(view.percentText(), QStringLiteral("48 %"));
     EXPECT_EQ(view.loggedLine(), QStringLiteral("15h 30m of 32h logged"));

@@ -110,6 +110,7 @@ TEST_P(TempoBoardTest, TheSeededWeekFillsItsColumns)
 {
     auto board = openBoard();
     EXPECT_EQ(board->status(), QStringLiteral("loading"));
+    EXPECT_EQ(events, QList<AnalyticsEventKey>{AnalyticsEventKey::tempoBoardMode});
     ASSERT_TRUE(loaded(*board));
     ASSERT_EQ(board->columns()->rowCount(), 7);
     const TempoBoardColumn monday = board->columns()->columns().at(0);

@@ -146,6 +146,16 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
         return loaded && loaded->page.screen == QStringLiteral("tempoTimesheets");
     }));
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoAdd")));
+
+    // The strip's pause leaves an empty Log Time form as the page, with no way back from it.
+    tap(QStringLiteral("stopwatchToggle"));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *loaded = std::get_if<HomeScreenLoadedState>(&scope->components->get<HomeScreenBloc>().state());
+        return loaded && loaded->page.screen == QStringLiteral("logTempoTime");
+    }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeScreen")));
+    EXPECT_EQ(top(), QStringLiteral("home")) << "shown as the home page, not over it";
+    EXPECT_FALSE(shownItem(QStringLiteral("tempoBack")));
 }
 
 } // namespace

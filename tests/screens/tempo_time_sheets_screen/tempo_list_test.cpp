@@ -59,6 +59,7 @@ TEST_P(TempoListTest, TodaysDayShowsItsCardsAndItsTime)
 {
     auto list = openList();
     EXPECT_EQ(list->status(), QStringLiteral("loading"));
+    EXPECT_EQ(events, QList<AnalyticsEventKey>{AnalyticsEventKey::tempoListMode});
     ASSERT_TRUE(settled(*list));
     EXPECT_EQ(list->selectedDay(), store().weekStart());
     ASSERT_EQ(list->strip().size(), 7);
@@ -109,6 +110,38 @@ TEST_P(TempoListTest, SwipesStepAWeekAndTodayComesBack)
     ASSERT_TRUE(settled(*list));
     EXPECT_EQ(list->selectedDay(), store().weekStart());
     EXPECT_EQ(list->cards()->worklogCount(), 2);
+}
+
+// The strip's calendar runs from 16 October 2010 to 14 March 2030: a week holding either end
+// is shown, a swipe past it loads nothing.
+TEST_P(TempoListTest, SwipesStopAtTheEndsOfTheStripsCalendar)
+{
+    struct Case
+    {
+        const char *name;
+        QDate picked;
+        int step;
+        QDate selected;
+    };
+    const Case cases[] = {
+        {"the week of the first day", QDate(2010, 10, 20), -1, QDate(2010, 10, 13)},
+        {"the week of the last day", QDate(2030, 3, 6), 1, QDate(2030, 3, 13)},
+    };
+    auto list = openList();
+    ASSERT_TRUE(settled(*list));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        list->pickDay(c.picked);
+        ASSERT_TRUE(settled(*list));
+        list->swipeWeek(c.step);
+        ASSERT_TRUE(settled(*list));
+        EXPECT_EQ(list->selectedDay(), c.selected);
+        const int before = requestCount();
+        list->swipeWeek(c.step);
+        EXPECT_FALSE(list->reloading());
+        EXPECT_EQ(requestCount(), before) << "a week past the calendar loads nothing";
+        EXPECT_EQ(list->selectedDay(), c.selected);
+    }
 }
 
 TEST_P(TempoListTest, ASwipeWhileTodayLoadsStartsNothingAndTheNewestWeekWins)

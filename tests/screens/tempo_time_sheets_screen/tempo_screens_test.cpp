@@ -17,6 +17,7 @@
 
 using fake_jira::AnswerHold;
 using fake_jira::FakeTempoCloud;
+using fake_jira::FakeResponse;
 using fake_jira::Fault;
 using testing_support::StateRecorder;
 using testing_support::waitUntil;
@@ -220,20 +221,40 @@ TEST_P(TempoTokenTest, AnEmptyTokenChecksNothing)
     EXPECT_FALSE(dialogs.isOpen());
 }
 
-TEST_P(TempoTokenTest, AWrongTokenSaysSoAndKeepsTheText)
+// A refused token is named as such; a check that reached no server says it could not connect.
+TEST_P(TempoTokenTest, AFailedCheckSaysWhyAndKeepsTheText)
 {
-    token->setToken(QStringLiteral("wrong-token"));
-    token->save();
-    EXPECT_TRUE(token->checking());
-    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
-    EXPECT_EQ(dialogs.title(), QStringLiteral("Error"));
-    EXPECT_EQ(dialogs.message(), QStringLiteral("The token enterred is not valid."));
-    EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("ok")) << "its key, untranslated here";
-    EXPECT_FALSE(token->checking());
-    EXPECT_EQ(token->token(), QStringLiteral("wrong-token"));
-    EXPECT_TRUE(updatedUsers.isEmpty());
-    EXPECT_EQ(navigator.currentName(), tempo_screens::generateToken);
-    dialogs.submit();
+    struct Case
+    {
+        const char *name;
+        std::optional<Fault> fault;
+        QString message;
+    };
+    const QString invalid = QStringLiteral("The token enterred is not valid.");
+    const Case cases[] = {
+        {"refused with 401", std::nullopt, invalid},
+        {"refused with 403", Fault::answer(FakeResponse::json(R"({"errors":[{"message":"Forbidden"}]})", 403)), invalid},
+        {"connection closed", Fault::drop(), QStringLiteral("Connection Error")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tempo->api().clearFaults();
+        if (c.fault)
+            tempo->api().addFault("GET", QStringLiteral("/4/globalconfiguration"), *c.fault);
+        token->setToken(QStringLiteral("wrong-token"));
+        token->save();
+        EXPECT_TRUE(token->checking());
+        ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+        EXPECT_EQ(dialogs.title(), QStringLiteral("Error"));
+        EXPECT_EQ(dialogs.message(), c.message);
+        EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("ok")) << "its key, untranslated here";
+        EXPECT_FALSE(token->checking());
+        EXPECT_EQ(token->token(), QStringLiteral("wrong-token"));
+        EXPECT_TRUE(updatedUsers.isEmpty());
+        EXPECT_EQ(navigator.currentName(), tempo_screens::generateToken);
+        dialogs.submit();
+        ASSERT_TRUE(waitUntil([&] { return !dialogs.isOpen(); }));
+    }
 }
 
 TEST_P(TempoTokenTest, TheRightTokenIsStoredAndBothTokenPagesGo)

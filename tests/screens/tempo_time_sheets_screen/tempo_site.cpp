@@ -28,7 +28,8 @@ void TempoSite::SetUp()
         [this](HomePage page) { homePages.append(std::move(page)); }, [this] { ++homeSheets; },
         [this](QString key, QString description, QDateTime start) { trackers.append({key, description, start}); },
         [this] { ++homePageRemembered; },
-        [](const QString &, const QString &english) { return english; }});
+        [](const QString &, const QString &english) { return english; },
+        [this](AnalyticsEventKey key) { events.append(key); }});
 }
 
 User TempoSite::otherUser() const

@@ -44,6 +44,7 @@ protected:
     QList<HomePage> homePages;
     int homeSheets = 0;
     int homePageRemembered = 0;
+    QList<AnalyticsEventKey> events;
     /// The trackers started: key, description, start.
     QList<std::tuple<QString, QString, QDateTime>> trackers;
 };

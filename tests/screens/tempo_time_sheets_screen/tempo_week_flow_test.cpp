@@ -140,6 +140,12 @@ protected:
         tapChoice(QStringLiteral("tempoTimesheets"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoTimesheets")));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip"))) << top().toStdString();
+        // The swipe hint plays once on a first visit: the scene is taken once it has played.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto shows = testing_support::await(scope->app->preferences().getShowTempoListViewOnboardingTips());
+            return shows && !*shows;
+        }));
+        ASSERT_TRUE(topStillItem(QStringLiteral("tempoListCard")));
         expectScene("list");
 
         tap(QStringLiteral("tempoBoardMode"));
@@ -236,6 +242,11 @@ protected:
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoPlanTime")));
         tap(QStringLiteral("tempoPlanTime"));
         ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("planTempoTimeScreen"); }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("planTempoTimeSave")));
+        // Pulled down, the form loads the pickers' lists again and comes back.
+        const qsizetype asked = site.requests().size() + tempo.requests().size();
+        ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("planIssueFields"), 250, 300));
+        ASSERT_TRUE(waitUntil([&] { return site.requests().size() + tempo.requests().size() > asked; }));
         ASSERT_TRUE(waitForItem(QStringLiteral("planTempoTimeSave")));
         tap(QStringLiteral("planTempoTimeProjectTab"));
         tap(topStillItem(QStringLiteral("tempoProjectPicker")));

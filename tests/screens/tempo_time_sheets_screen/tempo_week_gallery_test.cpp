@@ -6,6 +6,7 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "app/app_services.h"
+#include "app/localization/app_texts.h"
 #include "core/injections/component_scope.h"
 #include "core/navigation/navigator.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
@@ -13,6 +14,7 @@
 #include "qml/shot_checks.h"
 #include "support/fake_jira/fake_tempo_cloud.h"
 #include "support/fake_jira/fault.h"
+#include "support/fake_jira/tempo_routes.h"
 #include "support/fake_jira/test_certificates.h"
 #include "support/scoped_env.h"
 
@@ -31,10 +33,11 @@ using testing_support::waitUntil;
 class TempoWeekGallery : public testing_support::AppGallery<ProjectAppFlowTest>
 {
 protected:
-    TempoWeekGallery()
+    explicit TempoWeekGallery(bool cloud = true)
         : AppGallery(QStringLiteral("tempo_week"))
     {
-        useCloud();
+        if (cloud)
+            useCloud();
     }
 
     void prepare() override
@@ -144,6 +147,19 @@ TEST_P(TempoWeekGallery, ListBoardAndSubmission)
     ASSERT_TRUE(waitForItem(QStringLiteral("submitRing")));
     ASSERT_TRUE(topStillItem(QStringLiteral("submitDay_6")));
     ASSERT_NO_FATAL_FAILURE(shoot("submission"));
+    // Mirrored, the row puts the earlier week on the right, and its arrow points there.
+    const auto arrow = [this](const char *name) {
+        QQuickItem *button = shownItem(QString::fromLatin1(name));
+        auto *icon = button ? button->property("contentItem").value<QQuickItem *>() : nullptr;
+        return icon ? icon->property("name").toString() : QString();
+    };
+    EXPECT_EQ(arrow("submitPreviousWeek"), QStringLiteral("back"));
+    EXPECT_EQ(arrow("submitNextWeek"), QStringLiteral("forward"));
+    scope->app->texts().setLanguage(QStringLiteral("en"), true);
+    EXPECT_TRUE(waitUntil([&] { return arrow("submitPreviousWeek") == QLatin1String("forward"); }));
+    EXPECT_EQ(arrow("submitNextWeek"), QStringLiteral("back"));
+    scope->app->texts().setLanguage(QStringLiteral("en"), false);
+    ASSERT_TRUE(waitUntil([&] { return arrow("submitPreviousWeek") == QLatin1String("back"); }));
     tempo.api().addFault("GET", QStringLiteral("/4/timesheet-approvals/user/{accountId}/reviewers"),
                          Fault::answer(FakeResponse::json(R"({"results":[],"metadata":{"count":0}})")).times(1));
     tap(QStringLiteral("submitRing"));
@@ -163,5 +179,37 @@ TEST_P(TempoWeekGallery, ListBoardAndSubmission)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TempoWeekGallery, testing_support::galleryModes(), testing_support::galleryModeName);
+
+// A Data Center site: the week comes from the site's own Tempo, and a worklog's sheet can move it.
+class TempoWeekDataCenterGallery : public TempoWeekGallery
+{
+protected:
+    TempoWeekDataCenterGallery()
+        : TempoWeekGallery(false)
+    {
+    }
+};
+
+TEST_P(TempoWeekDataCenterGallery, BoardAndAWorklogsSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueListTitleTap")));
+    const QDate monday = fake_jira::TempoRoutes::installation(site).store.weekStart();
+    scope->clock.setNowMs(QDateTime(monday.addDays(2), QTime(9, 0), QTimeZone::systemTimeZone()).toMSecsSinceEpoch());
+    ASSERT_TRUE(testing_support::awaitDone(scope->app->preferences().setShowTempoListViewOnboardingTips()));
+    scope->services.get<TempoServices>()->setHomeScreen(HomePages::fresh(QStringLiteral("tempoTimesheets")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardMode")));
+    tap(QStringLiteral("tempoBoardMode"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardRow")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("tempoBoardCard")));
+    ASSERT_NO_FATAL_FAILURE(shoot("board"));
+    QQuickItem *more = topStillItem(QStringLiteral("tempoCardMore"));
+    ASSERT_TRUE(more);
+    tap(more);
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoSheetMove")));
+    ASSERT_NO_FATAL_FAILURE(shoot("worklogSheet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TempoWeekDataCenterGallery, testing_support::galleryModes(), testing_support::galleryModeName);
 
 } // namespace

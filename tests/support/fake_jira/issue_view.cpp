@@ -91,9 +91,10 @@ QStringList IssueView::selectedFields(const boost::json::object &issue, const Is
             selected << id;
         }
     };
-    // Jira sends every field the site has, empty ones as null.
+    // Jira sends every field the site has, empty ones as null; time tracking only where it is on
+    // the issue's screen, which the store tells by the issue holding it.
     for (const QString &id : fieldIds()) {
-        if (!presentIds.contains(id) && id != u"issuekey") {
+        if (!presentIds.contains(id) && id != u"issuekey" && id != u"timetracking") {
             presentIds.insert(id);
             present << id;
         }
@@ -141,10 +142,11 @@ boost::json::object IssueView::render(const boost::json::object &issue, const Is
     boost::json::object fields;
     for (const QString &id : selected) {
         // A field the site knows but this issue lacks is there, empty, as Jira sends it.
-        if (issue.at("fields").as_object().contains(id.toStdString()) || siteField(id))
-            fields[id.toStdString()] = fieldValue(issue, id, query.caller);
-        else if (id == u"timetracking")
+        const bool stored = issue.at("fields").as_object().contains(id.toStdString());
+        if (!stored && id == u"timetracking")
             fields["timetracking"] = boost::json::object(); // an issue without time tracking, as Jira shows it
+        else if (stored || siteField(id))
+            fields[id.toStdString()] = fieldValue(issue, id, query.caller);
     }
     boost::json::object out{{"expand", issue.at("expand")}, {"id", issue.at("id")}, {"self", issue.at("self")},
                             {"key", issue.at("key")}};

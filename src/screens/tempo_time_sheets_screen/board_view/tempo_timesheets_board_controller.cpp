@@ -69,17 +69,13 @@ void TempoTimesheetsBoardController::componentComplete()
 
 void TempoTimesheetsBoardController::start()
 {
+    m_services->logEvent(AnalyticsEventKey::tempoBoardMode);
     load(std::nullopt);
 }
 
 QString TempoTimesheetsBoardController::status() const
 {
-    switch (m_status) {
-    case Status::Loading: return QStringLiteral("loading");
-    case Status::Loaded: return QStringLiteral("loaded");
-    case Status::Error: return QStringLiteral("error");
-    }
-    return {};
+    return TempoWeekLoad::statusText(m_status);
 }
 
 QString TempoTimesheetsBoardController::weekRange() const
@@ -95,19 +91,6 @@ QString TempoTimesheetsBoardController::totals() const
 {
     return m_loggedText + QStringLiteral(" / ")
         + TimeSpentText::calculateTimeSpent(TempoWeek::requiredSeconds(m_days), m_language);
-}
-
-bool TempoTimesheetsBoardController::cloud() const
-{
-    const std::optional<User> user = m_services->currentUser();
-    return user && user->isCloud;
-}
-
-QDate TempoTimesheetsBoardController::today() const
-{
-    const std::optional<User> user = m_services ? m_services->currentUser() : std::nullopt;
-    return m_services ? TempoWeek::today(m_services->clock, TempoWeek::accountZone(user ? user->timeZone : std::nullopt))
-                      : QDate();
 }
 
 QString TempoTimesheetsBoardController::translate(const char *key, const char *english) const
@@ -204,10 +187,9 @@ void TempoTimesheetsBoardController::pickDay(const QDate &day)
 
 void TempoTimesheetsBoardController::installTempo()
 {
-    const std::optional<User> user = m_services->currentUser();
-    m_tasks.run(m_services->navigator.pushForResult(QStringLiteral("webView"),
-                                                    {{QStringLiteral("url"), tempo_item_forms::installPageUrl(user)},
-                                                     {QStringLiteral("title"), translate("installTempo", "Install Tempo")}}),
+    m_tasks.run(m_services->navigator.pushForResult(
+                    QStringLiteral("webView"),
+                    tempo_item_forms::installPageArguments(m_services->currentUser(), m_services->translate)),
                 [this](const QVariant &) { load(std::nullopt); });
 }
 
@@ -242,18 +224,6 @@ const model::TempoPlanAllocation *TempoTimesheetsBoardController::planOf(const I
         if (plan.allocationId.value_or(0) == ref.id)
             return &plan;
     return nullptr;
-}
-
-bool TempoTimesheetsBoardController::removeItem(const ItemRef &ref)
-{
-    qsizetype removed = 0;
-    for (TempoTimesheetData &day : m_days) {
-        removed += ref.kind == ItemKind::Worklog
-            ? day.issues.removeIf([&](const model::TempoWorkLog &w) { return w.tempoWorklogId.value_or(0) == ref.id; })
-            : day.plans.removeIf([&](const model::TempoPlanAllocation &p) { return p.allocationId.value_or(0) == ref.id; });
-    }
-    TempoWeekLoad::recountDays(m_days);
-    return removed > 0;
 }
 
 void TempoTimesheetsBoardController::openForm(const QString &name, const QVariantMap &arguments, bool reloadAfter)

@@ -65,7 +65,7 @@ public:
     bool sheetOpen() const { return m_sheet.has_value(); }
     bool sheetCanMove() const;
     bool sheetCanEdit() const;
-    QDate today() const;
+    QDate today() const { return TempoWeekLoad::today(m_services); }
     QDateTime pickerStart() const { return today().startOfDay(); }
     const QList<TempoTimesheetData> &days() const { return m_days; }
 
@@ -102,7 +102,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    enum class Status { Loading, Loaded, Error };
+    using Status = TempoWeekLoad::Status;
     enum class ItemKind { Worklog, Plan };
     /// A card found by its column and its item's id, never by a position a reload may change.
     struct ItemRef
@@ -118,8 +118,8 @@ private:
     std::optional<ItemRef> refAt(int column, int row) const;
     const model::TempoWorkLog *worklogOf(const ItemRef &ref) const;
     const model::TempoPlanAllocation *planOf(const ItemRef &ref) const;
-    bool removeItem(const ItemRef &ref);
-    bool cloud() const;
+    bool removeItem(const ItemRef &ref) { return TempoWeekLoad::removeItem(m_days, ref.kind == ItemKind::Plan, ref.id); }
+    bool cloud() const { return TempoWeekLoad::isCloud(m_services); }
     QString translate(const char *key, const char *english) const;
     void openForm(const QString &name, const QVariantMap &arguments, bool reloadAfter);
     void confirmDelete(ItemRef ref);

@@ -19,18 +19,6 @@ QString textOf(const boost::json::object &json)
     return QString::fromStdString(boost::json::serialize(json));
 }
 
-// The plan's JSON form writes its dates as "start" and "end", which its reading takes
-// from "startDate" and "endDate": both go, so that the form reads the plan's days.
-QString planText(const model::TempoPlanAllocation &plan)
-{
-    boost::json::object json = plan.toJson();
-    if (plan.start)
-        json["startDate"] = plan.start->toStdString();
-    if (plan.end)
-        json["endDate"] = plan.end->toStdString();
-    return textOf(json);
-}
-
 } // namespace
 
 QVariantMap editWorklogArguments(const model::TempoWorkLog &worklog)
@@ -47,12 +35,12 @@ QVariantMap logPlanArguments(const model::TempoPlanAllocation &plan)
 {
     if (plan.planItemType != QLatin1String("ISSUE"))
         return {};
-    return {{QStringLiteral("plan"), planText(plan)}};
+    return {{QStringLiteral("plan"), textOf(plan.toJson())}};
 }
 
 QVariantMap editPlanArguments(const model::TempoPlanAllocation &plan)
 {
-    return {{QStringLiteral("plan"), planText(plan)}};
+    return {{QStringLiteral("plan"), textOf(plan.toJson())}};
 }
 
 QVariantMap moveWorklogArguments(const model::TempoWorkLog &worklog, const QString &language)
@@ -71,6 +59,13 @@ QString installPageUrl(const std::optional<User> &user)
     return site
         + (cloud ? QStringLiteral("/jira/marketplace/discover/app/is.origo.jira.tempo-plugin")
                  : QStringLiteral("/plugins/servlet/upm/marketplace/search?q=tempo"));
+}
+
+QVariantMap installPageArguments(const std::optional<User> &user,
+                                 const std::function<QString(const QString &, const QString &)> &translate)
+{
+    return {{QStringLiteral("url"), installPageUrl(user)},
+            {QStringLiteral("title"), translate(QStringLiteral("installTempo"), QStringLiteral("Install Tempo"))}};
 }
 
 } // namespace tempo_item_forms

@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 /// What the timesheet views hand the Tempo forms they open from a card, and the
@@ -24,4 +25,7 @@ QVariantMap editPlanArguments(const model::TempoPlanAllocation &plan);
 QVariantMap moveWorklogArguments(const model::TempoWorkLog &worklog, const QString &language);
 /// The marketplace page of Tempo on the account's site.
 QString installPageUrl(const std::optional<User> &user);
+/// The in-app web page ("webView") of that page, titled "Install Tempo".
+QVariantMap installPageArguments(const std::optional<User> &user,
+                                 const std::function<QString(const QString &, const QString &)> &translate);
 } // namespace tempo_item_forms

@@ -44,6 +44,7 @@ void TempoTimesheetsListController::componentComplete()
 
 void TempoTimesheetsListController::start()
 {
+    m_services->logEvent(AnalyticsEventKey::tempoListMode);
     m_selected = today();
     m_week = TempoWeek::weekOf(m_selected, 1);
     m_tasks.run(m_services->preferences.getShowTempoListViewOnboardingTips(), [this](bool show) {
@@ -55,26 +56,7 @@ void TempoTimesheetsListController::start()
 
 QString TempoTimesheetsListController::status() const
 {
-    switch (m_status) {
-    case Status::Loading: return QStringLiteral("loading");
-    case Status::Loaded: return QStringLiteral("loaded");
-    case Status::Error: return QStringLiteral("error");
-    }
-    return {};
-}
-
-bool TempoTimesheetsListController::cloud() const
-{
-    const std::optional<User> user = m_services ? m_services->currentUser() : std::nullopt;
-    return user && user->isCloud;
-}
-
-QDate TempoTimesheetsListController::today() const
-{
-    if (!m_services)
-        return {};
-    const std::optional<User> user = m_services->currentUser();
-    return TempoWeek::today(m_services->clock, TempoWeek::accountZone(user ? user->timeZone : std::nullopt));
+    return TempoWeekLoad::statusText(m_status);
 }
 
 void TempoTimesheetsListController::load(std::optional<QDate> day, bool selectToday)
@@ -184,7 +166,11 @@ void TempoTimesheetsListController::swipeWeek(int weeks)
     // A jump to today or to a picked day is on its way: its week wins.
     if (m_jumping || weeks == 0)
         return;
-    m_week = TempoWeek::stepped(m_week, weeks);
+    const TempoWeek::Week stepped = TempoWeek::stepped(m_week, weeks);
+    // The strip's calendar spans these days: no swipe leads wholly past them.
+    if (stepped.end < QDate(2010, 10, 16) || stepped.start > QDate(2030, 3, 14))
+        return;
+    m_week = stepped;
     m_selected = m_selected.addDays(7 * weeks);
     load(m_week.start, false);
 }
@@ -212,11 +198,9 @@ void TempoTimesheetsListController::refresh()
 
 void TempoTimesheetsListController::installTempo()
 {
-    const std::optional<User> user = m_services->currentUser();
     m_tasks.run(m_services->navigator.pushForResult(
                     QStringLiteral("webView"),
-                    {{QStringLiteral("url"), tempo_item_forms::installPageUrl(user)},
-                     {QStringLiteral("title"), m_services->translate(QStringLiteral("installTempo"), QStringLiteral("Install Tempo"))}}),
+                    tempo_item_forms::installPageArguments(m_services->currentUser(), m_services->translate)),
                 [this](const QVariant &) { refresh(); });
 }
 
@@ -247,17 +231,9 @@ void TempoTimesheetsListController::swipeToDelete(int row)
                            : day.issues.at(row).tempoWorklogId.value_or(0);
     const auto kind = plan ? tempo_item_delete::Kind::Plan : tempo_item_delete::Kind::Worklog;
     m_tasks.run(tempo_item_delete::confirmAndDelete(*m_services, kind, id), [this, plan, id](bool deleted) {
-        if (!deleted)
-            return;
         // Found by its id now: a load meanwhile may have changed the places.
-        for (TempoTimesheetData &each : m_days) {
-            if (plan)
-                each.plans.removeIf([id](const model::TempoPlanAllocation &p) { return p.allocationId.value_or(0) == id; });
-            else
-                each.issues.removeIf([id](const model::TempoWorkLog &w) { return w.tempoWorklogId.value_or(0) == id; });
-        }
-        TempoWeekLoad::recountDays(m_days);
-        show();
+        if (deleted && TempoWeekLoad::removeItem(m_days, plan, id))
+            show();
     });
 }
 

@@ -61,8 +61,8 @@ public:
     TempoCardModel *cards() const { return m_cards; }
     bool emptyDay() const;
     bool hintShown() const { return m_hint && m_status == Status::Loaded && !m_reloading && !dayOf(m_selected).issues.isEmpty(); }
-    bool cloud() const;
-    QDate today() const;
+    bool cloud() const { return TempoWeekLoad::isCloud(m_services); }
+    QDate today() const { return TempoWeekLoad::today(m_services); }
     QDateTime pickerStart() const { return today().startOfDay(); }
     QDate selectedDay() const { return m_selected; }
 
@@ -92,7 +92,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    enum class Status { Loading, Loaded, Error };
+    using Status = TempoWeekLoad::Status;
 
     void load(std::optional<QDate> day, bool selectToday);
     void show();

@@ -10,6 +10,7 @@
 #include "network/app_service/api_service.h"
 #include "network/extensions/issues/issues_api_calls.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
+#include "screens/tempo_time_sheets_screen/cards/tempo_item_forms.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_external_list.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_form_alerts.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_bloc.h"
@@ -460,21 +461,9 @@ void LogTempoTimeAdapter::submit()
     });
 }
 
-QString LogTempoTimeAdapter::installUrl() const
-{
-    const std::optional<User> user = m_services->currentUser();
-    QString site = user ? user->baseUrl.value_or(QString()) : QString();
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    return site + (cloud() ? QStringLiteral("/jira/marketplace/discover/app/is.origo.jira.tempo-plugin")
-                           : QStringLiteral("/plugins/servlet/upm/marketplace/search?q=tempo"));
-}
-
 void LogTempoTimeAdapter::installTempo()
 {
-    const QVariantMap arguments{{QStringLiteral("url"), installUrl()},
-                                {QStringLiteral("title"), m_services->translate(QStringLiteral("installTempo"),
-                                                                               QStringLiteral("Install Tempo"))}};
+    const QVariantMap arguments = tempo_item_forms::installPageArguments(m_services->currentUser(), m_services->translate);
     run(m_services->navigator.openScreen(QStringLiteral("webView"), arguments), [this](const QVariant &) { reload(); });
 }
 

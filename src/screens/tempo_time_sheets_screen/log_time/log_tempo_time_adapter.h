@@ -76,9 +76,6 @@ public:
     Q_INVOKABLE void reload();
     Q_INVOKABLE void back();
 
-    /// Where the add-on is installed for the account.
-    QString installUrl() const;
-
 Q_SIGNALS:
     void formChanged();
     void externalListReady(int index);

@@ -1,6 +1,7 @@
 #include "screens/tempo_time_sheets_screen/log_time/log_tempo_time_form.h"
 
 #include "app_util/duration_text.h"
+#include "screens/tempo_time_sheets_screen/pickers/picker_values.h"
 
 #include <QLocale>
 
@@ -13,13 +14,6 @@ const QString kFormDay = QStringLiteral("yyyy-MM-dd");
 QString planIdText(const std::optional<qint64> &id)
 {
     return id ? QString::number(*id) : QString();
-}
-
-QString withSite(const std::optional<QString> &icon, const QString &baseUrl)
-{
-    if (!icon || icon->isEmpty() || icon->contains(baseUrl))
-        return icon.value_or(QString());
-    return baseUrl + *icon;
 }
 
 QString jsonText(const json::value *value)
@@ -50,7 +44,7 @@ LogTempoTimeForm::LogTempoTimeForm(const Opening &opening, const QDateTime &now,
         if (plan.planItemType == QLatin1String("ISSUE") && plan.planItemInfo) {
             const model::TempoPlan &info = *plan.planItemInfo;
             m_values.issue = TempoLogTimeIssue{info.key.value_or(QString()), info.summary,
-                                               withSite(info.iconUrl, baseUrl), planIdText(info.id), false};
+                                               picker_values::iconOnSite(info.iconUrl, baseUrl), planIdText(info.id), false};
         }
         const qint64 perDay = plan.secondsPerDay.value_or(0);
         startAt(plan.startTime.value_or(QStringLiteral("00:00")), "HH:mm", perDay, m_values.startTime);

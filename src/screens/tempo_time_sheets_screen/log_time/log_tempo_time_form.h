@@ -48,8 +48,9 @@ public:
 
     void setIssue(std::optional<TempoLogTimeIssue> issue) { m_values.issue = std::move(issue); }
     void setDescription(const QString &text) { m_values.description = text; }
-    void setDate(const QString &day) { m_values.date = day; }
-    void setEndDate(const QString &day) { m_values.endDate = day; }
+    /// An empty day clears the field.
+    void setDate(const QString &day) { m_values.date = day.isEmpty() ? std::nullopt : std::optional(day); }
+    void setEndDate(const QString &day) { m_values.endDate = day.isEmpty() ? std::nullopt : std::optional(day); }
     void setPeriod(bool on) { m_period = on; }
     void setWorker(const QString &identity) { m_values.worker = identity; }
     /// Billable follows Worked, and To moves to From plus Worked.

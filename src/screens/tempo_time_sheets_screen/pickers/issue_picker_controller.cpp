@@ -44,7 +44,7 @@ QCoro::Task<Found> issuePickerSearch(TempoServices &services, QString text, QStr
             TempoLogTimeIssue entry;
             entry.key = picker_values::text(issue, "key");
             entry.summary = picker_values::text(issue, "summaryText");
-            entry.iconUrl = site + picker_values::text(issue, "img");
+            entry.iconUrl = picker_values::iconOnSite(picker_values::text(issue, "img"), site);
             entries << picker_values::issueView(entry, favourites);
         }
         (id == QLatin1String("hs") ? found.history : found.current) = entries;

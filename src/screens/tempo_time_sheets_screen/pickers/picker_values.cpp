@@ -51,4 +51,13 @@ QVariantList sectionsView(const QList<TempoLogTimeFilter> &filters, const QStrin
     return sections;
 }
 
+std::optional<QString> iconOnSite(const std::optional<QString> &icon, const QString &baseUrl)
+{
+    if (!icon || icon->isEmpty())
+        return std::nullopt;
+    if (baseUrl.isEmpty() || icon->contains(baseUrl))
+        return icon;
+    return baseUrl + *icon;
+}
+
 } // namespace picker_values

@@ -8,6 +8,7 @@
 
 #include <boost/json/value.hpp>
 
+#include <optional>
 #include <string_view>
 
 /// How the Tempo pickers' records reach QML and come back from it.
@@ -20,6 +21,9 @@ QString text(const boost::json::value &object, std::string_view name);
 TempoLogTimeIssue issueOf(const QVariantMap &entry);
 /// "key", "summary", "iconUrl", "id" and "favorite" (the key is among `favourites`).
 QVariantMap issueView(const TempoLogTimeIssue &issue, const QStringList &favourites);
+/// An icon's address on the account's site: a relative one gets the site in front; an
+/// empty one stays none rather than the site itself.
+std::optional<QString> iconOnSite(const std::optional<QString> &icon, const QString &baseUrl);
 /// Each section's "name" and "issues".
 QVariantList sectionsView(const QList<TempoLogTimeFilter> &filters, const QStringList &favourites);
 

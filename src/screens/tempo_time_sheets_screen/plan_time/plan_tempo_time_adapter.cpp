@@ -120,6 +120,7 @@ void PlanTempoTimeAdapter::componentComplete()
 void PlanTempoTimeAdapter::start(TempoServices &services)
 {
     m_services = &services;
+    services.logEvent(AnalyticsEventKey::tempoPlantime);
     const std::optional<User> user = services.currentUser();
     const model::TempoShape shape{user && user->isCloud, user ? user->baseUrl.value_or(QString()) : QString()};
     PlanTempoTimeForm::Opening opening;

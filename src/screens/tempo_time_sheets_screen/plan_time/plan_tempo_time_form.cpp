@@ -1,17 +1,11 @@
 #include "screens/tempo_time_sheets_screen/plan_time/plan_tempo_time_form.h"
 
 #include "app_util/duration_text.h"
+#include "screens/tempo_time_sheets_screen/pickers/picker_values.h"
 
 namespace {
 
 const QString kPlanDay = QStringLiteral("yyyy-MM-dd");
-
-std::optional<QString> planIcon(const std::optional<QString> &icon, const QString &baseUrl)
-{
-    if (!icon || baseUrl.isEmpty() || icon->contains(baseUrl))
-        return icon;
-    return baseUrl + *icon;
-}
 
 std::optional<QString> planDayOf(const std::optional<QString> &text)
 {
@@ -52,7 +46,7 @@ PlanTempoTimeForm::PlanTempoTimeForm(const Opening &opening, QDate today, const 
     if (!m_plan) {
         if (opening.issue) {
             m_issue = *opening.issue;
-            m_issue->iconUrl = planIcon(m_issue->iconUrl, baseUrl);
+            m_issue->iconUrl = picker_values::iconOnSite(m_issue->iconUrl, baseUrl);
             m_issue->isFavorite = false;
         }
         return;
@@ -64,14 +58,14 @@ PlanTempoTimeForm::PlanTempoTimeForm(const Opening &opening, QDate today, const 
                                                             : std::nullopt;
     if (plan.planItemInfo && planType() == QLatin1String("ISSUE")) {
         const model::TempoPlan &info = *plan.planItemInfo;
-        m_issue = TempoLogTimeIssue{info.key.value_or(QString()), info.summary, planIcon(info.iconUrl, baseUrl),
+        m_issue = TempoLogTimeIssue{info.key.value_or(QString()), info.summary, picker_values::iconOnSite(info.iconUrl, baseUrl),
                                     itemId, false};
     } else if (plan.planItemInfo && planType() == QLatin1String("PROJECT")) {
         // The plan's own project, so that the edit can be saved without picking it again.
         const model::TempoPlan &info = *plan.planItemInfo;
         const QString avatar = info.avatarUrls.value(QStringLiteral("48x48"));
         m_project = TempoLogTimeIssue{info.key.value_or(QString()), info.name,
-                                      avatar.isEmpty() ? std::nullopt : planIcon(avatar, baseUrl), itemId, false};
+                                      avatar.isEmpty() ? std::nullopt : picker_values::iconOnSite(avatar, baseUrl), itemId, false};
     }
     PlanFields &edit = m_fields[Edit];
     edit.description = plan.description;

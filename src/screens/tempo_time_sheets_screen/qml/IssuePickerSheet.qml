@@ -122,11 +122,21 @@ Column {
                 background: Rectangle { color: Theme.colors.TextFieldBackground }
                 contentItem: Column {
                     leftPadding: 12
-                    Label {
-                        textFormat: Text.PlainText
-                        text: row.modelData.key
-                        color: Theme.colors.AccentColor
-                        font.pixelSize: 15
+                    Row {
+                        spacing: 6
+                        NetworkImage {
+                            visible: (row.modelData.iconUrl ?? "") !== ""
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            url: row.modelData.iconUrl ?? ""
+                        }
+                        Label {
+                            textFormat: Text.PlainText
+                            text: row.modelData.key
+                            color: Theme.colors.AccentColor
+                            font.pixelSize: 15
+                        }
                     }
                     Label {
                         width: parent.width - 12

@@ -58,14 +58,27 @@ Column {
             anchors.right: pickerClear.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Label {
-                objectName: "tempoIssuePickerKey"
-                visible: picker.issue !== undefined && picker.issue !== null
-                textFormat: Text.PlainText
-                text: picker.issue ? picker.issue.key : ""
-                color: Theme.colors.AccentColor
-                font.pixelSize: 15
-                font.weight: Font.Medium
+            // The issue type's icon sits close to the key it marks.
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                NetworkImage {
+                    objectName: "tempoIssuePickerIcon"
+                    visible: (picker.issue?.iconUrl ?? "") !== ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    url: picker.issue?.iconUrl ?? ""
+                }
+                Label {
+                    objectName: "tempoIssuePickerKey"
+                    visible: picker.issue !== undefined && picker.issue !== null
+                    textFormat: Text.PlainText
+                    text: picker.issue ? picker.issue.key : ""
+                    color: Theme.colors.AccentColor
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                }
             }
             Label {
                 width: parent.width - x

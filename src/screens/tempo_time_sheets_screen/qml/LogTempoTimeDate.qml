@@ -2,10 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.CoreWidgets
 import Trelliq.FieldWidgets
 import Trelliq.Localization
 
-// A required day of the Tempo forms, reported as "yyyy-MM-dd".
+// A required day of the Tempo forms, reported as "yyyy-MM-dd" (an empty text once cleared).
 Column {
     id: field
 
@@ -30,5 +31,15 @@ Column {
         dateFormat: "yyyy-MM-dd"
         translate: (key, fallback) => Texts.text(key, fallback)
         onDatePicked: day => field.picked(Qt.formatDate(day, "yyyy-MM-dd"))
+
+        // A chosen day can be taken away again: the field then holds none.
+        ToolButton {
+            objectName: field.objectName + "Clear"
+            visible: field.day !== ""
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            contentItem: GlyphIcon { name: "close"; color: Theme.colors.GrayText }
+            onClicked: field.picked("")
+        }
     }
 }

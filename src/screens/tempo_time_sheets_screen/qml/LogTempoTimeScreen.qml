@@ -15,6 +15,8 @@ Page {
     property string plan
     property string worklog
     property string date
+    /// Shown as the home page, where there is no page to go back to.
+    property bool homePage: false
 
     objectName: "logTempoTimeScreen"
     background: Rectangle { color: Theme.colors.Background }
@@ -30,7 +32,7 @@ Page {
 
     header: TempoTitleBar {
         title: Texts.text("logTime", "Log Time")
-        backArrow: true
+        backArrow: !screen.homePage
         onBack: adapter.back()
         ToolButton {
             objectName: "logTempoTimeSave"

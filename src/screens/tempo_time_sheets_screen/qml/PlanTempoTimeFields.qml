@@ -21,8 +21,11 @@ Flickable {
     readonly property var form: fields.adapter.form
     readonly property var state: fields.adapter.data
 
+    objectName: fields.prefix + "Fields"
     contentHeight: column.height + 32
     clip: true
+    // Pulled down past the top, the form loads its pickers' lists again.
+    onDragEnded: if (fields.contentY < -60) fields.adapter.reload()
 
     Column {
         id: column

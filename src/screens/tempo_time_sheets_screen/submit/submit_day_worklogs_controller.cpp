@@ -171,9 +171,7 @@ void SubmitDayWorklogsController::openForm(const QString &name, const QVariantMa
 
 void SubmitDayWorklogsController::installTempo()
 {
-    openForm(QStringLiteral("webView"),
-             {{QStringLiteral("url"), tempo_item_forms::installPageUrl(m_services->currentUser())},
-              {QStringLiteral("title"), m_services->translate(QStringLiteral("installTempo"), QStringLiteral("Install Tempo"))}},
+    openForm(QStringLiteral("webView"), tempo_item_forms::installPageArguments(m_services->currentUser(), m_services->translate),
              true);
 }
 

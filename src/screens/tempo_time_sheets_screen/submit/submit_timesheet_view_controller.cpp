@@ -86,6 +86,7 @@ void SubmitTimesheetViewController::componentComplete()
 
 void SubmitTimesheetViewController::start()
 {
+    m_services->logEvent(AnalyticsEventKey::tempoSubmitTimesheet);
     load(std::nullopt);
 }
 
@@ -116,12 +117,7 @@ void SubmitTimesheetViewController::load(std::optional<QDate> day)
 
 QString SubmitTimesheetViewController::status() const
 {
-    switch (m_status) {
-    case Status::Loading: return QStringLiteral("loading");
-    case Status::Loaded: return QStringLiteral("loaded");
-    case Status::Error: return QStringLiteral("error");
-    }
-    return {};
+    return TempoWeekLoad::statusText(m_status);
 }
 
 QString SubmitTimesheetViewController::range() const
@@ -180,9 +176,7 @@ QString SubmitTimesheetViewController::loggedLine() const
 
 QVariantList SubmitTimesheetViewController::days() const
 {
-    const std::optional<User> user = m_services ? m_services->currentUser() : std::nullopt;
-    const QDate today = m_services ? TempoWeek::today(m_services->clock, TempoWeek::accountZone(user ? user->timeZone : std::nullopt))
-                                   : QDate();
+    const QDate today = TempoWeekLoad::today(m_services);
     const QLocale locale(QLocale::English);
     QVariantList rows;
     for (const TempoTimesheetData &day : m_days) {
@@ -217,8 +211,7 @@ void SubmitTimesheetViewController::installTempo()
 {
     m_tasks.run(m_services->navigator.pushForResult(
                     QStringLiteral("webView"),
-                    {{QStringLiteral("url"), tempo_item_forms::installPageUrl(m_services->currentUser())},
-                     {QStringLiteral("title"), m_services->translate(QStringLiteral("installTempo"), QStringLiteral("Install Tempo"))}}),
+                    tempo_item_forms::installPageArguments(m_services->currentUser(), m_services->translate)),
                 [this](const QVariant &) { refresh(); });
 }
 

@@ -69,7 +69,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    enum class Status { Loading, Loaded, Error };
+    using Status = TempoWeekLoad::Status;
 
     void load(std::optional<QDate> day);
     qint64 logged() const;

@@ -5,6 +5,7 @@
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "network/common/site_helpers.h"
 #include "network/extensions/tempo/tempo_api_calls.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
 
@@ -49,26 +50,30 @@ void TempoTokenController::save()
         return;
     m_checking = true;
     Q_EMIT changed();
-    m_tasks.run(check(*m_services, token()), [this](bool accepted) {
-        if (accepted)
+    m_tasks.run(check(*m_services, token()), [this](Outcome outcome) {
+        if (outcome == Outcome::Accepted)
             return;
         m_checking = false;
         Q_EMIT changed();
-        m_tasks.run(m_services->dialogs.alertDialog(
-                        m_services->translate(QStringLiteral("error"), QStringLiteral("Error")),
-                        QStringLiteral("The token enterred is not valid."), DialogButtons{QString(), QStringLiteral("ok")}),
+        // A check that reached no server says nothing of the token.
+        const QString message = outcome == Outcome::NoConnection ? SiteHelpers::connectionErrorText()
+                                                                 : QStringLiteral("The token enterred is not valid.");
+        m_tasks.run(m_services->dialogs.alertDialog(m_services->translate(QStringLiteral("error"), QStringLiteral("Error")),
+                                                    message, DialogButtons{QString(), QStringLiteral("ok")}),
                     [](Dialogs::Answer) {});
     });
 }
 
-QCoro::Task<bool> TempoTokenController::check(TempoServices &services, QString typed)
+QCoro::Task<TempoTokenController::Outcome> TempoTokenController::check(TempoServices &services, QString typed)
 {
     // The account the token was typed for, whichever is active when Tempo answers.
     const std::optional<User> typedFor = services.currentUser();
     TempoApiCalls calls(services.api, {services.currentUser, services.hosts});
     const TempoAnswer answer = co_await calls.getTempoGlobalConfiguration(typed);
-    if (!answer || answer->statusCode != 200 || !typedFor)
-        co_return false;
+    if (!answer)
+        co_return Outcome::NoConnection;
+    if (answer->statusCode != 200 || !typedFor)
+        co_return Outcome::Refused;
     User updated = *typedFor;
     updated.tempoCloudAuthenticationToken = typed;
     services.updateUser(std::move(updated));
@@ -81,7 +86,7 @@ QCoro::Task<bool> TempoTokenController::check(TempoServices &services, QString t
     while (navigator.currentName() == generateScreen || navigator.currentName() == authenticateScreen)
         if (!navigator.pop())
             break;
-    co_return true;
+    co_return Outcome::Accepted;
 }
 
 QString TempoTokenController::integrationPageUrl() const

@@ -15,7 +15,8 @@ struct TempoServices;
 
 /// The token page of Tempo Cloud: the typed token, its check against Tempo, and
 /// its storing on the account it was typed for. A token Tempo accepts closes both
-/// token pages; any other outcome says the token is not valid and keeps the text.
+/// token pages; a check that reached no server says so, any other answer says the
+/// token is not valid; either way the text stays.
 class TempoTokenController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -53,8 +54,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    /// Checks and stores the token; true when Tempo took it. Reaches only the services.
-    static QCoro::Task<bool> check(TempoServices &services, QString typed);
+    enum class Outcome { Accepted, Refused, NoConnection };
+
+    /// Checks and stores the token. Reaches only the services.
+    static QCoro::Task<Outcome> check(TempoServices &services, QString typed);
 
     TempoServices *m_services = nullptr;
     std::optional<QString> m_token;

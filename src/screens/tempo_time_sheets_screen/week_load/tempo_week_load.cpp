@@ -240,4 +240,39 @@ QCoro::Task<std::optional<Loaded>> tryLoad(TempoServices &services, Request requ
     co_return std::nullopt;
 }
 
+QString statusText(Status status)
+{
+    switch (status) {
+    case Status::Loading: return QStringLiteral("loading");
+    case Status::Loaded: return QStringLiteral("loaded");
+    case Status::Error: return QStringLiteral("error");
+    }
+    return {};
+}
+
+QDate today(const TempoServices *services)
+{
+    if (!services)
+        return {};
+    const std::optional<User> user = services->currentUser();
+    return TempoWeek::today(services->clock, TempoWeek::accountZone(user ? user->timeZone : std::nullopt));
+}
+
+bool isCloud(const TempoServices *services)
+{
+    const std::optional<User> user = services ? services->currentUser() : std::nullopt;
+    return user && user->isCloud;
+}
+
+bool removeItem(QList<TempoTimesheetData> &days, bool plan, qint64 id)
+{
+    qsizetype removed = 0;
+    for (TempoTimesheetData &day : days) {
+        removed += plan ? day.plans.removeIf([id](const model::TempoPlanAllocation &p) { return p.allocationId.value_or(0) == id; })
+                        : day.issues.removeIf([id](const model::TempoWorkLog &w) { return w.tempoWorklogId.value_or(0) == id; });
+    }
+    recountDays(days);
+    return removed > 0;
+}
+
 } // namespace TempoWeekLoad

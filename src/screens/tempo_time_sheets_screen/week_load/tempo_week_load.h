@@ -62,6 +62,18 @@ QString issueSearchOf(const QList<qint64> &ids);
 /// Issue searches are asked this many ids at a time: a search page holds 20 issues.
 inline constexpr int issuesPerSearch = 20;
 
+/// Where a week's view stands; its name as the views read it.
+enum class Status { Loading, Loaded, Error };
+QString statusText(Status status);
+
+/// Today in the active account's zone, by the injected clock; none without services.
+QDate today(const TempoServices *services);
+bool isCloud(const TempoServices *services);
+
+/// Takes the worklog (or the plan) with this id from whichever day holds it and recounts
+/// the days; false when no day held it.
+bool removeItem(QList<TempoTimesheetData> &days, bool plan, qint64 id);
+
 /// The week's logged seconds: the sum over its days.
 qint64 loggedSeconds(const QList<TempoTimesheetData> &days);
 /// The worklogs' sum, written into each day's "timeSpent".

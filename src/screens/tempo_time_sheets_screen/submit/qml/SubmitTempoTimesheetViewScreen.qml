@@ -77,7 +77,8 @@ Page {
                 ToolButton {
                     objectName: "submitPreviousWeek"
                     anchors.verticalCenter: parent.verticalCenter
-                    contentItem: GlyphIcon { name: "back"; color: Theme.colors.GrayText }
+                    // Mirrored, the row puts the earlier week on the right: its arrow points there.
+                    contentItem: GlyphIcon { name: AppTexts.rightToLeft ? "forward" : "back"; color: Theme.colors.GrayText }
                     onClicked: overview.previousWeek()
                 }
                 Item {
@@ -156,7 +157,7 @@ Page {
                 ToolButton {
                     objectName: "submitNextWeek"
                     anchors.verticalCenter: parent.verticalCenter
-                    contentItem: GlyphIcon { name: "forward"; color: Theme.colors.GrayText }
+                    contentItem: GlyphIcon { name: AppTexts.rightToLeft ? "back" : "forward"; color: Theme.colors.GrayText }
                     onClicked: overview.nextWeek()
                 }
             }
