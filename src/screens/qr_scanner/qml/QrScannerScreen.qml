@@ -122,6 +122,10 @@ Page {
     // The scan window: 0.7 of the width on a small screen, else 300.
     Rectangle {
         readonly property real side: screen.width < 400 || screen.height < 400 ? screen.width * 0.7 : 300
+        // Its size is the rule above.
+        readonly property bool sceneGeometry: true
+
+        objectName: "qrScanWindow"
 
         anchors.centerIn: parent
         width: side
