@@ -255,4 +255,22 @@ TEST_F(QrScannerControllerTest, NoCookieOrCredentialsOfOneCodeGoWithTheNext)
     EXPECT_FALSE(asked().at(1).carriesCredentials());
 }
 
+// The camera view is made where the device has a camera, and its flip offered only with a second one.
+TEST_F(QrScannerControllerTest, TheCameraShowsWithOneCameraAndTheFlipWithTwo)
+{
+    QrScannerController controller(services, nullptr);
+    QSignalSpy changed(&controller, &QrScannerController::camerasChanged);
+    struct Case {
+        int cameras;
+        bool hasCamera;
+        bool canFlip;
+    };
+    for (const Case &c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{3, true, true}}) {
+        controller.setProperty("cameraCount", c.cameras);
+        EXPECT_EQ(controller.hasCamera(), c.hasCamera) << c.cameras;
+        EXPECT_EQ(controller.canFlip(), c.canFlip) << c.cameras;
+    }
+    EXPECT_EQ(changed.size(), 3) << "told once a change";
+}
+
 } // namespace
