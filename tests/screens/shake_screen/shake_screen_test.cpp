@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,36 @@ TEST(QrCode, TheItemDrawsItsCodeInTheColourItIsGiven)
             inColour += drawn.pixelColor(x, y) == colour ? 1 : 0;
     EXPECT_GT(inColour, 100);
     EXPECT_EQ(QrCodeReader::firstCode(onWhite(drawn)), std::optional(link));
+}
+
+// A shown code drawn again for a new link: the window shows the new code.
+TEST(QrCode, AShownItemDrawsItsNewLinkAgain)
+{
+    QQuickWindow window;
+    window.resize(400, 400);
+    QrCodeItem item(window.contentItem());
+    item.setSize(QSizeF(400, 400));
+    item.setColor(Qt::black);
+    window.show();
+    for (const QString &link : {QStringLiteral("https://jira.example.com/browse/DEMO-1"),
+                               QStringLiteral("https://jira.example.com/browse/DEMO-22")}) {
+        item.setText(link);
+        EXPECT_EQ(QrCodeReader::firstCode(onWhite(window.grabWindow())), std::optional(link));
+    }
+}
+
+// The centre picture covers the middle fifth of the code, and the code around it stays.
+TEST(QrCode, TheCentrePictureCoversTheMiddleFifthOfTheCode)
+{
+    const std::optional<QrCodeMatrix> matrix = QrCodeMatrix::encode(QStringLiteral("https://jira.example.com/browse/DEMO-1"));
+    ASSERT_TRUE(matrix);
+    QImage center(50, 50, QImage::Format_ARGB32);
+    center.fill(Qt::red);
+    const QImage drawn = qr_code_image::render(*matrix, 500, Qt::black, center);
+    for (const QPoint inside : {QPoint(250, 250), QPoint(202, 202), QPoint(297, 297)})
+        EXPECT_EQ(drawn.pixelColor(inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(195, 250), QPoint(250, 305)})
+        EXPECT_NE(drawn.pixelColor(outside), QColor(Qt::red)) << outside.x() << "," << outside.y();
 }
 
 class ShakeFiles : public testing::Test
