@@ -27,6 +27,12 @@ class QrScannerController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /// Codes are handed over whatever site they belong to.
     Q_PROPERTY(bool skipSiteCheck MEMBER m_skipSiteCheck NOTIFY skipSiteCheckChanged)
+    /// The device's cameras, as the view finds them.
+    Q_PROPERTY(int cameraCount MEMBER m_cameraCount NOTIFY camerasChanged)
+    /// There is a camera to show; else the screen says there is none.
+    Q_PROPERTY(bool hasCamera READ hasCamera NOTIFY camerasChanged)
+    /// The flip goes to another camera only where there are two or more.
+    Q_PROPERTY(bool canFlip READ canFlip NOTIFY camerasChanged)
 public:
     explicit QrScannerController(QObject *parent = nullptr);
     QrScannerController(QrScannerServices &services, QObject *parent);
@@ -37,6 +43,8 @@ public:
     QVideoSink *videoSink() const { return m_sink; }
     void setVideoSink(QVideoSink *sink);
     bool busy() const { return m_busy; }
+    bool hasCamera() const { return m_cameraCount > 0; }
+    bool canFlip() const { return m_cameraCount > 1; }
 
     /// Reads one frame; true when it held the code this screen acts on.
     Q_INVOKABLE bool offerFrame(const QImage &frame);
@@ -45,6 +53,7 @@ Q_SIGNALS:
     void videoSinkChanged();
     void busyChanged();
     void skipSiteCheckChanged();
+    void camerasChanged();
 
 private:
     /// The other-site dialog: its switch opens the accounts of the code's
@@ -56,5 +65,6 @@ private:
     QMetaObject::Connection m_frames;
     bool m_busy = false;
     bool m_skipSiteCheck = false;
+    int m_cameraCount = 0;
     OwnedTasks m_tasks;
 };

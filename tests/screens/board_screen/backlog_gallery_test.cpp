@@ -42,6 +42,34 @@ protected:
         });
     }
 
+    /// The backlog component holds its lists with their issues and is idle, and the cards shown
+    /// are all made: their number has stayed the same over several looks.
+    bool backlogSettled()
+    {
+        auto &component = scope->components->get<BacklogBoardBloc>();
+        int cards = -1;
+        int sameLooks = 0;
+        return waitUntil([&] {
+            const auto *loaded = std::get_if<BacklogBoardLoaded>(&component.state());
+            if (!loaded || loaded->isLoadingSprints || component.runningCount() != 0)
+                return false;
+            const int now = shownCards(view->window()->contentItem());
+            sameLooks = now == cards ? sameLooks + 1 : 0;
+            cards = now;
+            return now > 0 && sameLooks >= 3;
+        });
+    }
+
+    static int shownCards(QQuickItem *item)
+    {
+        if (!item->isVisible())
+            return 0;
+        int count = item->objectName().startsWith(QLatin1String("boardCard_")) ? 1 : 0;
+        for (QQuickItem *child : item->childItems())
+            count += shownCards(child);
+        return count;
+    }
+
     void backTo(int depth)
     {
         while (navigator().depth() > depth)
@@ -114,6 +142,7 @@ TEST_P(BacklogGallery, BacklogFormsAndSheets)
                                                             {QStringLiteral("type"), QStringLiteral("scrum")}}},
                       {QStringLiteral("isProjectTab"), true}});
     ASSERT_TRUE(waitForShown(QStringLiteral("backlogProjectTabHeader")));
+    ASSERT_TRUE(backlogSettled());
     ASSERT_NO_FATAL_FAILURE(shoot("project_tab_header"));
     backTo(home);
 

@@ -217,6 +217,7 @@ TEST_F(BacklogRoad, ATappedCardShowsItsIssuesDetailsBesideTheLists)
     ASSERT_TRUE(waitForItem(QStringLiteral("backlogList_Backlog")));
     ASSERT_TRUE(backlogSettled());
     EXPECT_FALSE(shownItem(QStringLiteral("backlogSecondPane"))) << "no pane before a card is tapped";
+    EXPECT_TRUE(shownItem(QStringLiteral("backlogQuickFilter_0"))) << "the board's quick filters";
 
     const QString key = keysIn(QStringLiteral("Backlog")).value(0);
     ASSERT_TRUE(waitUntil([&] { return card(key) && still(card(key)); })) << key.toStdString();
@@ -239,6 +240,17 @@ TEST_F(BacklogRoad, ATappedCardShowsItsIssuesDetailsBesideTheLists)
     ASSERT_TRUE(waitUntil([&] { return card(next) && still(card(next)); }));
     tap(card(next));
     ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(QStringLiteral("/rest/api/2/issue/") + next).isEmpty(); }));
+}
+
+// Without quick filters the backlog has no strip for them.
+TEST_F(BacklogRoad, ABoardWithoutQuickFiltersHasNoStripForThem)
+{
+    site.seed()->agile["quickFilters"] = boost::json::array{};
+    ASSERT_NO_FATAL_FAILURE(openBoard(1, "TRL board", "scrum"));
+    tap(QStringLiteral("boardBacklogIcon"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogList_Backlog")));
+    ASSERT_TRUE(backlogSettled());
+    EXPECT_FALSE(shownItem(QStringLiteral("backlogQuickFilters")));
 }
 
 } // namespace

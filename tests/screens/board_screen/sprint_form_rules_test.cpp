@@ -58,6 +58,9 @@ TEST(SprintFormRulesTest, TheWeeksOfADurationAreTheNumberBeforeItsFirstBlank)
         EXPECT_EQ(weeksOf(items.at(weeks)), weeks);
     EXPECT_EQ(weeksOf(QStringLiteral("12 Wochen")), 12);
     EXPECT_EQ(weeksOf(QString()), std::nullopt);
+    // No whole week ahead locks no end.
+    EXPECT_EQ(weeksOf(QStringLiteral("0 weeks")), std::nullopt);
+    EXPECT_EQ(weeksOf(QStringLiteral("-1 weeks")), std::nullopt);
     // The key's own text stands for every item once translated.
     const QStringList translated = durationItems([](const QString &key, const QString &fallback) {
         return key == u"week" ? QStringLiteral("أسبوع") : fallback;

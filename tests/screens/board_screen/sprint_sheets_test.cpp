@@ -196,13 +196,22 @@ TEST_P(SprintSheetsTest, DeleteAsksFirstAndACancelKeepsTheSheet)
     EXPECT_EQ(dialogs.cancelLabel(), QStringLiteral("no"));
     EXPECT_EQ(dialogs.submitLabel(), QStringLiteral("yes"));
     EXPECT_TRUE(sheet.busy());
-    // A second tap while asking opens nothing more.
+    // A second tap while asking opens nothing more, nor does any other entry.
     sheet.deleteSprint();
+    for (const char *action : {"viewIssues", "startSprint", "editSprint", "copyJql", "showQrCode"})
+        sheet.run(QString::fromLatin1(action));
+    EXPECT_EQ(stack(), (QStringList{"backlogView", "sprintActions"}));
+    EXPECT_FALSE(toasts.isVisible());
     dialogs.cancel();
     ASSERT_TRUE(waitUntil([&] { return !sheet.busy(); }));
     EXPECT_EQ(stack(), (QStringList{"backlogView", "sprintActions"}));
     EXPECT_TRUE(sprintRequests().isEmpty());
     EXPECT_NE(storedSprint(38), nullptr);
+    // The kept sheet still acts once; it is closed then, and a second tap opens nothing more.
+    sheet.viewIssues();
+    sheet.viewIssues();
+    EXPECT_EQ(stack().size(), 2);
+    EXPECT_NE(stack().constLast(), QStringLiteral("sprintActions"));
 }
 
 TEST_P(SprintSheetsTest, AConfirmedDeleteRemovesTheSprintAndItsIssuesGoToTheBacklog)

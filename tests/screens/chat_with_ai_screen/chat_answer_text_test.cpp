@@ -81,4 +81,14 @@ TEST(ChatAnswerText, ATokenWritesOnlyTheLastLineAgain)
     EXPECT_FALSE(view.document()->isUndoAvailable()) << "a long answer keeps no history of its tokens";
 }
 
+// A message's view made anew (a list's delegate) is given the whole message, every line with its markup.
+TEST(ChatAnswerText, ANewViewIsWrittenTheWholeMessage)
+{
+    AnswerView first;
+    first.writer.setText(QStringLiteral("**One**\n*two*"));
+    AnswerView second;
+    first.writer.setDocument(second.view->property("textDocument").value<QQuickTextDocument *>());
+    EXPECT_EQ(drawnMarkup(first.writer.document()->textDocument()), QStringLiteral("**One**\n*two*"));
+}
+
 } // namespace

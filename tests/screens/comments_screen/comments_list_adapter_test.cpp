@@ -305,6 +305,7 @@ TEST_P(VisibilityAdapterTest, AsksOnlyWithAnIssueAndShowsEachStateOfTheRoles)
     VisibilityAdapter list(*screen, QString());
     EXPECT_EQ(list.failedText(), QStringLiteral("Error Loading Data"));
     list.load(); // no issue yet: nothing to ask for
+    EXPECT_EQ(list.kind(), QStringLiteral("Initial"));
 
     list.setIssueKey(QStringLiteral("TRL-1"));
     auto held = hold("GET", roles);

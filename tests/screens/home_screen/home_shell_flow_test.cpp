@@ -672,3 +672,48 @@ TEST_F(HomeShellFlowTest, FilesSharedIntoTheRunningAppGoToANewIssue)
 }
 
 } // namespace
+
+// The scanner without a camera says so and offers neither torch nor flip; its scan window is 0.7
+// of the width while either side of the window is under 400, else 300; while the site reads a code
+// it shows that it waits, and back leaves it.
+TEST_F(HomeShellFlowTest, TheScannersWindowItsWaitAndItsBack)
+{
+    signIn();
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeBar")));
+    Navigator &navigator = scope->app->navigator();
+    navigator.push(QStringLiteral("qrScanner"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
+    EXPECT_TRUE(shownItem(QStringLiteral("qrScannerNoCamera")));
+    EXPECT_FALSE(shownItem(QStringLiteral("qrScannerTorch")));
+    EXPECT_FALSE(shownItem(QStringLiteral("qrScannerFlip")));
+    struct Case {
+        QSize window;
+        qreal side;
+    };
+    for (const Case &c : {Case{{399, 800}, 399 * 0.7}, Case{{400, 800}, 300}, Case{{800, 399}, 800 * 0.7},
+                          Case{{800, 400}, 300}}) {
+        view->window()->resize(c.window);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *scan = shownItem(QStringLiteral("qrScanWindow"));
+            return scan && qFuzzyCompare(scan->width(), c.side) && qFuzzyCompare(scan->height(), c.side);
+        })) << c.window.width() << "x" << c.window.height();
+    }
+
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/s/TRL-2"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    EXPECT_FALSE(shownItem(QStringLiteral("qrScannerBusy")));
+    QObject *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
+    ASSERT_TRUE(scanner);
+    bool taken = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QImage, testing_support::qrImage(site.url(QStringLiteral("/s/TRL-2")).toString()))));
+    ASSERT_TRUE(taken);
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("qrScannerBusy")) && hold->heldCount() == 1; }));
+    hold->release();
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == 1; })) << "the scanner closes with the code's link";
+
+    navigator.push(QStringLiteral("qrScanner"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerBack")));
+    tap(QStringLiteral("qrScannerBack"));
+    ASSERT_TRUE(waitUntil([&] { return navigator.depth() == 1; }));
+}

@@ -12,7 +12,10 @@
 #include "support/qr_image.h"
 
 #include <QSignalSpy>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
 #include <QVideoSink>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,19 @@ namespace {
 
 using testing_support::await;
 using testing_support::qrImage;
+
+// A camera frame holding `image`, as a capture session hands it to the view's sink.
+QVideoFrame cameraFrame(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QVideoFrame frame(QVideoFrameFormat(pixels.size(), QVideoFrameFormat::Format_BGRX8888));
+    if (!frame.map(QVideoFrame::WriteOnly))
+        return {};
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(frame.bits(0) + y * frame.bytesPerLine(0), pixels.constScanLine(y), size_t(pixels.bytesPerLine()));
+    frame.unmap();
+    return frame;
+}
 
 // The scanner opened over the home shell of a signed-in site: the seeded fake
 // Jira, whose short links redirect to their issue pages.
@@ -198,6 +214,63 @@ TEST_F(QrScannerControllerTest, TheViewsSinkIsTakenOnce)
     EXPECT_EQ(controller.videoSink(), &sink);
     controller.setVideoSink(nullptr);
     EXPECT_EQ(changed.size(), 2);
+}
+
+// The camera's frames reach the scanner through the view's sink: a code in one is read; a sink the
+// view gave up for another one is no longer heard.
+TEST_F(QrScannerControllerTest, TheFramesOfTheViewsSinkAreReadAndThoseOfASinkItGaveUpAreNot)
+{
+    QCoro::Task<QString> opened = qr_scanner_screens::scan(navigator);
+    QrScannerController controller(services, nullptr);
+    QVideoSink first;
+    QVideoSink second;
+    controller.setVideoSink(&first);
+    controller.setVideoSink(&second);
+    first.setVideoFrame(cameraFrame(qrImage(siteUrl(QStringLiteral("/s/TRL-3")))));
+    EXPECT_FALSE(controller.busy()) << "the first sink is no longer the view's";
+    second.setVideoFrame(cameraFrame(qrImage(siteUrl(QStringLiteral("/s/TRL-2")))));
+    EXPECT_TRUE(controller.busy());
+    EXPECT_EQ(await(std::move(opened)), std::optional(siteUrl(QStringLiteral("/browse/TRL-2"))));
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_EQ(asked().constFirst().path, QStringLiteral("/s/TRL-2"));
+}
+
+// The resolver keeps nothing of one answer for the next: a cookie the site sets and a name and
+// password one code carried go with no later code.
+TEST_F(QrScannerControllerTest, NoCookieOrCredentialsOfOneCodeGoWithTheNext)
+{
+    site.route("GET", QStringLiteral("/marked"),
+               [](const auto &, const auto &) {
+                   return fake_jira::FakeResponse::html("<html></html>").withHeader("Set-Cookie", "JSESSIONID=abc; Path=/");
+               },
+               fake_jira::FakeJira::Access::Anonymous);
+    QUrl withLogin = site.url(QStringLiteral("/marked"));
+    withLogin.setUserName(QStringLiteral("ann"));
+    withLogin.setPassword(QStringLiteral("secret"));
+    const QString login = withLogin.toString();
+    EXPECT_EQ(await(resolver.resolve(login)), std::optional(login));
+    const QString plain = siteUrl(QStringLiteral("/plain"));
+    EXPECT_EQ(await(resolver.resolve(plain)), std::optional(plain));
+    ASSERT_EQ(asked().size(), 2);
+    EXPECT_FALSE(asked().at(1).carriesCredentials());
+}
+
+// The camera view is made where the device has a camera, and its flip offered only with a second one.
+TEST_F(QrScannerControllerTest, TheCameraShowsWithOneCameraAndTheFlipWithTwo)
+{
+    QrScannerController controller(services, nullptr);
+    QSignalSpy changed(&controller, &QrScannerController::camerasChanged);
+    struct Case {
+        int cameras;
+        bool hasCamera;
+        bool canFlip;
+    };
+    for (const Case &c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{3, true, true}}) {
+        controller.setProperty("cameraCount", c.cameras);
+        EXPECT_EQ(controller.hasCamera(), c.hasCamera) << c.cameras;
+        EXPECT_EQ(controller.canFlip(), c.canFlip) << c.cameras;
+    }
+    EXPECT_EQ(changed.size(), 3) << "told once a change";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/navigation/navigator.h"
 #include "screens/qr_scanner/qr_code_reader.h"
 #include "screens/shake_screen/qr_code/qr_code_image.h"
+#include "screens/shake_screen/qr_code/qr_code_item.h"
 #include "screens/shake_screen/shake_screen_controller.h"
 #include "screens/shake_screen/shake_screen_files.h"
 #include "screens/shake_screen/shake_screen_services.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,58 @@ TEST(QrCode, TheCentrePictureIsTheIconInAWhiteFrameOfForty)
     EXPECT_EQ(center.size(), icon.size() + QSize(80, 80));
     for (const QPoint corner : {QPoint(0, 0), QPoint(39, 39), QPoint(center.width() - 1, 20), QPoint(20, center.height() - 1)})
         EXPECT_EQ(center.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+}
+
+// The screen's code is drawn in the colour it is given (the theme's), the modules of a read code.
+TEST(QrCode, TheItemDrawsItsCodeInTheColourItIsGiven)
+{
+    const QString link = QStringLiteral("https://jira.example.com/browse/DEMO-1");
+    const QColor colour(0x1d, 0x4e, 0x89);
+    QrCodeItem item;
+    item.setSize(QSizeF(400, 400));
+    item.setText(link);
+    item.setColor(colour);
+    QImage drawn(400, 400, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    item.paint(&painter);
+    painter.end();
+    int inColour = 0;
+    for (int y = 0; y < drawn.height(); y += 4)
+        for (int x = 0; x < drawn.width(); x += 4)
+            inColour += drawn.pixelColor(x, y) == colour ? 1 : 0;
+    EXPECT_GT(inColour, 100);
+    EXPECT_EQ(QrCodeReader::firstCode(onWhite(drawn)), std::optional(link));
+}
+
+// A shown code drawn again for a new link: the window shows the new code.
+TEST(QrCode, AShownItemDrawsItsNewLinkAgain)
+{
+    QQuickWindow window;
+    window.resize(400, 400);
+    QrCodeItem item(window.contentItem());
+    item.setSize(QSizeF(400, 400));
+    item.setColor(Qt::black);
+    window.show();
+    for (const QString &link : {QStringLiteral("https://jira.example.com/browse/DEMO-1"),
+                               QStringLiteral("https://jira.example.com/browse/DEMO-22")}) {
+        item.setText(link);
+        EXPECT_EQ(QrCodeReader::firstCode(onWhite(window.grabWindow())), std::optional(link));
+    }
+}
+
+// The centre picture covers the middle fifth of the code, and the code around it stays.
+TEST(QrCode, TheCentrePictureCoversTheMiddleFifthOfTheCode)
+{
+    const std::optional<QrCodeMatrix> matrix = QrCodeMatrix::encode(QStringLiteral("https://jira.example.com/browse/DEMO-1"));
+    ASSERT_TRUE(matrix);
+    QImage center(50, 50, QImage::Format_ARGB32);
+    center.fill(Qt::red);
+    const QImage drawn = qr_code_image::render(*matrix, 500, Qt::black, center);
+    for (const QPoint inside : {QPoint(250, 250), QPoint(202, 202), QPoint(297, 297)})
+        EXPECT_EQ(drawn.pixelColor(inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(195, 250), QPoint(250, 305)})
+        EXPECT_NE(drawn.pixelColor(outside), QColor(Qt::red)) << outside.x() << "," << outside.y();
 }
 
 class ShakeFiles : public testing::Test

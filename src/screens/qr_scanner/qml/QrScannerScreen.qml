@@ -28,6 +28,7 @@ Page {
 
         objectName: "qrScannerController"
         skipSiteCheck: screen.skipSiteCheck
+        cameraCount: devices.videoInputs.length
     }
 
     MediaDevices {
@@ -61,7 +62,7 @@ Page {
             }
             ToolButton {
                 objectName: "qrScannerFlip"
-                visible: screen.camera !== null && devices.videoInputs.length > 1
+                visible: screen.camera !== null && scanner.canFlip
                 text: "\u21BB"
                 onClicked: {
                     const inputs = devices.videoInputs;
@@ -78,7 +79,7 @@ Page {
         id: cameraView
 
         anchors.fill: parent
-        active: devices.videoInputs.length > 0
+        active: scanner.hasCamera
         sourceComponent: Item {
             Binding {
                 target: screen
@@ -114,7 +115,7 @@ Page {
         textFormat: Text.PlainText
         objectName: "qrScannerNoCamera"
         anchors.centerIn: parent
-        visible: devices.videoInputs.length === 0
+        visible: !scanner.hasCamera
         text: Texts.text("noCameraFound", "No camera found")
         color: "white"
     }
@@ -122,6 +123,10 @@ Page {
     // The scan window: 0.7 of the width on a small screen, else 300.
     Rectangle {
         readonly property real side: screen.width < 400 || screen.height < 400 ? screen.width * 0.7 : 300
+        // Its size is the rule above.
+        readonly property bool sceneGeometry: true
+
+        objectName: "qrScanWindow"
 
         anchors.centerIn: parent
         width: side

@@ -141,6 +141,7 @@ Page {
         BacklogQuickFilterChips {
             id: chipRow
 
+            objectName: "backlogQuickFilters"
             y: bar.height
             x: 15
             width: parent.width - 15
