@@ -261,37 +261,6 @@ bool nothingOnItsWay(QQuickWindow &window)
            !(incubation && incubation->incubatingObjectCount() > 0) && !animationsRunning();
 }
 
-/// Waits until the screen has settled: nothing is on its way, and two frames drawn one after
-/// the other show the same (what the last answer started has been laid out and drawn). A
-/// screen that keeps changing is shot as it is when the wait ends.
-void settle(QQuickWindow &window)
-{
-    // Emitted on the render thread where there is one: a counter, not a queued call.
-    const auto frames = std::make_shared<std::atomic<int>>(0);
-    const QMetaObject::Connection counting =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [frames] { ++*frames; });
-    int seen = 0;
-    QString last;
-    bool lastQuiet = false;
-    waitUntil(
-        [&] {
-            if (frames->load() == seen) {
-                window.update();
-                return false;
-            }
-            seen = frames->load();
-            const bool quiet = nothingOnItsWay(window);
-            const QString now = quiet ? sceneText(window) : QString();
-            const bool same = quiet && lastQuiet && now == last;
-            last = now;
-            lastQuiet = quiet;
-            window.update();
-            return same;
-        },
-        std::chrono::seconds(3));
-    QObject::disconnect(counting);
-}
-
 } // namespace
 
 QStringList clippedTexts(QQuickWindow &window)
@@ -487,6 +456,33 @@ QStringList shotFaults(QQuickWindow &window, const QImage &shot, unsigned checks
     return out;
 }
 
+bool settleShot(QQuickWindow &window, std::chrono::milliseconds longest)
+{
+    // Emitted on the render thread where there is one: a counter, not a queued call. The
+    // connection ends with this call.
+    const QObject counting;
+    std::atomic<int> frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&frames] { ++frames; }, Qt::DirectConnection);
+    int seen = 0;
+    QString last;
+    bool lastQuiet = false;
+    return waitUntil(
+        [&] {
+            // Each look is at a new frame, and asks for the next.
+            window.update();
+            if (frames.load() == seen)
+                return false;
+            seen = frames.load();
+            const bool quiet = nothingOnItsWay(window);
+            const QString now = quiet ? sceneText(window) : QString();
+            const bool same = quiet && lastQuiet && now == last;
+            last = now;
+            lastQuiet = quiet;
+            return same;
+        },
+        longest);
+}
+
 void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const QStringList &warnings,
                std::optional<QPoint> pagePoint, unsigned checks, QImage *taken)
 {
@@ -494,7 +490,7 @@ void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const Q
     // application window paints it in the theme's colour, as the app does.
     EXPECT_TRUE(waitUntil([&] { return popupsShown(window); })) << fileName.toStdString() << ": a popup still fades in";
     // The screen as it settles: nothing left on its way, and two frames the same.
-    settle(window);
+    settleShot(window);
     const bool plain = !window.inherits("QQuickApplicationWindow");
     const QColor clear = window.color();
     if (plain)

@@ -9,6 +9,7 @@
 
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -116,57 +117,51 @@ void requireHooks()
         qFatal("Qt's object hooks are missing: what a test has on its way cannot be followed");
 }
 
+/// How many objects of one kind pass `test`, asked under the lock once the objects made
+/// since the last question are classified.
+template<typename Test>
+int countOf(std::unordered_set<QObject *> WorkObjects::*kind, Test test)
+{
+    requireHooks();
+    WorkObjects &objects = workObjects();
+    const std::lock_guard guard(objects.lock);
+    objects.classify();
+    const std::unordered_set<QObject *> &ofKind = objects.*kind;
+    return int(std::count_if(ofKind.begin(), ofKind.end(), test));
+}
+
 } // namespace
 
 int repliesInFlight()
 {
-    requireHooks();
-    WorkObjects &objects = workObjects();
-    const std::lock_guard guard(objects.lock);
-    objects.classify();
-    int running = 0;
-    for (QObject *object : objects.replies)
-        running += static_cast<QNetworkReply *>(object)->isRunning() ? 1 : 0;
-    return running;
+    return countOf(&WorkObjects::replies, [](QObject *object) { return static_cast<QNetworkReply *>(object)->isRunning(); });
 }
 
 bool socketBytesInFlight()
 {
-    requireHooks();
-    WorkObjects &objects = workObjects();
-    const std::lock_guard guard(objects.lock);
-    objects.classify();
-    for (QObject *object : objects.sockets) {
-        const auto *socket = static_cast<QAbstractSocket *>(object);
-        if (socket->bytesToWrite() > 0 || socket->bytesAvailable() > 0)
-            return true;
-        // What has come over loopback and waits in the kernel until the socket reads it.
-        int waiting = 0;
-        const qintptr descriptor = socket->socketDescriptor();
-        if (descriptor >= 0 && ::ioctl(int(descriptor), FIONREAD, &waiting) == 0 && waiting > 0)
-            return true;
-    }
-    return false;
+    return countOf(&WorkObjects::sockets, [](QObject *object) {
+               const auto *socket = static_cast<QAbstractSocket *>(object);
+               if (socket->bytesToWrite() > 0 || socket->bytesAvailable() > 0)
+                   return true;
+               // What has come over loopback and waits in the kernel until the socket reads it.
+               int waiting = 0;
+               const qintptr descriptor = socket->socketDescriptor();
+               return descriptor >= 0 && ::ioctl(int(descriptor), FIONREAD, &waiting) == 0 && waiting > 0;
+           }) > 0;
 }
 
 bool animationsRunning()
 {
-    requireHooks();
-    WorkObjects &objects = workObjects();
-    const std::lock_guard guard(objects.lock);
-    objects.classify();
-    for (const QObject *object : objects.animations) {
-        // An animation's loops are a count, or Animation.Infinite (negative).
-        const QVariant loops = object->property("loops");
-        if (!object->property("running").toBool() || (loops.isValid() && loops.toInt() <= 0))
-            continue;
-        // One that moves nothing shown changes no shot: an animator waits for its item to be
-        // drawn, and one of a hidden item (a busy indicator's fade) never ends.
-        const QQuickItem *item = animatedItem(*object);
-        if (item && item->window() && item->isVisible())
-            return true;
-    }
-    return false;
+    return countOf(&WorkObjects::animations, [](QObject *object) {
+               // An animation's loops are a count, or Animation.Infinite (negative).
+               const QVariant loops = object->property("loops");
+               if (!object->property("running").toBool() || (loops.isValid() && loops.toInt() <= 0))
+                   return false;
+               // One that moves nothing shown changes no shot: an animator waits for its item to
+               // be drawn, and one of a hidden item (a busy indicator's fade) never ends.
+               const QQuickItem *item = animatedItem(*object);
+               return item && item->window() && item->isVisible();
+           }) > 0;
 }
 
 } // namespace testing_support

@@ -1,5 +1,7 @@
 #include "qml/work_in_flight.h"
 
+#include "qml/shot_checks.h"
+
 #include "support/await.h"
 #include "support/fake_jira/fake_jira.h"
 #include "support/withheld_answers.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 // What a shot waits for before it is taken: the answers on their way, told apart from the
@@ -77,6 +80,73 @@ TEST_F(WorkInFlightTest, AnAnswerNeverSentIsWithheldWhileItsConnectionLasts)
     reply->abort();
     EXPECT_EQ(repliesInFlight(), 0);
     EXPECT_TRUE(waitUntil([] { return withheldAnswers() == 0; }));
+}
+
+/// A window showing one QML item, for the shot's settle.
+class SettleShotTest : public WorkInFlightTest
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    QQuickItem *show(const QByteArray &qml)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\n" + qml, QUrl("qrc:/settled.qml"));
+        item.reset(qobject_cast<QQuickItem *>(component.create()));
+        EXPECT_TRUE(item) << component.errorString().toStdString();
+        if (!item)
+            return nullptr;
+        // As the app's window gives its engine: views made asynchronously are made in its frames.
+        engine.setIncubationController(window.incubationController());
+        window.resize(200, 100);
+        item->setParentItem(window.contentItem());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return item.get();
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> item;
+};
+
+TEST_F(SettleShotTest, AStillScreenSettles)
+{
+    ASSERT_TRUE(show("Text { text: \"still\" }"));
+    EXPECT_TRUE(testing_support::settleShot(window, testing_support::kDefaultWait));
+}
+
+TEST_F(SettleShotTest, DoesNotWaitForAWithheldAnswer)
+{
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", path, fake_jira::Fault::normal().heldBy(hold));
+    ASSERT_TRUE(show("Text { text: \"loading\" }"));
+    const auto reply = get("/rest/api/2/serverInfo");
+    ASSERT_TRUE(waitUntil([&] { return withheldAnswers() == 1; }));
+    EXPECT_TRUE(testing_support::settleShot(window, testing_support::kDefaultWait));
+    EXPECT_TRUE(reply->isRunning());
+}
+
+TEST_F(SettleShotTest, WaitsForAnAnswerOnItsWay)
+{
+    // Late, as a loaded machine makes an answer: later than the screen stays the same.
+    site.addFault("GET", path, fake_jira::Fault::normal().after(std::chrono::milliseconds(400)));
+    QQuickItem *text = show("Text { text: \"waiting\" }");
+    ASSERT_TRUE(text);
+    const auto reply = get("/rest/api/2/serverInfo");
+    QObject::connect(reply.get(), &QNetworkReply::finished, text, [text] { text->setProperty("text", "answered"); });
+    EXPECT_TRUE(testing_support::settleShot(window, testing_support::kDefaultWait));
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("answered"));
+}
+
+TEST_F(SettleShotTest, WaitsForAnAnimationOfAShownItemToEnd)
+{
+    QQuickItem *box = show("Rectangle { width: 10; height: 10\n"
+                           " NumberAnimation on x { from: 0; to: 50; duration: 400; running: true } }");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(testing_support::settleShot(window, testing_support::kDefaultWait));
+    EXPECT_EQ(box->x(), 50);
+    EXPECT_FALSE(animationsRunning());
 }
 
 TEST(SocketBytesInFlight, SentBytesAreOnTheirWayUntilTheyAreRead)
