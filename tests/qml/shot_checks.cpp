@@ -254,7 +254,10 @@ bool popupsShown(QQuickWindow &window)
 /// animation that ends by itself running.
 bool nothingOnItsWay(QQuickWindow &window)
 {
-    const QQmlEngine *engine = qmlEngine(window.contentItem());
+    // The engine that made the window (the app's), or the screen shown in a window of its own.
+    const QQmlEngine *engine = qmlEngine(&window);
+    for (const QQuickItem *item : window.contentItem()->childItems())
+        engine = engine ? engine : qmlEngine(item);
     const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
     return repliesInFlight() <= withheldAnswers() && !socketBytesInFlight() &&
            QThreadPool::globalInstance()->activeThreadCount() == 0 && !picturesLoading(window) &&

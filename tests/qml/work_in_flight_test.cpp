@@ -96,12 +96,14 @@ protected:
         EXPECT_TRUE(item) << component.errorString().toStdString();
         if (!item)
             return nullptr;
-        // As the app's window gives its engine: views made asynchronously are made in its frames.
-        engine.setIncubationController(window.incubationController());
         window.resize(200, 100);
         item->setParentItem(window.contentItem());
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // As the app's window gives its engine (once shown): views made asynchronously are made
+        // between its frames.
+        engine.setIncubationController(window.incubationController());
+        EXPECT_TRUE(engine.incubationController());
         return item.get();
     }
 
