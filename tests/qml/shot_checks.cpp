@@ -2,31 +2,34 @@
 
 #include "qml/approved_scenes.h"
 #include "qml/scene_text.h"
+#include "qml/work_in_flight.h"
 
 #include "support/await.h"
 #include "support/screenshots.h"
 #include "support/view_probes.h"
+#include "support/withheld_answers.h"
 #include "theme_manager/contrast.h"
 
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace testing_support {
 namespace {
-
-/// Polls of the event loop (5 ms apart) through which a settled screen shows the same:
-/// long enough for an answer on its way over loopback to be drawn on a busy machine.
-constexpr int kSettledPolls = 30;
 
 /// One item the window draws: the part of its box that shows (cut by its
 /// clipping ancestors and the window) and its place in the order of painting.
@@ -245,6 +248,22 @@ bool popupsShown(QQuickWindow &window)
     return true;
 }
 
+/// Whether nothing that would change the screen is still on its way: no answer the app
+/// waits for (beyond those a test server keeps back on purpose), no request or frame on a
+/// socket, no answer being parsed on a worker, no picture or deferred view loading, no
+/// animation that ends by itself running.
+bool nothingOnItsWay(QQuickWindow &window)
+{
+    // The engine that made the window (the app's), or the screen shown in a window of its own.
+    const QQmlEngine *engine = qmlEngine(&window);
+    for (const QQuickItem *item : window.contentItem()->childItems())
+        engine = engine ? engine : qmlEngine(item);
+    const QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
+    return repliesInFlight() <= withheldAnswers() && !socketBytesInFlight() &&
+           QThreadPool::globalInstance()->activeThreadCount() == 0 && !picturesLoading(window) &&
+           !(incubation && incubation->incubatingObjectCount() > 0) && !animationsRunning();
+}
+
 } // namespace
 
 QStringList clippedTexts(QQuickWindow &window)
@@ -440,29 +459,41 @@ QStringList shotFaults(QQuickWindow &window, const QImage &shot, unsigned checks
     return out;
 }
 
+bool settleShot(QQuickWindow &window, std::chrono::milliseconds longest)
+{
+    // Emitted on the render thread where there is one: a counter, not a queued call. The
+    // connection ends with this call.
+    const QObject counting;
+    std::atomic<int> frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&frames] { ++frames; }, Qt::DirectConnection);
+    int seen = 0;
+    QString last;
+    bool lastQuiet = false;
+    return waitUntil(
+        [&] {
+            // Each look is at a new frame, and asks for the next.
+            window.update();
+            if (frames.load() == seen)
+                return false;
+            seen = frames.load();
+            const bool quiet = nothingOnItsWay(window);
+            const QString now = quiet ? sceneText(window) : QString();
+            const bool same = quiet && lastQuiet && now == last;
+            last = now;
+            lastQuiet = quiet;
+            return same;
+        },
+        longest);
+}
+
 void checkShot(QQuickWindow &window, const QString &fileName, bool dark, const QStringList &warnings,
                std::optional<QPoint> pagePoint, unsigned checks, QImage *taken)
 {
     // A plain window's clear colour is only what no item paints; an
     // application window paints it in the theme's colour, as the app does.
     EXPECT_TRUE(waitUntil([&] { return popupsShown(window); })) << fileName.toStdString() << ": a popup still fades in";
-    // The screen as it settles: its pictures loaded, and what it shows the same over several
-    // turns of the event loop (an answer that was on its way has been drawn). A screen that
-    // keeps changing is shot as it is when the wait ends.
-    QString last;
-    int unchanged = 0;
-    waitUntil(
-        [&] {
-            if (picturesLoading(window)) {
-                unchanged = 0;
-                return false;
-            }
-            const QString now = sceneText(window);
-            unchanged = now == last ? unchanged + 1 : 0;
-            last = now;
-            return unchanged >= kSettledPolls;
-        },
-        std::chrono::seconds(3));
+    // The screen as it settles: nothing left on its way, and two frames the same.
+    settleShot(window);
     const bool plain = !window.inherits("QQuickApplicationWindow");
     const QColor clear = window.color();
     if (plain)

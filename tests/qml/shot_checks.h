@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 // The checks every shot of a screen passes, whichever gallery takes it: each
@@ -55,7 +56,13 @@ inline constexpr unsigned kBareWindowShotChecks = AllShotChecks & ~Contrast;
 /// The `checks` of one shot, each fault prefixed by its check.
 QStringList shotFaults(QQuickWindow &window, const QImage &shot, unsigned checks = AllShotChecks);
 
-/// Grabs `window` once a frame shows it and checks the shot: the shared
+/// Waits until the screen has settled: nothing that would change it is on its way (an answer,
+/// a request, a worker's result, a picture, an animation that ends), and two frames drawn one
+/// after the other show the same. False when the wait ended first: a screen that keeps
+/// changing is shot as it is after 3 s.
+bool settleShot(QQuickWindow &window, std::chrono::milliseconds longest = std::chrono::seconds(3));
+
+/// Grabs `window` once it has settled and a frame shows it, and checks the shot: the shared
 /// checks above, the page's colour at `pagePoint` dark exactly in dark mode
 /// (no point where a sheet's backdrop covers the page), and no QML warning.
 /// Saves it as `fileName` when pictures are wanted, and in `taken` when

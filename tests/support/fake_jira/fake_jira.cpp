@@ -1,4 +1,5 @@
 #include "support/fake_jira/fake_jira.h"
+#include "support/withheld_answers.h"
 #include "support/fake_jira/dashboard_page_routes.h"
 
 #include "support/fake_jira/attachment_preview_routes.h"
@@ -303,8 +304,10 @@ void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
     Q_EMIT requestReceived(int(m_requests.size() - 1));
 
     const Fault fault = takeFault(recorded, encodedPath).value_or(Fault::normal());
-    if (fault.kind == Fault::Kind::NeverAnswer)
+    if (fault.kind == Fault::Kind::NeverAnswer) {
+        new testing_support::WithheldAnswer(socket);
         return;
+    }
     FakeResponse response;
     if (fault.kind == Fault::Kind::Answer)
         response = fault.response ? *fault.response : replayedOr(recorded, encodedPath);
@@ -326,7 +329,10 @@ void FakeJira::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         });
     };
     if (fault.hold)
-        fault.hold->whenReleased(write);
+        fault.hold->whenReleased([write, withheld = QPointer<QObject>(new testing_support::WithheldAnswer(socket))] {
+            delete withheld.data();
+            write();
+        });
     else
         write();
 }
