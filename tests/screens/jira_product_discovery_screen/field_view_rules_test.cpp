@@ -92,7 +92,7 @@ TEST(SimpleFieldViewRules, ASelectChipTakesItsOptionAndItsDecorationsShade)
     ASSERT_TRUE(now);
     EXPECT_EQ(now->text, QStringLiteral("Now"));
     EXPECT_EQ(now->background, QColor(0x1f, 0x84, 0x5a));
-    EXPECT_EQ(now->foreground, QColor(Qt::white));
+    EXPECT_EQ(now->foreground, QColor(0xdf, 0xfc, 0xf0)) << "the green family's partner of its fourth shade";
     EXPECT_DOUBLE_EQ(now->maxWidth, 400 * 0.42);
 
     // A colour no family holds keeps the chip's own colours.
@@ -229,7 +229,7 @@ TEST(ChipFieldViewRules, OnAPhoneTheChipsThatFitTheRoomThenTheCountLeft)
         phoneChips(ChipField::labels, json::parse(R"(["aaaaaaaaaa","bbbbbbbbbb","cccccccccccccccccccc"])"), *labels, 400, 400);
     EXPECT_EQ(chipTexts(chips), (QStringList{"aaaaaaaaaa", "bbbbbbbbbb", "+1"}));
     EXPECT_EQ(chips.at(0).background, QColor(0x1f, 0x84, 0x5a));
-    EXPECT_EQ(chips.at(0).foreground, QColor(Qt::white));
+    EXPECT_EQ(chips.at(0).foreground, QColor(0xdf, 0xfc, 0xf0));
     EXPECT_EQ(chips.at(1).background, QColor(0xbd, 0xbd, 0xbd)) << "a colour outside the palette is grey 400";
     EXPECT_EQ(chips.at(1).foreground, QColor(Qt::black));
     EXPECT_TRUE(chips.at(2).summary);
