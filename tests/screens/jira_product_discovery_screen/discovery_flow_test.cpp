@@ -314,6 +314,8 @@ TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
     tap(topStillItem(QStringLiteral("groupByField_0")));
     ASSERT_TRUE(waitUntil([&] { return storedKeys("verticalGroupBy") == QStringList({"customfield_10103"}); }));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupByChosen")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("groupByChosen")); }));
+    expectScene(QStringLiteral("group-by-chosen"));
     tap(QStringLiteral("jpdSheetClose"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("groupByChosen")); }));
     ASSERT_TRUE(waitForItem(QStringLiteral("jpdLane_0")));
@@ -325,6 +327,9 @@ TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
     ASSERT_TRUE(waitUntil([&] { return rowOf("fieldsController", "availableRows", QStringLiteral("Effort")) == 0; }));
     tap(topStillItem(QStringLiteral("fieldsAvailableSwitch_0")));
     ASSERT_TRUE(waitUntil([&] { return storedKeys("fields").size() == 6; }));
+    // While the search stands the switched row keeps its place, showing its new state.
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("fieldsAvailableSwitch_0"))->property("checked").toBool(); }));
+    expectScene(QStringLiteral("fields-searched"));
     shownItem(QStringLiteral("fieldsSheetSearch"))->forceActiveFocus();
     for (int n = 0; n < 6; ++n)
         QTest::keyClick(view->window(), Qt::Key_Backspace);
@@ -334,6 +339,8 @@ TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
     dragBy(QStringLiteral("fieldsDragHandle_5"), -150);
     const QStringList dragged{"summary", "status", "customfield_10101", "customfield_10100", "customfield_10103", "labels"};
     ASSERT_TRUE(waitUntil([&] { return storedKeys("fields") == dragged; })) << storedKeys("fields").join(',').toStdString();
+    ASSERT_TRUE(topStillItem(QStringLiteral("fieldsDragHandle_2")));
+    expectScene(QStringLiteral("fields-dragged"));
     tap(QStringLiteral("jpdSheetClose"));
 
     startAgain();

@@ -117,6 +117,11 @@ TEST(SheetFields, AViewFieldMovesByKeyAndTheFirstRowStaysFirst)
         EXPECT_EQ(keys, c.keys);
         EXPECT_EQ(shown, view);
     }
+    // A shown row the view no longer holds moves nothing.
+    QList<FieldPtr> held{makeField("a", "", "A"), makeField("b", "", "B"), makeField("c", "", "C")};
+    QList<FieldPtr> stale{held[0], makeField("x", "", "X"), held[2]};
+    FieldsBottomSheet::onReorderMethod(1, 3, held, stale, QString());
+    EXPECT_EQ(namesOf(held), QStringList({"A", "B", "C"}));
     // While a search stands, rows are those shown and the shown list stays narrowed.
     QList<FieldPtr> view{makeField("a", "", "Alpha"), makeField("b", "", "Beta"), makeField("c", "", "Alpine"),
                          makeField("d", "", "Alps")};

@@ -244,6 +244,11 @@ TEST_F(ViewSheetsTest, TheChipsFollowThePermissionsTheViewAndTheLoad)
     component().groupByField = component().projectFields.first();
     EXPECT_EQ(shown(false)[4], QStringLiteral("groupBy|Group by %1|0 active arrow").arg(*component().groupByField->name));
     EXPECT_TRUE(JPDUtilities::getChips(component(), fallback).first().isPrimary);
+    // Each label is the app's text of its key.
+    QStringList labels;
+    for (const auto &chip : JPDUtilities::getChips(component(), [](const QString &key, const QString &) { return key; }, true))
+        labels << chip.label;
+    EXPECT_EQ(labels, QStringList({"createAnIdea", "filter", "sort", "fields", "groupBy", ""}));
 
     // Filter and Sort need no permission; the others do.
     for (const char *key : {"CREATE_ISSUES", "MANAGE_DISCOVERY_VIEWS"})
