@@ -287,7 +287,7 @@ TEST_F(DiscoveryFlowTest, ACardsYesNoAndIntervalFieldsSaveOnTheSite)
     EXPECT_FALSE(shownItem(QStringLiteral("dialogSubmit")));
 }
 
-// The chips' sheets change the view on the site: Sort adds Status, Group by makes lanes of the
+// The chips' sheets change the view on the site: Sort adds Status, turns it and clears all, Group by makes lanes of the
 // Roadmap, Fields switches Effort on and drags it up; the app started again shows that view.
 TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
 {
@@ -303,8 +303,19 @@ TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
         << storedKeys("sort").join(',').toStdString();
     ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("sorterName_1")); }));
     expectScene(QStringLiteral("sort-chosen"));
-    tap(QStringLiteral("jpdSheetClose"));
+    // Status turned descending.
+    tap(QStringLiteral("sorterDirection_1"));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &sort = project->viewsets.at(0).at("views").at(0).at("sort").as_array();
+        return sort.size() == 2 && sort.at(1).at("order") == boost::json::value("DESC");
+    }));
+    // Clear All: no sorter, the sheet back to its first look.
+    tap(QStringLiteral("sortClearAll"));
+    ASSERT_TRUE(waitUntil([&] { return storedKeys("sort").isEmpty(); }));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("sorterName_0")); }));
+    expectScene(QStringLiteral("sort-cleared"));
+    tap(QStringLiteral("jpdSheetClose"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("sortSheetSearch")); }));
 
     tap(QStringLiteral("jpdChip_groupBy"));
     ASSERT_TRUE(waitForItem(QStringLiteral("groupByField_0")));
@@ -352,7 +363,7 @@ TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
     for (const QVariant &chip : adapter->property("chips").toList())
         chips << chip.toMap().value(QStringLiteral("label")).toString() + QLatin1Char('/') +
                      chip.toMap().value(QStringLiteral("count")).toString();
-    EXPECT_EQ(chips, QStringList({"Filter/0", "Sort/2", "Fields/6", "Group by Roadmap/0"}));
+    EXPECT_EQ(chips, QStringList({"Filter/0", "Sort/0", "Fields/6", "Group by Roadmap/0"}));
 }
 
 } // namespace
