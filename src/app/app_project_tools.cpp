@@ -40,7 +40,8 @@ void registerProjectToolsServices(GetIt &services)
         AppServices &app = *services.get<AppServices>();
         AppTexts &texts = app.texts();
         return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences(), app.toasts(), app.clock(),
-            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }, &app.dialogs()});
+            [&texts](const QString &key, const QString &english) { return texts.text(key, english); }, &app.dialogs(),
+            &app.navigator()});
     });
     services.registerLazySingleton<ReportsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

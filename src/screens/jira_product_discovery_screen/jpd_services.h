@@ -7,6 +7,7 @@
 class ApiService;
 class Clock;
 class Dialogs;
+class Navigator;
 class SharedPreferenceWrapper;
 class Toasts;
 
@@ -21,4 +22,6 @@ struct JpdServices
     std::function<QString(const QString &key, const QString &fallback)> translate;
     /// Where an idea's details open; none leaves them closed.
     Dialogs *dialogs = nullptr;
+    /// Where an idea's comments and linked pages open; none leaves them closed.
+    Navigator *navigator = nullptr;
 };

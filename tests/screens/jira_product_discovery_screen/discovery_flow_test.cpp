@@ -1,9 +1,16 @@
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
 #include "support/await.h"
+#include "support/fake_jira/discovery_project.h"
 #include "support/fake_jira/discovery_routes.h"
 
+#include "qml/loaded_view.h"
+
+#include <boost/json.hpp>
+
+#include <QDateTime>
 #include <QQuickItem>
+#include <QTest>
 
 using testing_support::waitUntil;
 
@@ -18,8 +25,62 @@ protected:
     {
         useCloud();
         windowSize = QSize(400, 800);
-        fake_jira::DiscoveryRoutes::install(site, 40);
+        project = fake_jira::DiscoveryRoutes::install(site, 40);
     }
+
+    /// The PUT bodies the site received for the idea.
+    QList<boost::json::value> edits(const QString &ideaKey) const
+    {
+        QList<boost::json::value> bodies;
+        for (const auto &request : site.requestsTo(QStringLiteral("/rest/api/2/issue/") + ideaKey))
+            if (request.method == "PUT")
+                bodies << boost::json::parse(request.body.toStdString());
+        return bodies;
+    }
+
+    /// The named item inside the card of the idea, once it stands still.
+    QQuickItem *inCard(int card, const QString &name)
+    {
+        QQuickItem *shown = topStillItem(QStringLiteral("jpdCard_%1").arg(card));
+        QQuickItem *found = shown ? findItem(shown, name) : nullptr;
+        return found && found->isVisible() ? found : nullptr;
+    }
+
+    /// The row of the named entry in a list property of the screen's object of that name.
+    int rowOf(const char *object, const char *list, const QString &name, const char *member = "name") const
+    {
+        QObject *found = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QString::fromLatin1(object));
+        const QVariantList rows = found ? found->property(list).toList() : QVariantList();
+        for (int row = 0; row < rows.size(); ++row)
+            if (rows[row].toMap().value(QString::fromLatin1(member)).toString() == name)
+                return row;
+        return -1;
+    }
+
+    /// The keys of a member of the first view as the site holds it.
+    QStringList storedKeys(const char *member) const
+    {
+        QStringList keys;
+        const boost::json::value &stored = project->viewsets.at(0).at("views").at(0).at(member);
+        for (const boost::json::value &entry : stored.is_array() ? stored.as_array() : boost::json::array{stored}) {
+            const boost::json::value &field = entry.is_object() && entry.as_object().contains("field") ? entry.at("field") : entry;
+            if (field.is_object())
+                keys << QString::fromStdString(std::string(field.at("key").as_string()));
+        }
+        return keys;
+    }
+
+    /// Signed in, Projects, PD: its 35 ideas shown.
+    void openDiscoveryProject()
+    {
+        ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+        tap(QStringLiteral("projectRow_others_PD"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
+        ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    }
+
+    std::shared_ptr<fake_jira::DiscoveryProject> project;
 
     QString heading() const
     {
@@ -81,11 +142,7 @@ protected:
 
 TEST_F(DiscoveryFlowTest, ProjectsOpenADiscoveryProjectThatReopensOnThePickedView)
 {
-    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
-    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
-    tap(QStringLiteral("projectRow_others_PD"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
-    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
     EXPECT_EQ(heading(), QStringLiteral("All ideas"));
 
     tap(QStringLiteral("jpdViewsButton"));
@@ -109,13 +166,9 @@ TEST_F(DiscoveryFlowTest, ProjectsOpenADiscoveryProjectThatReopensOnThePickedVie
 // ideas of that option; a rating filter by its radio buttons; Clear All and the close button.
 TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
 {
-    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
-    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
-    tap(QStringLiteral("projectRow_others_PD"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
-    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
 
-    tap(QStringLiteral("jpdFilterChip"));
+    tap(QStringLiteral("jpdChip_filter"));
     ASSERT_TRUE(waitForItem(QStringLiteral("filterSheet")));
     // The sheet's scene once it stands open, not while it slides in.
     ASSERT_TRUE(topStillItem(QStringLiteral("filterSheetClose")));
@@ -159,11 +212,7 @@ TEST_F(DiscoveryFlowTest, TheFilterSheetNarrowsTheIdeasShown)
 // summary; closing it leaves the card marked as the opened one.
 TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
 {
-    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
-    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
-    tap(QStringLiteral("projectRow_others_PD"));
-    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
-    ASSERT_TRUE(waitUntil([&] { return cardCount() == 35; })) << cardCount();
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
     tap(QStringLiteral("jpdViewsButton"));
     ASSERT_TRUE(waitForItem(QStringLiteral("jpdViewRow_3")));
     tap(QStringLiteral("jpdViewRow_3"));
@@ -174,9 +223,10 @@ TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
     ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); })) << "the picker has closed";
     expectScene(QStringLiteral("next-up"));
 
+    // Outside the fields' own taps: the card's stripe.
     QQuickItem *card = topStillItem(QStringLiteral("jpdCard_0"));
     ASSERT_TRUE(card);
-    tap(card);
+    tap(findItem(card, QStringLiteral("cardStripe")));
     ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
     ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("dialogSubmit")); }));
     QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
@@ -191,6 +241,129 @@ TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
     ASSERT_TRUE(waitForDialogGone());
     EXPECT_TRUE(shownItem(QStringLiteral("jpdCards")));
     EXPECT_TRUE(adapter->property("rows").toList().first().toMap().value(QStringLiteral("opened")).toBool());
+}
+
+// The first view shows the yes/no and interval fields too: on a card, More, the box tapped saves
+// the flipped value, the interval's day picked saves it, and neither opens the idea.
+TEST_F(DiscoveryFlowTest, ACardsYesNoAndIntervalFieldsSaveOnTheSite)
+{
+    auto &fields = project->viewsets.at(0).at("views").at(0).as_object()["fields"].as_array();
+    for (const char *key : {"customfield_10108", "customfield_10107"})
+        fields.push_back(boost::json::object{{"key", key}, {"__typename", "PolarisIdeaField"}});
+    // The day picker opens on today's month.
+    scope->clock.setNowMs(QDateTime(QDate(2024, 3, 10), QTime(12, 0)).toMSecsSinceEpoch());
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
+    QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+    ASSERT_TRUE(adapter);
+    const QString idea = adapter->property("rows").toList().first().toMap().value(QStringLiteral("key")).toString();
+    const boost::json::value *stored = nullptr;
+    for (const auto &entry : project->ideas)
+        if (entry.at("key") == boost::json::value(idea.toStdString()))
+            stored = &entry.at("fields").at("customfield_10108");
+    ASSERT_TRUE(stored && stored->is_bool());
+    const bool before = stored->as_bool();
+
+    tap(QStringLiteral("cardToggle_") + idea);
+    ASSERT_TRUE(waitUntil([&] { return inCard(0, QStringLiteral("jpdBooleanBox")) != nullptr; }));
+    tap(inCard(0, QStringLiteral("jpdBooleanBox")));
+    ASSERT_TRUE(waitUntil([&] { return edits(idea).size() == 1; }));
+    EXPECT_EQ(edits(idea).first(), boost::json::parse(before ? R"({"fields":{"customfield_10108":0}})"
+                                                             : R"({"fields":{"customfield_10108":1}})"));
+    ASSERT_TRUE(waitUntil([&] { return inCard(0, QStringLiteral("jpdBooleanBox")) != nullptr; }));
+    EXPECT_TRUE(adapter->property("openedIdeaKey").toString().isEmpty()) << "the field's tap is not the card's";
+
+    tap(inCard(0, QStringLiteral("jpdIntervalButton")));
+    const QString today = QDateTime::fromMSecsSinceEpoch(scope->clock.nowMs()).date().toString(Qt::ISODate);
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdDay_") + today));
+    tap(topStillItem(QStringLiteral("jpdDay_") + today));
+    tap(QStringLiteral("jpdIntervalOk"));
+    ASSERT_TRUE(waitUntil([&] { return edits(idea).size() == 2; }));
+    const boost::json::value sent = edits(idea).last().at("fields").at("customfield_10107");
+    ASSERT_TRUE(sent.is_string());
+    EXPECT_EQ(boost::json::parse(sent.get_string()),
+              (boost::json::object{{"start", today.toStdString()}, {"end", today.toStdString()}}));
+    EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("jpdIntervalDialog")); }));
+    EXPECT_TRUE(adapter->property("openedIdeaKey").toString().isEmpty());
+    EXPECT_FALSE(shownItem(QStringLiteral("dialogSubmit")));
+}
+
+// The chips' sheets change the view on the site: Sort adds Status, turns it and clears all, Group by makes lanes of the
+// Roadmap, Fields switches Effort on and drags it up; the app started again shows that view.
+TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
+
+    tap(QStringLiteral("jpdChip_sort"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("sorterName_0")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("sortSheetSearchMore")));
+    type(QStringLiteral("sortSheetSearchMore"), QStringLiteral("status"));
+    ASSERT_TRUE(waitUntil([&] { return rowOf("sortController", "fields", QStringLiteral("Status")) == 0; }));
+    tap(topStillItem(QStringLiteral("sortField_0")));
+    ASSERT_TRUE(waitUntil([&] { return storedKeys("sort") == QStringList({"customfield_10100", "status"}); }))
+        << storedKeys("sort").join(',').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("sorterName_1")); }));
+    expectScene(QStringLiteral("sort-chosen"));
+    // Status turned descending.
+    tap(QStringLiteral("sorterDirection_1"));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto &sort = project->viewsets.at(0).at("views").at(0).at("sort").as_array();
+        return sort.size() == 2 && sort.at(1).at("order") == boost::json::value("DESC");
+    }));
+    // Clear All: no sorter, the sheet back to its first look.
+    tap(QStringLiteral("sortClearAll"));
+    ASSERT_TRUE(waitUntil([&] { return storedKeys("sort").isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("sorterName_0")); }));
+    expectScene(QStringLiteral("sort-cleared"));
+    tap(QStringLiteral("jpdSheetClose"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("sortSheetSearch")); }));
+
+    tap(QStringLiteral("jpdChip_groupBy"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupByField_0")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("groupBySheetSearch")));
+    type(QStringLiteral("groupBySheetSearch"), QStringLiteral("roadmap"));
+    ASSERT_TRUE(waitUntil([&] { return rowOf("groupByController", "fields", QStringLiteral("Roadmap")) == 0; }));
+    tap(topStillItem(QStringLiteral("groupByField_0")));
+    ASSERT_TRUE(waitUntil([&] { return storedKeys("verticalGroupBy") == QStringList({"customfield_10103"}); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupByChosen")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("groupByChosen")); }));
+    expectScene(QStringLiteral("group-by-chosen"));
+    tap(QStringLiteral("jpdSheetClose"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("groupByChosen")); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdLane_0")));
+
+    tap(QStringLiteral("jpdChip_fields"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("fieldsViewRow_4")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("fieldsSheetSearch")));
+    type(QStringLiteral("fieldsSheetSearch"), QStringLiteral("effort"));
+    ASSERT_TRUE(waitUntil([&] { return rowOf("fieldsController", "availableRows", QStringLiteral("Effort")) == 0; }));
+    tap(topStillItem(QStringLiteral("fieldsAvailableSwitch_0")));
+    ASSERT_TRUE(waitUntil([&] { return storedKeys("fields").size() == 6; }));
+    // While the search stands the switched row keeps its place, showing its new state.
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("fieldsAvailableSwitch_0"))->property("checked").toBool(); }));
+    expectScene(QStringLiteral("fields-searched"));
+    shownItem(QStringLiteral("fieldsSheetSearch"))->forceActiveFocus();
+    for (int n = 0; n < 6; ++n)
+        QTest::keyClick(view->window(), Qt::Key_Backspace);
+    ASSERT_TRUE(waitForItem(QStringLiteral("fieldsDragHandle_5")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("fieldsDragHandle_5")));
+    // Up by three rows: Effort between Status and Impact.
+    dragBy(QStringLiteral("fieldsDragHandle_5"), -150);
+    const QStringList dragged{"summary", "status", "customfield_10101", "customfield_10100", "customfield_10103", "labels"};
+    ASSERT_TRUE(waitUntil([&] { return storedKeys("fields") == dragged; })) << storedKeys("fields").join(',').toStdString();
+    ASSERT_TRUE(topStillItem(QStringLiteral("fieldsDragHandle_2")));
+    expectScene(QStringLiteral("fields-dragged"));
+    tap(QStringLiteral("jpdSheetClose"));
+
+    startAgain();
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpd")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdLane_0")));
+    QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+    ASSERT_TRUE(adapter);
+    QStringList chips;
+    for (const QVariant &chip : adapter->property("chips").toList())
+        chips << chip.toMap().value(QStringLiteral("label")).toString() + QLatin1Char('/') +
+                     chip.toMap().value(QStringLiteral("count")).toString();
+    EXPECT_EQ(chips, QStringList({"Filter/0", "Sort/0", "Fields/6", "Group by Roadmap/0"}));
 }
 
 } // namespace

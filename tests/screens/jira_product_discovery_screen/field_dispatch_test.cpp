@@ -17,8 +17,6 @@ JPDFieldWidget widgetOf(Kind kind, bool inView, std::optional<bool> details = st
     return JPDFieldWidget{QStringLiteral("PD-1"), kind, std::move(value), field, details};
 }
 
-const JPDViewContext phone{400, false};
-
 // Each kind's view class; the kinds without a view draw an empty box.
 TEST(FieldDispatch, EachKindHasItsView)
 {
@@ -56,7 +54,7 @@ TEST(FieldDispatch, EachKindHasItsView)
     for (const auto &[kind, name] : table) {
         SCOPED_TRACE(name);
         EXPECT_EQ(jpd_field_views::viewNameOf(kind), QString::fromLatin1(name));
-        const JPDFieldView view = widgetOf(kind, true, true).build(phone);
+        const JPDFieldView view = widgetOf(kind, true, true).build();
         EXPECT_EQ(view.isEmpty(), *name == '\0');
         if (*name)
             EXPECT_TRUE(view.source.toString().startsWith(QStringLiteral("qrc:/Trelliq/JiraProductDiscovery/field_widget/types/")))
@@ -96,50 +94,70 @@ TEST(FieldDispatch, ACardShowsTheViewsFieldsAndTheDetailsShowEvery)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(jpd_field_views::viewNameOf(c.kind).toStdString() + (c.inView ? " in view" : " hidden"));
-        EXPECT_EQ(!widgetOf(c.kind, c.inView, c.details).build(phone).isEmpty(), c.drawn);
+        EXPECT_EQ(!widgetOf(c.kind, c.inView, c.details).build().isEmpty(), c.drawn);
     }
 }
 
-TEST(FieldDispatch, CaptionAndWidthFollowTheScreen)
+TEST(FieldDispatch, TheCaptionFollowsTheScreen)
 {
     struct Case
     {
-        JPDViewContext context;
-        std::optional<bool> details;
+        JpdViewScreen screen;
+        bool details;
         jpd_field_views::Caption caption;
-        double width;
     };
     const Case cases[] = {
-        {{400, false}, std::nullopt, {true, 0.25, 400}, -1},
-        {{400, true}, std::nullopt, {true, 0.25, 400}, -1},
+        {{400, 400, false}, false, {true, 100, 400}},
+        {{400, 400, true}, true, {true, 100, 400}},
         // Exactly 600 is still a phone for the field views.
-        {{600, true}, std::nullopt, {true, 0.25, 400}, -1},
-        {{601, false}, std::nullopt, {false, 0.15, 600}, -1},
-        {{601, true}, std::nullopt, {false, 0.15, 600}, 150},
-        {{601, true}, true, {true, 0.15, 600}, 150},
+        {{800, 600, true}, false, {true, 200, 400}},
+        {{1000, 601, false}, false, {false, 150, 600}},
+        {{1000, 601, true}, true, {true, 150, 600}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.context.shortestSide);
-        EXPECT_EQ(jpd_field_views::captionOf(c.context, c.details.value_or(false)), c.caption);
-        const JPDFieldView view = widgetOf(Kind::rating, true, c.details).build(c.context);
-        EXPECT_EQ(view.showCaption, c.caption.shown);
-        EXPECT_EQ(view.captionWidthFactor, c.caption.widthFactor);
-        EXPECT_EQ(view.captionWeight, c.caption.weight);
-        EXPECT_EQ(view.width, c.width);
+        SCOPED_TRACE(c.screen.shortestSide);
+        EXPECT_EQ(jpd_field_views::captionOf(c.screen, c.details), c.caption);
     }
 }
 
 TEST(FieldDispatch, TheViewCarriesTheIdeaTheFieldAndTheValue)
 {
-    const JPDFieldView view = widgetOf(Kind::labels, true, std::nullopt, json::array{"ux", "api"}).build(phone);
+    const JPDFieldWidget widget = widgetOf(Kind::labels, true, std::nullopt, json::array{"ux", "api"});
+    const JPDFieldView view = widget.build();
     EXPECT_EQ(view.ideaKey, QStringLiteral("PD-1"));
-    EXPECT_EQ(view.fieldKey, QStringLiteral("customfield_1"));
-    EXPECT_EQ(view.fieldName, QStringLiteral("Impact"));
-    EXPECT_TRUE(view.editable);
+    EXPECT_EQ(view.fieldRef.field, widget.field);
+    EXPECT_EQ(view.fieldRef.key(), QStringLiteral("customfield_1"));
     EXPECT_FALSE(view.isDetails);
-    EXPECT_EQ(view.value, QVariant(QVariantList{QStringLiteral("ux"), QStringLiteral("api")}));
-    EXPECT_EQ(view.valueText, QStringLiteral("ux, api"));
+    EXPECT_EQ(view.rawValue.json, (json::array{"ux", "api"}));
     EXPECT_EQ(view.identity, 0u) << "views without state of their own keep no identity";
+}
+
+// Each view file is handed what it takes: no idea key for the times, links, documents, type
+// and the plain value; no details flag for the summary; no field for the type.
+TEST(FieldDispatch, EachViewIsHandedTheInputsItTakes)
+{
+    const std::pair<Kind, QStringList> table[] = {
+        {Kind::rating, {"field", "ideaKey", "isDetails", "value"}},
+        {Kind::date, {"field", "isDetails", "value"}},
+        {Kind::linkedIssues, {"field", "isDetails", "value"}},
+        {Kind::documents, {"field", "isDetails", "value"}},
+        {Kind::issuetype, {"isDetails", "value"}},
+        {Kind::summary, {"field", "ideaKey", "value"}},
+        {Kind::formula, {"field", "isDetails", "value"}},
+    };
+    for (const auto &[kind, inputs] : table) {
+        SCOPED_TRACE(jpd_field_views::viewNameOf(kind).toStdString());
+        const JPDFieldView view = widgetOf(kind, true, true, json::value(3)).build();
+        const QVariantMap given = view.inputs();
+        EXPECT_EQ(given.keys(), inputs);
+        EXPECT_EQ(given.value("value").value<JpdValue>().json, json::value(3));
+        if (given.contains("ideaKey"))
+            EXPECT_EQ(given.value("ideaKey"), QStringLiteral("PD-1"));
+        if (given.contains("isDetails"))
+            EXPECT_EQ(given.value("isDetails"), true);
+        if (given.contains("field"))
+            EXPECT_EQ(given.value("field").value<JpdFieldRef>().key(), QStringLiteral("customfield_1"));
+    }
 }
 
 // Boolean and interval views keep state: each drawing starts afresh.
@@ -147,8 +165,8 @@ TEST(FieldDispatch, StatefulViewsGetAFreshIdentityOnEveryBuild)
 {
     for (Kind kind : {Kind::boolean, Kind::interval}) {
         const JPDFieldWidget widget = widgetOf(kind, true);
-        const JPDFieldView first = widget.build(phone);
-        const JPDFieldView second = widget.build(phone);
+        const JPDFieldView first = widget.build();
+        const JPDFieldView second = widget.build();
         EXPECT_NE(first.identity, 0u);
         EXPECT_NE(first.identity, second.identity);
     }
@@ -172,9 +190,6 @@ TEST(FieldDispatch, PlainTextOfEachValueForm)
         SCOPED_TRACE(json::serialize(value));
         EXPECT_EQ(jpd_field_views::plainText(value), QString::fromUtf8(text));
     }
-    EXPECT_EQ(jpd_field_views::toVariant(json::object{{"start", "2026-01-01"}, {"n", 2}}),
-              QVariant(QVariantMap{{"start", "2026-01-01"}, {"n", qint64(2)}}));
-    EXPECT_FALSE(jpd_field_views::toVariant(nullptr).isValid());
 }
 
 } // namespace

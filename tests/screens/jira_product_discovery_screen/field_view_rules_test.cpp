@@ -1,6 +1,8 @@
 #include "engine_cards.h"
 
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_chip_field_views.h"
+#include "screens/jira_product_discovery_screen/field_widget/types/jpd_field_context.h"
+#include "screens/jira_product_discovery_screen/view/jira_product_discovery_adapter.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_interval_field.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
 #include "screens/jira_product_discovery_screen/view/widgets/jpd_editable_fields.h"
@@ -9,6 +11,7 @@
 
 #include <QTimeZone>
 
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -92,7 +95,7 @@ TEST(SimpleFieldViewRules, ASelectChipTakesItsOptionAndItsDecorationsShade)
     ASSERT_TRUE(now);
     EXPECT_EQ(now->text, QStringLiteral("Now"));
     EXPECT_EQ(now->background, QColor(0x1f, 0x84, 0x5a));
-    EXPECT_EQ(now->foreground, QColor(Qt::white));
+    EXPECT_EQ(now->foreground, QColor(0xdf, 0xfc, 0xf0)) << "the green family's partner of its fourth shade";
     EXPECT_DOUBLE_EQ(now->maxWidth, 400 * 0.42);
 
     // A colour no family holds keeps the chip's own colours.
@@ -229,7 +232,7 @@ TEST(ChipFieldViewRules, OnAPhoneTheChipsThatFitTheRoomThenTheCountLeft)
         phoneChips(ChipField::labels, json::parse(R"(["aaaaaaaaaa","bbbbbbbbbb","cccccccccccccccccccc"])"), *labels, 400, 400);
     EXPECT_EQ(chipTexts(chips), (QStringList{"aaaaaaaaaa", "bbbbbbbbbb", "+1"}));
     EXPECT_EQ(chips.at(0).background, QColor(0x1f, 0x84, 0x5a));
-    EXPECT_EQ(chips.at(0).foreground, QColor(Qt::white));
+    EXPECT_EQ(chips.at(0).foreground, QColor(0xdf, 0xfc, 0xf0));
     EXPECT_EQ(chips.at(1).background, QColor(0xbd, 0xbd, 0xbd)) << "a colour outside the palette is grey 400";
     EXPECT_EQ(chips.at(1).foreground, QColor(Qt::black));
     EXPECT_TRUE(chips.at(2).summary);
@@ -428,3 +431,32 @@ TEST(IntervalRules, HeadingsCalendarPagesAndItsBounds)
 }
 
 } // namespace
+
+// The field context hands QML the chips' look under its names, and any change of the screen
+// or of the opened idea asks the views' rules again.
+TEST(FieldContextRules, ChipRowsCarryTheirLookAndEachSetterRedraws)
+{
+    JpdFieldContext context;
+    context.setScreenWidth(1000);
+    context.setScreenHeight(800);
+    const auto labels = decoratedLabels({{"a", "#1F845A"}});
+    const QVariantList rows = context.labelChips(JpdValue{json::parse(R"(["a"])")}, JpdFieldRef{labels}, 0);
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap row = rows.front().toMap();
+    EXPECT_EQ(row.value("text"), QStringLiteral("a"));
+    EXPECT_EQ(row.value("background").value<QColor>(), QColor(0x1f, 0x84, 0x5a));
+    EXPECT_EQ(row.value("foreground").value<QColor>(), QColor(0xdf, 0xfc, 0xf0));
+    EXPECT_EQ(row.value("summary"), false);
+
+    const std::pair<const char *, std::function<void()>> setters[] = {
+        {"width", [&] { context.setScreenWidth(400); }},
+        {"height", [&] { context.setScreenHeight(700); }},
+        {"opened idea", [&] { context.setOpenedIdeaKey(QStringLiteral("PD-1")); }},
+    };
+    for (const auto &[name, set] : setters) {
+        const int before = context.revision();
+        set();
+        EXPECT_GT(context.revision(), before) << name;
+    }
+    EXPECT_EQ(context.openedIdeaKey(), QStringLiteral("PD-1"));
+}

@@ -15,6 +15,9 @@
 #include "support/fake_jira/foreign_host.h"
 #include "support/scoped_env.h"
 
+#include "core/navigation/dialogs.h"
+#include "core/navigation/navigator.h"
+
 #include <boost/json.hpp>
 
 #include <QBuffer>
@@ -100,13 +103,16 @@ public:
         decorate();
         context.setScreenWidth(m_mode.size.width());
         context.setScreenHeight(m_mode.size.height());
-        context.setRtl(m_mode.rtl);
 
         window = themedWindow(engine);
         ASSERT_TRUE(window);
         window->resize(m_mode.size);
         QQmlComponent column(&engine);
-        column.setData("import QtQuick\nColumn { spacing: 4; padding: 8 }", QUrl());
+        // Right to left the views are mirrored as the app's window mirrors its layout.
+        column.setData(m_mode.rtl ? "import QtQuick\nColumn { spacing: 4; padding: 8; LayoutMirroring.enabled: true;"
+                                    " LayoutMirroring.childrenInherit: true }"
+                                  : "import QtQuick\nColumn { spacing: 4; padding: 8 }",
+                       QUrl());
         rows.reset(qobject_cast<QQuickItem *>(column.create()));
         ASSERT_TRUE(rows) << column.errorString().toStdString();
         rows->setParentItem(window->contentItem());
@@ -145,7 +151,7 @@ public:
     {
         using model::jpd_fields::ValueDecoration;
         field(QStringLiteral("customfield_10103")).field->configuration = model::jpd_fields::Configuration{
-            QList<ValueDecoration>{{QStringLiteral("#1F845A"), std::nullopt, json::object{{"==", json::array{"10210"}}}}}};
+            QList<ValueDecoration>{{QStringLiteral("#164B35"), std::nullopt, json::object{{"==", json::array{"10210"}}}}}};
         field(QStringLiteral("customfield_10100")).field->configuration = model::jpd_fields::Configuration{
             QList<ValueDecoration>{{QStringLiteral("#C9372C"), std::nullopt, json::object{{"<=", json::array{3}}}}}};
     }
@@ -185,6 +191,26 @@ public:
     bool dialogShown() const { return shown(QStringLiteral("jpdIntervalOk")); }
 
     QQuickItem *find(const QString &name) const { return findItem(window->contentItem(), name); }
+
+    /// The idea's details opened: the dialog they stand in, closed again.
+    void expectDetailsOpenedAndClose(const QString &ideaKey)
+    {
+        Dialogs &dialogs = scope.app->dialogs();
+        ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
+        EXPECT_EQ(dialogs.title(), ideaKey);
+        EXPECT_EQ(adapter->bloc()->openedIdeaKey, ideaKey);
+        dialogs.dismiss();
+        ASSERT_TRUE(idle());
+    }
+
+    /// The top screen's name and properties on the app's navigator.
+    std::pair<QString, QVariantMap> topScreen() const
+    {
+        Navigator &navigator = scope.app->navigator();
+        const QModelIndex top = navigator.index(navigator.rowCount() - 1);
+        return {navigator.data(top, Navigator::ScreenNameRole).toString(),
+                navigator.data(top, Navigator::ScreenPropertiesRole).toMap()};
+    }
 
     /// Taps the middle of the item once it is shown and still.
     void tap(QQuickItem *item)
@@ -410,7 +436,7 @@ TEST_P(FieldViewsGallery, ADescriptionDocumentAndItsLoadingCard)
     // the app's own font rather than the field-value style's.
     QQuickItem *heading = find(QStringLiteral("jpdHeading"));
     ASSERT_TRUE(heading);
-    EXPECT_EQ(heading->property("horizontalAlignment").toInt(), GetParam().rtl ? Qt::AlignRight : Qt::AlignLeft);
+    EXPECT_EQ(heading->property("effectiveHorizontalAlignment").toInt(), GetParam().rtl ? Qt::AlignRight : Qt::AlignLeft);
     QQuickItem *emoji = find(QStringLiteral("jpdEmoji"));
     ASSERT_TRUE(emoji);
     EXPECT_EQ(emoji->property("font").value<QFont>().family(), QGuiApplication::font().family());
@@ -504,6 +530,7 @@ TEST_F(FieldViewTaps, OnATabletTheSummarysButtonOpensTheDetailsOnTheOverview)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.front().at(0).toString(), QStringLiteral("PD-4"));
     EXPECT_FALSE(asked.front().at(1).toBool());
+    ASSERT_NO_FATAL_FAILURE(expectDetailsOpenedAndClose(QStringLiteral("PD-4")));
 }
 
 TEST_F(FieldViewTaps, ATapOnTheBoxSavesShowsProgressMeanwhileAndToasts)
@@ -648,6 +675,7 @@ TEST_F(FieldViewTaps, CountsOpenTheInsightsOrTheCommentsAndADocumentItsPage)
     QCoreApplication::processEvents();
     ASSERT_EQ(details.size(), 1);
     EXPECT_EQ(details.front(), (QVariantList{QStringLiteral("PD-4"), true}));
+    ASSERT_NO_FATAL_FAILURE(expectDetailsOpenedAndClose(QStringLiteral("PD-4")));
     clear();
 
     QQuickItem *commented = add(QStringLiteral("JPDCommentsFieldWidget"), QStringLiteral("customfield_10114"), "4");
@@ -656,6 +684,10 @@ TEST_F(FieldViewTaps, CountsOpenTheInsightsOrTheCommentsAndADocumentItsPage)
     QCoreApplication::processEvents();
     EXPECT_EQ(comments.size(), 2);
     EXPECT_EQ(comments.front().front().toString(), QStringLiteral("PD-4"));
+    const auto [commentsName, commentsPage] = topScreen();
+    EXPECT_EQ(commentsName, QStringLiteral("commentsList"));
+    EXPECT_EQ(commentsPage.value("issueKey"), QStringLiteral("PD-4"));
+    EXPECT_EQ(commentsPage.value("projectTypeKey"), QStringLiteral("product_discovery"));
     clear();
 
     const QString page = foreign.url(QStringLiteral("/research")).toString();
@@ -665,6 +697,11 @@ TEST_F(FieldViewTaps, CountsOpenTheInsightsOrTheCommentsAndADocumentItsPage)
     QCoreApplication::processEvents();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages.front().front().toString(), page);
+    const auto [pageName, webPage] = topScreen();
+    EXPECT_EQ(pageName, QStringLiteral("webView"));
+    EXPECT_EQ(webPage.value("url"), page);
+    EXPECT_EQ(webPage.value("title"), page);
+    EXPECT_EQ(webPage.value("withAuthHeader"), false) << "a linked page gets no credentials";
 }
 
 TEST_F(FieldViewTaps, OnACardAFieldShowsOnlyWhenTheViewHasItAndTheDetailsShowItAlways)

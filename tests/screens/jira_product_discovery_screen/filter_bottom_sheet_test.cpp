@@ -1,66 +1,30 @@
-#include "discovery_site.h"
+#include "discovery_adapter_fixture.h"
 
-#include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
-#include "screens/jira_product_discovery_screen/jpd_services.h"
 #include "screens/jira_product_discovery_screen/view/filter_bottom_sheet.h"
-#include "screens/jira_product_discovery_screen/view/jira_product_discovery_adapter.h"
-
-#include "support/await.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-
-#include <boost/json.hpp>
 
 using testing_support::waitUntil;
 namespace json = boost::json;
 
 namespace filter_sheet_test {
 
-QStringList names(const QVariantList &rows, const char *member = "name")
-{
-    QStringList values;
-    for (const QVariant &row : rows)
-        values << row.toMap().value(QString::fromLatin1(member)).toString();
-    return values;
-}
-
-// The filter sheet over the discovery page's adapter on the fake Cloud site; the first view
-// saves itself, so every change reaches the site.
-class FilterSheetTest : public DiscoverySite
+// The filter sheet over the discovery page's adapter on the fake Cloud site.
+class FilterSheetTest : public DiscoveryAdapterTest
 {
 protected:
     void SetUp() override
     {
-        DiscoverySite::SetUp();
-        services.emplace(JpdServices{*api, preferences, toasts, clock, [](const QString &key, const QString &fallback) {
-                                         return key == QStringLiteral("isNot") ? QStringLiteral("is not") : fallback;
-                                     }, &dialogs});
-        adapter.emplace(*services);
-        adapter->setProperty("projectId", double(projectId));
-        adapter->start();
-        ASSERT_TRUE(idle());
+        setUpWith([](const QString &key, const QString &fallback) {
+            return key == QStringLiteral("isNot") ? QStringLiteral("is not") : fallback;
+        });
         open();
     }
 
-    void TearDown() override
-    {
-        sheet.reset();
-        QPointer<QObject> component(adapter->bloc());
-        adapter.reset();
-        EXPECT_TRUE(waitUntil([&] { return component.isNull(); }));
-    }
+    void closeSheets() override { sheet.reset(); }
 
     void open()
     {
         sheet.emplace();
         sheet->setDiscovery(&*adapter);
-    }
-
-    bool idle()
-    {
-        QCoreApplication::processEvents();
-        return waitUntil([&] { return adapter->bloc()->runningCount() == 0; });
     }
 
     int shownIndex(const QString &name) const { return int(names(sheet->fields()).indexOf(name)); }
@@ -76,19 +40,14 @@ protected:
     QList<json::object> filtersSent() const
     {
         QList<json::object> filters;
-        for (const auto &request : jira->requestsTo(QStringLiteral("/gateway/api/graphql"))) {
-            const json::value body = json::parse(request.body.toStdString());
-            if (body.at("operationName") == json::value("jira_polaris_UpdateView"))
-                filters.append(json::object{{"filter", body.at("variables").at("update").at("filter")}});
-        }
+        for (const json::object &update : updatesSent())
+            filters.append(json::object{{"filter", update.at("filter")}});
         return filters;
     }
 
     QStringList shownKeys() const { return names(adapter->cards(), "key"); }
     QList<model::jpd_fields::FieldPtr> &filterList() const { return adapter->bloc()->filterFields; }
 
-    std::optional<JpdServices> services;
-    std::optional<JiraProductDiscoveryAdapter> adapter;
     std::optional<FilterBottomSheet> sheet;
 };
 

@@ -283,7 +283,7 @@ TEST_F(JiraProductDiscoveryAdapterTest, TheWideTableFollowsTheColumnsFieldKeys)
             const JPDFieldView view = table.fieldViewAt(row, column);
             const QString key = columns.at(column).toMap().value("key").toString();
             if (table.kindAt(row, column) == u"field")
-                EXPECT_EQ(view.fieldKey, key) << row << " " << column;
+                EXPECT_EQ(view.fieldRef.key(), key) << row << " " << column;
             else
                 EXPECT_TRUE(view.isEmpty());
         }
@@ -304,7 +304,7 @@ TEST_F(JiraProductDiscoveryAdapterTest, TheWideTableFollowsTheColumnsFieldKeys)
     }();
     ASSERT_GE(row, 0);
     EXPECT_EQ(table.kindAt(row, 0), QStringLiteral("empty"));
-    EXPECT_EQ(table.fieldViewAt(row, 1).fieldKey, columns.at(1).toMap().value("key").toString());
+    EXPECT_EQ(table.fieldViewAt(row, 1).fieldRef.key(), columns.at(1).toMap().value("key").toString());
     EXPECT_EQ(table.data(table.index(row, 1), JpdTableModel::KindRole), QStringLiteral("field"));
 }
 

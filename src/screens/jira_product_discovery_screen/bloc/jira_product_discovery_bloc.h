@@ -119,6 +119,8 @@ public:
 
     /// Emits the loaded state again, so the views redraw what changed in place.
     void redraw() { emitLoaded(); }
+    /// Builds the cards of the view's ideas anew, each with its fields in the view's order.
+    void rebuildCards() { configIssues(); }
 
     /// Whether the permission is granted; an absent permission is not.
     bool hasPermission(const QString &key) const;

@@ -1,10 +1,10 @@
 #include "screens/jira_product_discovery_screen/field_widget/jira_product_discovery_field_factory.h"
 
 #include "model/json_reader.h"
-#include "screens/jira_product_discovery_screen/styles/jpd_field_values_text_style.h"
 
 #include <boost/json.hpp>
 
+#include <QFile>
 
 #include <atomic>
 
@@ -74,10 +74,8 @@ QUrl plainValueSource()
 
 QUrl sourceOf(const QString &viewName)
 {
-    // The kinds' own views read their field through the field context, which the screen's host
-    // does not hand them yet: until it does, every field is drawn as its plain value.
-    Q_UNUSED(viewName);
-    return plainValueSource();
+    const QString file = viewName + QStringLiteral(".qml");
+    return QFile::exists(QLatin1Char(':') + typesFolder + file) ? resourceUrl(file) : plainValueSource();
 }
 
 QString plainText(const boost::json::value &value)
@@ -106,40 +104,15 @@ QString plainText(const boost::json::value &value)
     return QString();
 }
 
-QVariant toVariant(const boost::json::value &value)
+Caption captionOf(const JpdViewScreen &screen, bool isDetails)
 {
-    switch (value.kind()) {
-    case boost::json::kind::string: return model::JsonReader::toQString(value.get_string());
-    case boost::json::kind::int64: return QVariant::fromValue(value.get_int64());
-    case boost::json::kind::uint64: return QVariant::fromValue(value.get_uint64());
-    case boost::json::kind::double_: return value.get_double();
-    case boost::json::kind::bool_: return value.get_bool();
-    case boost::json::kind::array: {
-        QVariantList list;
-        for (const boost::json::value &entry : value.get_array())
-            list.append(toVariant(entry));
-        return list;
-    }
-    case boost::json::kind::object: {
-        QVariantMap map;
-        for (const auto &entry : value.get_object())
-            map.insert(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())), toVariant(entry.value()));
-        return map;
-    }
-    case boost::json::kind::null: break;
-    }
-    return QVariant();
-}
-
-Caption captionOf(const JPDViewContext &context, bool isDetails)
-{
-    const bool tablet = context.isTablet();
-    return Caption{!tablet || isDetails, tablet ? 0.15 : 0.25, tablet ? 600 : 400};
+    const bool tablet = screen.tablet();
+    return Caption{!tablet || isDetails, screen.width * (tablet ? 0.15 : 0.25), tablet ? 600 : 400};
 }
 
 } // namespace jpd_field_views
 
-JPDFieldView JPDFieldWidget::build(const JPDViewContext &context) const
+JPDFieldView JPDFieldWidget::build() const
 {
     JPDFieldView view;
     const bool details = isDetails.value_or(false);
@@ -152,17 +125,27 @@ JPDFieldView JPDFieldWidget::build(const JPDViewContext &context) const
     view.source = jpd_field_views::sourceOf(view.viewName);
     view.ideaKey = ideaKey;
     view.isDetails = details;
-    view.fieldKey = field ? field->key.value_or(QString()) : QString();
-    view.fieldName = field ? field->name.value_or(QString()) : QString();
-    view.editable = field && field->editable;
-    const jpd_field_views::Caption caption = jpd_field_views::captionOf(context, details);
-    view.showCaption = caption.shown;
-    view.captionWidthFactor = caption.widthFactor;
-    view.captionWeight = caption.weight;
-    view.width = JPDTheme::getJpdFieldsWidth(context.shortestSide, context.hasLanes).value_or(-1);
-    view.value = jpd_field_views::toVariant(value);
-    view.valueText = jpd_field_views::plainText(value);
+    view.fieldRef = JpdFieldRef{field};
+    view.rawValue = JpdValue{value};
     if (kind == Kind::boolean || kind == Kind::interval)
         view.identity = jpd_field_views::freshIdentity();
+    // As the kinds' views are handed their inputs; the plain value view takes no idea key.
+    const bool plain = view.source == jpd_field_views::plainValueSource();
+    view.takesIdeaKey = !plain && kind != Kind::date && kind != Kind::linkedIssues && kind != Kind::documents
+                        && kind != Kind::issuetype;
+    view.takesIsDetails = kind != Kind::summary;
+    view.takesField = kind != Kind::issuetype;
     return view;
+}
+
+QVariantMap JPDFieldView::inputs() const
+{
+    QVariantMap properties{{QStringLiteral("value"), QVariant::fromValue(rawValue)}};
+    if (takesIdeaKey)
+        properties.insert(QStringLiteral("ideaKey"), ideaKey);
+    if (takesIsDetails)
+        properties.insert(QStringLiteral("isDetails"), isDetails);
+    if (takesField)
+        properties.insert(QStringLiteral("field"), QVariant::fromValue(fieldRef));
+    return properties;
 }

@@ -30,6 +30,16 @@ Page {
         shortestSide: Math.min(screen.Window.width, screen.Window.height)
     }
 
+    // What the ideas' field views reach: one for the screen.
+    JpdFieldContext {
+        id: fieldContext
+
+        adapter: discovery
+        screenWidth: screen.Window.width
+        screenHeight: screen.Window.height
+        openedIdeaKey: discovery.openedIdeaKey
+    }
+
     header: ToolBar {
         background: Rectangle {
             color: Theme.colors.Background
@@ -85,21 +95,48 @@ Page {
         visible: discovery.kind === "Loaded" || discovery.kind === "Empty"
         spacing: 0
 
-        RowLayout {
+        TextField {
+            objectName: "jpdSearch"
             Layout.fillWidth: true
             Layout.margins: 12
-            TextField {
-                objectName: "jpdSearch"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Search")
-                placeholderTextColor: Theme.colors.GrayText
-                onTextEdited: discovery.search(text)
-            }
-            JPDFilterChip {
-                objectName: "jpdFilterChip"
-                label: qsTr("Filter")
-                arrow: true
-                onClicked: filterSheet.open()
+            Layout.bottomMargin: 0
+            placeholderText: qsTr("Search")
+            placeholderTextColor: Theme.colors.GrayText
+            onTextEdited: discovery.search(text)
+        }
+        // The view's chips; the row scrolls sideways when they do not fit.
+        Flickable {
+            objectName: "jpdChips"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 52
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            contentWidth: chips.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row {
+                id: chips
+
+                spacing: 8
+                anchors.verticalCenter: parent.verticalCenter
+
+                Repeater {
+                    model: discovery.chips
+
+                    JPDFilterChip {
+                        required property var modelData
+
+                        objectName: "jpdChip_" + modelData.sheet
+                        label: modelData.label
+                        count: modelData.count
+                        active: modelData.isActive
+                        arrow: modelData.showArrow
+                        primary: modelData.isPrimary
+                        onClicked: screen.openSheet(modelData.sheet)
+                    }
+                }
             }
         }
 
@@ -114,12 +151,15 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: discovery.kind === "Loaded"
-            onLayoutChanged: ideas.setSource(ideas.layout, {
-                "discovery": discovery
-            })
-            Component.onCompleted: ideas.setSource(ideas.layout, {
-                "discovery": discovery
-            })
+            onLayoutChanged: ideas.show()
+            Component.onCompleted: ideas.show()
+
+            function show(): void {
+                ideas.setSource(ideas.layout, {
+                    "discovery": discovery,
+                    "fieldContext": fieldContext
+                });
+            }
         }
 
         EmptyView {
@@ -134,6 +174,31 @@ Page {
         id: filterSheet
 
         discovery: discovery
+    }
+    JpdSortSheet {
+        id: sortSheet
+
+        discovery: discovery
+    }
+    JpdGroupBySheet {
+        id: groupBySheet
+
+        discovery: discovery
+    }
+    JpdFieldsSheet {
+        id: fieldsSheet
+
+        discovery: discovery
+    }
+
+    function openSheet(sheet: string): void {
+        const sheets = {
+            "filter": filterSheet,
+            "sort": sortSheet,
+            "groupBy": groupBySheet,
+            "fields": fieldsSheet
+        };
+        sheets[sheet]?.open();
     }
 
     JiraProductDiscoveryViewPicker {

@@ -10,6 +10,7 @@ Item {
     id: phone
 
     required property JiraProductDiscoveryAdapter discovery
+    required property JpdFieldContext fieldContext
 
     ListView {
         id: list
@@ -54,6 +55,7 @@ Item {
                 anchors.right: parent.right
                 visible: !row.isLane
                 row: row.isLane ? ({}) : row.modelData
+                fieldContext: phone.fieldContext
                 discovery: phone.discovery
             }
         }

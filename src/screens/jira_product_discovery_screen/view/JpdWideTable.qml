@@ -11,6 +11,7 @@ Item {
     id: wide
 
     required property JiraProductDiscoveryAdapter discovery
+    required property JpdFieldContext fieldContext
 
     function columnWidth(column: int): real {
         return column === 0 ? 304 : 150;
@@ -93,6 +94,12 @@ Item {
             color: cell.kind === "lane" ? JPDTheme.jpdGroupByContainerColor : "transparent"
             border.color: Theme.colors.TableBorder
 
+            // Under the field: a tap that the field does not take opens the idea.
+            MouseArea {
+                anchors.fill: parent
+                enabled: cell.kind === "field"
+                onClicked: wide.discovery.openIdea(cell.fieldView.ideaKey)
+            }
             GroupByContainer {
                 anchors.fill: parent
                 visible: cell.kind === "heading"
@@ -105,11 +112,7 @@ Item {
                 anchors.leftMargin: 4
                 visible: cell.kind === "field"
                 fieldView: cell.fieldView
-                discovery: wide.discovery
-            }
-            TapHandler {
-                enabled: cell.kind === "field"
-                onTapped: wide.discovery.openIdea(cell.fieldView.ideaKey)
+                context: wide.fieldContext
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
 #include "screens/jira_product_discovery_screen/bloc/utilities_bloc/card_values.h"
 #include "screens/jira_product_discovery_screen/bloc/utilities_bloc/jpd_utilities.h"
+#include "screens/jira_product_discovery_screen/bloc/utilities_bloc/sheet_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +32,6 @@ bool filterable(const JiraProductDiscoveryField &field)
 bool holds(const QList<model::jpd_fields::FieldPtr> &list, const JiraProductDiscoveryField &field)
 {
     return std::any_of(list.begin(), list.end(), [&](const auto &entry) { return *entry == field; });
-}
-
-void sortByName(QList<model::jpd_fields::FieldPtr> &fields)
-{
-    std::stable_sort(fields.begin(), fields.end(), [](const auto &a, const auto &b) {
-        return QString::compare(a->name.value_or(QString()), b->name.value_or(QString()), Qt::CaseSensitive) < 0;
-    });
 }
 
 QList<model::jpd_fields::ValueDecoration> decorationsOf(const JiraProductDiscoveryField &field)
@@ -95,7 +89,7 @@ void FilterBottomSheet::computeCandidates()
     for (const FieldPtr &field : m_discovery->bloc()->projectFields)
         if (field && filterable(*field) && !holds(filterList(), *field))
             m_candidates.append(field);
-    sortByName(m_candidates);
+    jpd_sheets::sortByName(m_candidates);
 }
 
 void FilterBottomSheet::refreshShown()

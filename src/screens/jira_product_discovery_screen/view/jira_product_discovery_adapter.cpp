@@ -5,6 +5,7 @@
 #include "screens/jira_product_discovery_screen/bloc/group_by_bloc/group_by_functionality.h"
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
 #include "screens/jira_product_discovery_screen/jpd_services.h"
+#include "screens/jira_product_discovery_screen/bloc/utilities_bloc/jpd_chips.h"
 #include "screens/jira_product_discovery_screen/bloc/utilities_bloc/jpd_utilities.h"
 
 #include <QQmlEngine>
@@ -102,6 +103,11 @@ QVariantList JiraProductDiscoveryAdapter::cards() const
 {
     const auto *shown = m_bloc ? std::get_if<JiraProductDiscoveryLoadedState>(&m_bloc->state()) : nullptr;
     return shown ? cardRows(shown->cards) : QVariantList();
+}
+
+Navigator *JiraProductDiscoveryAdapter::navigator() const
+{
+    return m_services ? m_services->navigator : nullptr;
 }
 
 QString JiraProductDiscoveryAdapter::translate(const QString &key, const QString &fallback) const
@@ -207,6 +213,23 @@ QString JiraProductDiscoveryAdapter::emptyText() const
                      QStringLiteral("Some ideas might not be visible due to filters"));
 }
 
+QVariantList JiraProductDiscoveryAdapter::chips() const
+{
+    QVariantList rows;
+    if (!m_bloc)
+        return rows;
+    // The create-idea and card settings sheets are not part of this screen yet.
+    static const QStringList opened{QStringLiteral("filter"), QStringLiteral("sort"), QStringLiteral("fields"),
+                                    QStringLiteral("groupBy")};
+    const bool loading = std::holds_alternative<JiraProductDiscoveryInitial>(m_bloc->state());
+    for (const JPDUtilities::JpdChipRecord &chip :
+         JPDUtilities::getChips(*m_bloc, [this](const QString &key, const QString &fallback) { return translate(key, fallback); },
+                                loading))
+        if (opened.contains(chip.sheet))
+            rows.append(chip.toVariant());
+    return rows;
+}
+
 QString JiraProductDiscoveryAdapter::openedIdeaKey() const
 {
     return m_bloc ? m_bloc->openedIdeaKey.value_or(QString()) : QString();
@@ -223,11 +246,6 @@ QVariantList JiraProductDiscoveryAdapter::columns() const
                                        {QStringLiteral("name"), field->name.value_or(QString())},
                                        {QStringLiteral("icon"), JPDUtilities::getIconOfField(*field)}});
     return columns;
-}
-
-JPDViewContext JiraProductDiscoveryAdapter::viewContext() const
-{
-    return JPDViewContext{m_shortestSide, !m_lanes.isEmpty()};
 }
 
 QVariantMap JiraProductDiscoveryAdapter::laneHeading(int lane) const
@@ -250,14 +268,13 @@ QVariantMap JiraProductDiscoveryAdapter::laneHeading(int lane) const
 
 QVariantMap JiraProductDiscoveryAdapter::cardRow(const JiraProductDiscoveryCard &card, int lane) const
 {
-    const JPDViewContext context = viewContext();
     const QList<JPDFieldWidget> shown = jpd_screen_rows::shownFields(card);
     const int pinned = jpd_screen_rows::pinnedCount(m_bloc->cardConfiguration, shown.size());
     const bool expanded = m_expandedCards.contains(card.key);
     // The pinned fields always, the others while the card is expanded.
     QVariantList fields;
     for (qsizetype n = 0; n < (expanded ? shown.size() : pinned); ++n)
-        fields.append(QVariant::fromValue(shown[n].build(context)));
+        fields.append(QVariant::fromValue(shown[n].build()));
     const std::optional<QColor> stripe = jpd_screen_rows::stripeColor(*m_bloc, card.key);
     return {{QStringLiteral("kind"), QStringLiteral("card")},
             {QStringLiteral("key"), card.key},
@@ -298,7 +315,7 @@ void JiraProductDiscoveryAdapter::rebuild()
     for (const QVariant &column : columns())
         keys << column.toMap().value(QStringLiteral("key")).toString();
     m_table.reset(jpd_screen_rows::tableRows(m_lanes, m_cards.size(), m_laneExpanded, showEmpty, keys.size()), m_lanes,
-                  m_cards, keys, viewContext(), [this](int lane) { return laneHeading(lane); });
+                  m_cards, keys, [this](int lane) { return laneHeading(lane); });
     Q_EMIT rowsChanged();
     Q_EMIT counterChanged();
 }

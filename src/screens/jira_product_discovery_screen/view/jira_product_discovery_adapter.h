@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 class JiraProductDiscoveryBloc;
+class Navigator;
 struct JpdServices;
 
 /// One product-discovery screen over a component of its own, made with the screen and closed
@@ -43,6 +44,9 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(int itemCount READ itemCount NOTIFY rowsChanged)
     Q_PROPERTY(QString counterText READ counterText NOTIFY counterChanged)
     Q_PROPERTY(QString openedIdeaKey READ openedIdeaKey NOTIFY changed)
+    /// The chips above the ideas: { label, count, isActive, showArrow, isPrimary, icon, sheet }, those
+    /// whose sheet this screen opens.
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
     /// The empty view's two lines.
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
 public:
@@ -56,6 +60,8 @@ public:
     void start();
 
     JiraProductDiscoveryBloc *bloc() const { return m_bloc.get(); }
+    /// Where the screen's field views open pages; none in tests that give none.
+    Navigator *navigator() const;
     QString heading() const;
     QVariantList cards() const;
     QVariantList views() const;
@@ -68,6 +74,7 @@ public:
     QString counterText() const;
     QString openedIdeaKey() const;
     QString emptyText() const;
+    QVariantList chips() const;
 
     Q_INVOKABLE void retry();
     /// Shows the view unless it is not available.
@@ -96,7 +103,6 @@ private:
     void rebuild();
     QVariantMap laneHeading(int lane) const;
     QVariantMap cardRow(const JiraProductDiscoveryCard &card, int lane) const;
-    JPDViewContext viewContext() const;
 
     JpdServices *m_services = nullptr;
     double m_projectId = -1;

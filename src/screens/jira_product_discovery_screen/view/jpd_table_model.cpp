@@ -10,14 +10,13 @@ JpdTableModel::JpdTableModel(QObject *parent)
 }
 
 void JpdTableModel::reset(QList<TableRow> rows, QList<GroupByContainer> lanes, QList<JiraProductDiscoveryCard> cards,
-                          QStringList columnKeys, JPDViewContext context, LaneHeading heading)
+                          QStringList columnKeys, LaneHeading heading)
 {
     beginResetModel();
     m_rows = std::move(rows);
     m_lanes = std::move(lanes);
     m_cards = std::move(cards);
     m_columnKeys = std::move(columnKeys);
-    m_context = context;
     m_heading = std::move(heading);
     endResetModel();
 }
@@ -56,7 +55,7 @@ JPDFieldView JpdTableModel::fieldViewAt(int row, int column) const
     if (!card || column < 0 || column >= m_columnKeys.size())
         return {};
     const JPDFieldWidget *widget = card_values::widgetFor(*card, m_columnKeys[column]);
-    return widget ? widget->build(m_context) : JPDFieldView{};
+    return widget ? widget->build() : JPDFieldView{};
 }
 
 QVariant JpdTableModel::data(const QModelIndex &index, int role) const

@@ -21,7 +21,7 @@ public:
     explicit JpdTableModel(QObject *parent = nullptr);
 
     void reset(QList<jpd_screen_rows::TableRow> rows, QList<GroupByContainer> lanes, QList<JiraProductDiscoveryCard> cards,
-               QStringList columnKeys, JPDViewContext context, LaneHeading heading);
+               QStringList columnKeys, LaneHeading heading);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -41,6 +41,5 @@ private:
     QList<GroupByContainer> m_lanes;
     QList<JiraProductDiscoveryCard> m_cards;
     QStringList m_columnKeys;
-    JPDViewContext m_context;
     LaneHeading m_heading;
 };

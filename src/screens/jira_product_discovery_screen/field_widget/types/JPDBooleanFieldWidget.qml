@@ -50,6 +50,8 @@ JpdFieldRow {
                 svg: "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path fill='none' stroke='white' stroke-width='3' d='M4 12l5 5L20 6'/></svg>"
             }
             TapHandler {
+                // Its own tap: the card or cell under it does not open the idea.
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: view.context.toggle(view.ideaKey, view.field, view.value)
             }
         }

@@ -9,6 +9,7 @@ JpdFieldRow {
     required property string ideaKey
     required property jpdValue value
 
+    captionTappable: true
     onCaptionTapped: view.context.openComments(view.ideaKey)
 
     JpdCountValue {
@@ -17,6 +18,8 @@ JpdFieldRow {
         text: view.context.wholeNumber(view.value)
 
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.openComments(view.ideaKey)
         }
     }

@@ -30,7 +30,6 @@ JpdFieldRow {
         visible: view.look.present
         width: view.barWidth
         height: 10
-        layoutDirection: view.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
             model: view.look.parts ?? []

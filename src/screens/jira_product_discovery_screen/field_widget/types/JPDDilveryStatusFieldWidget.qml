@@ -32,7 +32,6 @@ JpdFieldRow {
         anchors.verticalCenter: parent.verticalCenter
         visible: view.look.present && view.look.single === undefined
         spacing: 4
-        layoutDirection: view.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
             model: view.look.present ? view.look.bubbles : []

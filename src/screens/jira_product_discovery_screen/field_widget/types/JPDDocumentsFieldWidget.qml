@@ -36,7 +36,6 @@ JpdFieldRow {
             anchors.verticalCenter: parent.verticalCenter
             visible: view.preview.state === "ready"
             spacing: 10
-            layoutDirection: view.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
             NetworkImage {
                 id: favicon
@@ -65,6 +64,8 @@ JpdFieldRow {
             }
         }
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.openPage(view.value)
         }
     }

@@ -16,6 +16,8 @@ JpdFieldRow {
         text: view.context.wholeNumber(view.value)
 
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.openDetails(view.ideaKey, true)
         }
     }

@@ -12,12 +12,12 @@ JpdFieldRow {
     required property jpdValue value
     readonly property var look: context.rating(value, field)
 
+    captionTappable: true
     onCaptionTapped: view.context.edit(view.ideaKey, view.field, view.value)
 
     Row {
         objectName: "jpdRating"
         height: parent.height
-        layoutDirection: view.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
             model: 5
@@ -44,6 +44,8 @@ JpdFieldRow {
             }
         }
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.edit(view.ideaKey, view.field, view.value)
         }
     }

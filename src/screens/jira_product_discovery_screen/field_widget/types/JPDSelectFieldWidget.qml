@@ -23,6 +23,8 @@ JpdFieldRow {
         maxWidth: view.look.maxWidth ?? 0
 
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.edit(view.ideaKey, view.field, view.value)
         }
     }

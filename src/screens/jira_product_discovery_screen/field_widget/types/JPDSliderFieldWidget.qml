@@ -19,6 +19,8 @@ JpdFieldRow {
             text: view.context.wholeNumber(view.value)
         }
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.edit(view.ideaKey, view.field, view.value)
         }
     }

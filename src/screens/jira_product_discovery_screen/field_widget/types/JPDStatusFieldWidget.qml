@@ -13,6 +13,7 @@ JpdFieldRow {
     readonly property var look: context.status(value)
 
     drawn: isDetails || (field.isSelected && !value.isNull)
+    captionTappable: true
     onCaptionTapped: view.context.editStatus(view.ideaKey)
 
     JpdChip {
@@ -25,6 +26,8 @@ JpdFieldRow {
         maxWidth: view.look.maxWidth ?? 0
 
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.editStatus(view.ideaKey)
         }
     }

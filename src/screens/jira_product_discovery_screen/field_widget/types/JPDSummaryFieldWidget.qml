@@ -23,7 +23,6 @@ Item {
         id: line
 
         spacing: 4
-        layoutDirection: view.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         Text {
             id: summaryText
@@ -40,7 +39,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 14
             color: Theme.colors.PrimaryText
-            horizontalAlignment: view.context.rtl ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: Text.AlignLeft
         }
         ToolButton {
             objectName: "jpdSummaryExpand"
@@ -59,6 +58,8 @@ Item {
         }
     }
     TapHandler {
+        // Its own tap: the card or cell under it does not open the idea.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: view.context.edit(view.ideaKey, view.field, view.value)
         onLongPressed: view.context.cardOptions(view.ideaKey)
     }

@@ -17,10 +17,12 @@ JpdFieldRow {
         JpdValueText {
             anchors.fill: parent
             anchors.margins: 8
-            horizontalAlignment: view.context.rtl ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: Text.AlignLeft
             text: view.context.text(view.value)
         }
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.edit(view.ideaKey, view.field, view.value)
         }
     }

@@ -13,6 +13,7 @@ JpdFieldRow {
     required property jpdValue value
     readonly property var look: context.user(value)
 
+    captionTappable: true
     onCaptionTapped: view.context.edit(view.ideaKey, view.field, view.value)
 
     Row {
@@ -20,7 +21,6 @@ JpdFieldRow {
         anchors.verticalCenter: parent.verticalCenter
         visible: !view.look.present || view.look.known
         spacing: 10
-        layoutDirection: view.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         Item {
             width: 20
@@ -52,6 +52,8 @@ JpdFieldRow {
             text: view.look.present ? view.look.name : view.context.translate("Unassigned", "Unassigned")
         }
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.edit(view.ideaKey, view.field, view.value)
         }
     }

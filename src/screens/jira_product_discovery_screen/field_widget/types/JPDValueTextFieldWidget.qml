@@ -1,27 +1,20 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Trelliq.JiraProductDiscovery
 
-// A field whose own view is not in this build: its caption and its value as plain text.
-RowLayout {
+// A field whose kind has no view of its own: its caption and its value as plain text.
+JpdFieldRow {
     id: view
 
-    property jpdFieldView fieldView
-    property JiraProductDiscoveryAdapter discovery
+    required property jpdValue value
 
-    objectName: "fieldValue_" + view.fieldView.fieldKey
-    spacing: 4
-    implicitHeight: 35
-
-    JPDFieldLabel {
-        fieldView: view.fieldView
-    }
     Label {
-        Layout.fillWidth: true
-        Layout.maximumWidth: view.fieldView.width < 0 ? Infinity : view.fieldView.width
+        objectName: "jpdPlainValue"
+        width: parent.width
+        height: parent.height
+        verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        text: view.fieldView.valueText
+        text: view.context.plainText(view.value)
         elide: Text.ElideRight
         // Cut with an ellipsis where the room ends.
         readonly property bool mayElide: true

@@ -18,7 +18,6 @@ Column {
             required property var modelData
 
             spacing: 5
-            layoutDirection: decisionsView.context && decisionsView.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
             SvgImage {
                 // Which side the mark stands on is part of the scene.

@@ -15,5 +15,6 @@ Text {
     font.pixelSize: block.size ?? 14
     font.weight: Font.Bold
     color: Theme.colors.PrimaryText
-    horizontalAlignment: context && context.rtl ? Text.AlignRight : Text.AlignLeft
+    // The window's mirroring turns it to the right in a right-to-left layout.
+    horizontalAlignment: Text.AlignLeft
 }

@@ -10,7 +10,6 @@ Item {
 
     property var block: ({})
     property JpdFieldContext context
-    readonly property bool rtl: context ? context.rtl : false
     readonly property var issue: card.issue
 
     implicitHeight: card.state === "loading" ? 100 : card.state === "ready" ? cardRow.implicitHeight : 0
@@ -30,12 +29,11 @@ Item {
         id: cardRow
 
         objectName: "jpdInlineCard"
-        x: cardView.rtl ? parent.width - width : 0
+        anchors.left: parent.left
         visible: card.state === "ready"
         leftPadding: 5
         rightPadding: 5
         spacing: 5
-        layoutDirection: cardView.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         NetworkImage {
             anchors.verticalCenter: parent.verticalCenter

@@ -11,7 +11,6 @@ Row {
     readonly property var columns: block.columns ?? []
     readonly property real total: columns.reduce((sum, column) => sum + column.share, 0)
 
-    layoutDirection: context && context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
     Repeater {
         model: layoutView.columns

@@ -20,7 +20,6 @@ Column {
             required property int index
 
             spacing: 6
-            layoutDirection: listView.context && listView.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
             Rectangle {
                 objectName: "jpdBullet"

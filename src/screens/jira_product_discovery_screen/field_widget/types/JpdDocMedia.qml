@@ -16,7 +16,7 @@ Item {
         readonly property bool sceneGeometry: true
 
         objectName: "jpdMedia"
-        x: mediaView.context && mediaView.context.rtl ? parent.width - width : 0
+        anchors.left: parent.left
         width: mediaView.block.width ?? 200
         height: mediaView.block.height ?? 200
         url: mediaView.block.url ?? ""

@@ -12,5 +12,5 @@ JpdValueStyleText {
     text: block.text ?? ""
     font.family: block.type === "emoji" ? Qt.application.font.family : JPDTheme.jpdFieldsValuesStyle.font.family
     color: block.type === "emoji" ? Theme.colors.PrimaryText : JPDTheme.jpdFieldsValuesStyle.color
-    horizontalAlignment: context && context.rtl ? Text.AlignRight : Text.AlignLeft
+    horizontalAlignment: Text.AlignLeft
 }

@@ -18,8 +18,6 @@ Column {
 
             required property var modelData
 
-            layoutDirection: tasksView.context && tasksView.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
-
             CheckBox {
                 objectName: "jpdTaskBox"
                 anchors.verticalCenter: parent.verticalCenter

@@ -11,10 +11,11 @@ JpdValueStyleText {
     text: block.html ?? ""
     topPadding: 4
     bottomPadding: 4
+    // Start and end as the window's mirroring turns them.
     horizontalAlignment: {
         const align = block.align ?? "start";
         if (align === "center")
             return Text.AlignHCenter;
-        return (align === "end") !== (context ? context.rtl : false) ? Text.AlignRight : Text.AlignLeft;
+        return align === "end" ? Text.AlignRight : Text.AlignLeft;
     }
 }

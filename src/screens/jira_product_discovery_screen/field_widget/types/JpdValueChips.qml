@@ -17,7 +17,6 @@ JpdFieldRow {
         objectName: "jpdValueChips"
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
-        layoutDirection: view.context.rtl ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
             model: view.chips
@@ -32,6 +31,8 @@ JpdFieldRow {
                 maxWidth: view.context.tablet ? view.context.screenWidth * (view.context.grouped ? 0.2 : 1) : 10000
 
                 TapHandler {
+                    // Its own tap: the card or cell under it does not open the idea.
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: view.context.edit(view.ideaKey, view.field, view.value)
                 }
             }
@@ -44,6 +45,8 @@ JpdFieldRow {
         height: 35
 
         TapHandler {
+            // Its own tap: the card or cell under it does not open the idea.
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: view.context.edit(view.ideaKey, view.field, view.value)
         }
     }

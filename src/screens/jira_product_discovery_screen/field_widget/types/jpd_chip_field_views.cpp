@@ -1,6 +1,7 @@
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_chip_field_views.h"
 
-#include "screens/jira_product_discovery_screen/field_widget/types/jpd_stand_ins.h"
+#include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
+#include "screens/jira_product_discovery_screen/constants/jpd_constants.h"
 
 #include "model/json_reader.h"
 
@@ -21,15 +22,9 @@ struct Decorated
     model::jpd_fields::ValueDecoration decoration;
 };
 
-QList<model::jpd_fields::ValueDecoration> decorationList(const model::jpd_fields::JiraProductDiscoveryField &field)
-{
-    return field.configuration ? field.configuration->valueDecorations.value_or(QList<model::jpd_fields::ValueDecoration>())
-                               : QList<model::jpd_fields::ValueDecoration>();
-}
-
 model::jpd_fields::ValueDecoration decorationMatching(const model::jpd_fields::JiraProductDiscoveryField &field, const QString &text)
 {
-    for (const model::jpd_fields::ValueDecoration &decoration : decorationList(field))
+    for (const model::jpd_fields::ValueDecoration &decoration : decorationsOf(field))
         if (decoration.matchingValue() == text)
             return decoration;
     return {};
@@ -60,9 +55,9 @@ QList<Decorated> decoratedValues(ChipField kind, const boost::json::value &value
     return values;
 }
 
-std::optional<jpd_stand_ins::EpicShade> shadeOf(const model::jpd_fields::ValueDecoration &decoration)
+std::optional<JPDConstants::PaletteColor> shadeOf(const model::jpd_fields::ValueDecoration &decoration)
 {
-    return jpd_stand_ins::epicShadeOf(decoration.backgroundColor.value_or(QString()));
+    return JPDConstants::resolve(decoration.backgroundColor.value_or(QString()));
 }
 
 QString summaryText(qint64 count)

@@ -1,10 +1,16 @@
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_field_context.h"
 
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
+#include "screens/jira_product_discovery_screen/field_widget/jira_product_discovery_field_factory.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_chip_field_views.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_interval_field.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
+#include "screens/jira_product_discovery_screen/styles/jpd_field_values_text_style.h"
 #include "screens/jira_product_discovery_screen/view/jira_product_discovery_adapter.h"
+#include "screens/comments_screen/comments_screens.h"
+
+#include "app_util/common_functions.h"
+#include "core/navigation/navigator.h"
 
 #include "app_util/status_colors.h"
 #include "theme_manager/color_key.h"
@@ -19,6 +25,31 @@ JpdFieldContext::JpdFieldContext(QObject *parent)
     : QObject(parent)
 {
     connect(&m_previews, &JpdLinkPreviews::changed, this, &JpdFieldContext::bump);
+    connect(this, &JpdFieldContext::detailsRequested, this, &JpdFieldContext::showDetails);
+    connect(this, &JpdFieldContext::commentsRequested, this, &JpdFieldContext::showComments);
+    connect(this, &JpdFieldContext::pageRequested, this, &JpdFieldContext::showPage);
+}
+
+void JpdFieldContext::showDetails(const QString &ideaKey, bool insights)
+{
+    if (JiraProductDiscoveryBloc *component = bloc())
+        component->add(jpd::OpenIssueDetails{ideaKey, insights});
+}
+
+void JpdFieldContext::showComments(const QString &ideaKey)
+{
+    if (Navigator *navigator = m_adapter ? m_adapter->navigator() : nullptr)
+        navigator->push(commentsListScreen, {{QStringLiteral("issueKey"), ideaKey},
+                                             {QStringLiteral("projectTypeKey"), QStringLiteral("product_discovery")}});
+}
+
+void JpdFieldContext::showPage(const QString &url)
+{
+    // The page is someone else's: it gets no credentials.
+    if (Navigator *navigator = m_adapter ? m_adapter->navigator() : nullptr)
+        navigator->push(CommonFunctions::webViewScreen, {{QStringLiteral("url"), url},
+                                                         {QStringLiteral("title"), url},
+                                                         {QStringLiteral("withAuthHeader"), false}});
 }
 
 void JpdFieldContext::setAdapter(JiraProductDiscoveryAdapter *adapter)
@@ -56,14 +87,6 @@ void JpdFieldContext::setOpenedIdeaKey(const QString &key)
     bump();
 }
 
-void JpdFieldContext::setRtl(bool rtl)
-{
-    if (m_rtl == rtl)
-        return;
-    m_rtl = rtl;
-    bump();
-}
-
 void JpdFieldContext::bump()
 {
     ++m_revision;
@@ -87,6 +110,23 @@ JpdViewScreen JpdFieldContext::screen() const
     screen.shortestSide = std::min(m_screen.width, m_height);
     screen.grouped = grouped();
     return screen;
+}
+
+double JpdFieldContext::fieldsWidth() const
+{
+    return JPDTheme::getJpdFieldsWidth(screen().shortestSide, grouped()).value_or(-1);
+}
+
+QVariantMap JpdFieldContext::caption(bool isDetails) const
+{
+    const Caption look = captionOf(screen(), isDetails);
+    return {{QStringLiteral("shown"), look.shown}, {QStringLiteral("width"), look.width},
+            {QStringLiteral("weight"), look.weight}};
+}
+
+QString JpdFieldContext::plainText(const JpdValue &value) const
+{
+    return jpd_field_views::plainText(value.json);
 }
 
 QString JpdFieldContext::text(const JpdValue &value) const

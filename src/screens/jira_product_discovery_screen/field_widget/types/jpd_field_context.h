@@ -12,9 +12,10 @@ class JiraProductDiscoveryAdapter;
 class JiraProductDiscoveryBloc;
 
 /// What a field view of a discovery screen reaches: the screen's component (through its
-/// adapter), the screen's size and direction, and the idea whose details were opened last.
-/// The views' rules are its invokables; their taps come out as its requests, which the screen
-/// turns into the component's events, and yes/no toggles save through the component.
+/// adapter), the screen's size and the idea whose details were opened last. The views' rules
+/// are its invokables; their taps come out as its requests, which it carries out: the details
+/// open through the component, comments and pages on the navigator, yes/no toggles save
+/// through the component. Right to left, the app's mirrored layout turns the views around.
 class JpdFieldContext : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,6 @@ class JpdFieldContext : public QObject
     Q_PROPERTY(double screenWidth READ screenWidth WRITE setScreenWidth NOTIFY changed)
     Q_PROPERTY(double screenHeight READ screenHeight WRITE setScreenHeight NOTIFY changed)
     Q_PROPERTY(QString openedIdeaKey READ openedIdeaKey WRITE setOpenedIdeaKey NOTIFY changed)
-    Q_PROPERTY(bool rtl READ rtl WRITE setRtl NOTIFY changed)
     /// The shortest side is above 600.
     Q_PROPERTY(bool tablet READ tablet NOTIFY changed)
     /// The shown view has lanes.
@@ -43,18 +43,20 @@ public:
     void setScreenHeight(double height);
     QString openedIdeaKey() const { return m_openedIdeaKey; }
     void setOpenedIdeaKey(const QString &key);
-    bool rtl() const { return m_rtl; }
-    void setRtl(bool rtl);
     bool tablet() const { return screen().tablet(); }
     bool grouped() const;
-    double fieldsWidth() const { return tablet() && grouped() ? 150 : -1; }
+    double fieldsWidth() const;
     int revision() const { return m_revision; }
     JpdViewScreen screen() const;
     JiraProductDiscoveryBloc *bloc() const;
 
     /// Whether a card field of this definition is drawn: in the details always, else when the view has it.
     Q_INVOKABLE bool shown(const JpdFieldRef &field, bool isDetails) const { return isDetails || field.isSelected(); }
+    /// A field's caption: { shown, width, weight }; none on a tablet's card.
+    Q_INVOKABLE QVariantMap caption(bool isDetails) const;
     Q_INVOKABLE QString text(const JpdValue &value) const;
+    /// Any value as one plain text, for the kinds drawn as their plain value.
+    Q_INVOKABLE QString plainText(const JpdValue &value) const;
     Q_INVOKABLE QString wholeNumber(const JpdValue &value) const;
     Q_INVOKABLE QString dateTime(const JpdValue &value) const;
     Q_INVOKABLE QString issueTypeIcon(const JpdValue &value) const;
@@ -108,6 +110,9 @@ Q_SIGNALS:
 
 private:
     void bump();
+    void showDetails(const QString &ideaKey, bool insights);
+    void showComments(const QString &ideaKey);
+    void showPage(const QString &url);
     QVariantList chips(int kind, const JpdValue &value, const JpdFieldRef &field, double givenWidth) const;
 
     QPointer<JiraProductDiscoveryAdapter> m_adapter;
@@ -115,7 +120,6 @@ private:
     JpdViewScreen m_screen;
     double m_height = 0;
     QString m_openedIdeaKey;
-    bool m_rtl = false;
     int m_revision = 0;
     JpdLinkPreviews m_previews;
 };

@@ -1,6 +1,6 @@
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_simple_field_views.h"
 
-#include "screens/jira_product_discovery_screen/field_widget/types/jpd_stand_ins.h"
+#include "screens/jira_product_discovery_screen/constants/jpd_constants.h"
 
 #include "model/json_reader.h"
 
@@ -16,17 +16,6 @@
 namespace jpd_field_views {
 
 namespace {
-
-std::optional<double> numberOf(const boost::json::value &value)
-{
-    if (value.is_int64())
-        return double(value.as_int64());
-    if (value.is_uint64())
-        return double(value.as_uint64());
-    if (value.is_double())
-        return value.as_double();
-    return std::nullopt;
-}
 
 /// A value given as the text itself or as an object that carries it under `member`.
 QString idOf(const boost::json::value &value, std::string_view member)
@@ -48,13 +37,42 @@ std::optional<QString> firstOperand(const model::jpd_fields::ValueDecoration &de
     return JsonReader::textForm(operands->front());
 }
 
+} // namespace
+
 QList<model::jpd_fields::ValueDecoration> decorationsOf(const model::jpd_fields::JiraProductDiscoveryField &field)
 {
     return field.configuration ? field.configuration->valueDecorations.value_or(QList<model::jpd_fields::ValueDecoration>())
                                : QList<model::jpd_fields::ValueDecoration>();
 }
 
-} // namespace
+std::optional<double> numberOf(const boost::json::value &value)
+{
+    if (value.is_int64())
+        return double(value.as_int64());
+    if (value.is_uint64())
+        return double(value.as_uint64());
+    if (value.is_double())
+        return value.as_double();
+    return std::nullopt;
+}
+
+QColor ratingColor(const QString &colorText)
+{
+    // Read behind an "FF" byte: six digits are opaque, the four of the fallback fully transparent.
+    const QString text = colorText.isEmpty() ? QStringLiteral("FFFFF") : colorText;
+    bool ok = false;
+    const uint rgba = (QStringLiteral("FF") + text.mid(1)).toUInt(&ok, 16);
+    return ok ? QColor::fromRgba(rgba) : QColor(Qt::transparent);
+}
+
+int filledPositions(double rating)
+{
+    int filled = 0;
+    for (int position = 0; position < 5; ++position)
+        if (position < rating)
+            ++filled;
+    return filled;
+}
 
 QString wholeNumberText(const boost::json::value &value)
 {
@@ -124,7 +142,7 @@ std::optional<ChipLook> selectLook(const boost::json::value &value, const model:
             }
     for (const model::jpd_fields::ValueDecoration &decoration : decorationsOf(field))
         if (!optionId.isEmpty() && firstOperand(decoration, "==") == optionId) {
-            if (const auto shade = jpd_stand_ins::epicShadeOf(decoration.backgroundColor.value_or(QString()))) {
+            if (const auto shade = JPDConstants::resolve(decoration.backgroundColor.value_or(QString()))) {
                 look.background = shade->background;
                 look.foreground = shade->foreground;
             }
@@ -182,15 +200,8 @@ RatingLook ratingLook(const boost::json::value &value, const model::jpd_fields::
             colorText = decoration.backgroundColor.value_or(QString());
             break;
         }
-    if (colorText.isEmpty())
-        colorText = QStringLiteral("FFFFF");
-    // Read behind an "FF" byte: six digits are opaque, the four of the fallback fully transparent.
-    bool ok = false;
-    const uint rgba = (QStringLiteral("FF") + colorText.mid(1)).toUInt(&ok, 16);
-    look.color = ok ? QColor::fromRgba(rgba) : QColor(Qt::transparent);
-    for (int position = 0; position < 5; ++position)
-        if (position < *rating)
-            ++look.filled;
+    look.color = ratingColor(colorText);
+    look.filled = filledPositions(*rating);
     return look;
 }
 

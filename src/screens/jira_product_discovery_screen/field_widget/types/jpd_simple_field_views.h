@@ -15,6 +15,16 @@
 // slider, date, linked issues, select, status, person and rating.
 namespace jpd_field_views {
 
+/// The field's value decorations in their order; none without a configuration.
+QList<model::jpd_fields::ValueDecoration> decorationsOf(const model::jpd_fields::JiraProductDiscoveryField &field);
+/// A number value; none for anything else.
+std::optional<double> numberOf(const boost::json::value &value);
+/// A rating's colour from a decoration's "#" and six hex digits; the empty text (no decoration)
+/// gives a fully transparent white.
+QColor ratingColor(const QString &colorText);
+/// How many of a rating's five positions are filled: those below the rating.
+int filledPositions(double rating);
+
 /// A number's whole part as text ("7" for 7.9, "0" for none or anything else).
 QString wholeNumberText(const boost::json::value &value);
 /// A text value; the empty text for none or anything else.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.JiraProductDiscovery
 
@@ -8,13 +7,21 @@ import Trelliq.JiraProductDiscovery
 Label {
     id: caption
 
-    property jpdFieldView fieldView
+    required property JpdFieldContext context
+    property string label
+    property bool isDetails: false
+    // Only a caption that does something takes the tap from the card under it.
+    property bool tappable: false
+    readonly property var look: context.revision >= 0 ? context.caption(isDetails) : ({})
 
-    objectName: "fieldCaption"
-    visible: caption.fieldView.showCaption
-    Layout.preferredWidth: visible ? (caption.Window.width * caption.fieldView.captionWidthFactor) : 0
+    signal tapped
+
+    objectName: "jpdFieldCaption"
+    visible: caption.look.shown
+    width: visible ? caption.look.width : 0
+    verticalAlignment: Text.AlignVCenter
     textFormat: Text.PlainText
-    text: caption.fieldView.fieldName
+    text: caption.label
     elide: Text.ElideRight
     // Cut with an ellipsis where the room ends.
     readonly property bool mayElide: true
@@ -22,6 +29,12 @@ Label {
     horizontalAlignment: Text.AlignLeft
     font.family: JPDTheme.fontFamily
     font.pixelSize: 12
-    font.weight: caption.fieldView.captionWeight
+    font.weight: caption.look.weight
     color: Theme.colors.LightGrayText
+
+    TapHandler {
+        enabled: caption.tappable
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: caption.tapped()
+    }
 }

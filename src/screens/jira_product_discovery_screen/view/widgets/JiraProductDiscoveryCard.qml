@@ -13,12 +13,16 @@ Rectangle {
 
     required property var row
     required property JiraProductDiscoveryAdapter discovery
+    required property JpdFieldContext fieldContext
 
     implicitHeight: content.implicitHeight + 16
     color: Theme.colors.TextFieldBackground
 
-    TapHandler {
-        onTapped: card.discovery.openIdea(card.row.key)
+    // Under the fields: a tap that no field takes opens the idea.
+    MouseArea {
+        objectName: "cardOpen"
+        anchors.fill: parent
+        onClicked: card.discovery.openIdea(card.row.key)
     }
 
     Rectangle {
@@ -43,7 +47,7 @@ Rectangle {
 
                 Layout.fillWidth: true
                 fieldView: modelData
-                discovery: card.discovery
+                context: card.fieldContext
             }
         }
 
@@ -64,6 +68,7 @@ Rectangle {
                 color: Theme.colors.AccentColor
             }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: card.discovery.toggleCard(card.row.key)
             }
         }

@@ -24,9 +24,7 @@ RatingEditorLook ratingEditorLook(std::optional<double> rating, const model::jpd
     RatingEditorLook look;
     const qint64 whole = rating && std::isfinite(*rating) ? qint64(std::trunc(*rating)) : 0;
     QString colorText;
-    const auto decorations = field.configuration ? field.configuration->valueDecorations.value_or(QList<model::jpd_fields::ValueDecoration>())
-                                                 : QList<model::jpd_fields::ValueDecoration>();
-    for (const model::jpd_fields::ValueDecoration &decoration : decorations) {
+    for (const model::jpd_fields::ValueDecoration &decoration : jpd_field_views::decorationsOf(field)) {
         QString operand = QStringLiteral("0");
         if (decoration.logic) {
             const boost::json::value *atMost = decoration.logic->if_contains("<=");
@@ -41,15 +39,9 @@ RatingEditorLook ratingEditorLook(std::optional<double> rating, const model::jpd
             break;
         }
     }
-    if (colorText.isEmpty())
-        colorText = QStringLiteral("FFFFF");
-    bool ok = false;
-    const uint rgba = (QStringLiteral("FF") + colorText.mid(1)).toUInt(&ok, 16);
-    look.color = ok ? QColor::fromRgba(rgba) : QColor(Qt::transparent);
+    look.color = jpd_field_views::ratingColor(colorText);
     if (whole != 0)
-        for (int n = 1; n <= 5; ++n)
-            if (*rating > n - 1)
-                ++look.filled;
+        look.filled = jpd_field_views::filledPositions(*rating);
     return look;
 }
 
@@ -57,14 +49,8 @@ RatingEditorLook ratingEditorLook(std::optional<double> rating, const model::jpd
 
 QVariant JpdEditorRules::number(const JpdValue &value) const
 {
-    const boost::json::value &json = value.json;
-    if (json.is_int64())
-        return double(json.as_int64());
-    if (json.is_uint64())
-        return double(json.as_uint64());
-    if (json.is_double())
-        return json.as_double();
-    return {};
+    const std::optional<double> number = jpd_field_views::numberOf(value.json);
+    return number ? QVariant(*number) : QVariant();
 }
 
 QString JpdEditorRules::text(const JpdValue &value) const
