@@ -379,6 +379,8 @@ TEST_F(HomeShellFlowTest, ATrackedIssuesStripCountsItsTimeAndPauses)
     ASSERT_TRUE(waitForItem(QStringLiteral("stopwatchStrip")));
     scope->clock.advanceMs(10'000);
     ASSERT_TRUE(waitUntil([&] { return elapsed() == QLatin1String("00:01:05.25"); })) << "paused: " << elapsed().toStdString();
+    // A pause shows the Log Time form as the home page: the scene is of the form once it has loaded.
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeDescriptionInput")));
     expectScene(QStringLiteral("paused"));
 
     bloc.add(StartIssueTracking{QStringLiteral("TRL-3"), QStringLiteral("Review the release notes"),
