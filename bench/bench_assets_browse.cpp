@@ -37,16 +37,6 @@ QString typeOf(const char *id, const char *name)
     return QStringLiteral(R"({"id":"%1","name":"%2","objectSchemaId":"3"})").arg(QLatin1String(id), QLatin1String(name));
 }
 
-QQuickItem *named(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = named(child, name))
-            return found;
-    return nullptr;
-}
-
 fake_jira::FakeJira::Options assetsSite(int objects, int furtherTypes)
 {
     fake_jira::FakeJira::Options options;
@@ -66,7 +56,7 @@ public:
         app->navigator().setWindowSize(QSizeF(375, 812));
     }
 
-    QQuickItem *find(const QString &name) { return named(window.contentItem(), name); }
+    QQuickItem *find(const QString &name) { return bench::itemNamed(window.contentItem(), name); }
 
     QQuickItem *showObjects(const char *typeId, const char *typeName)
     {

@@ -30,16 +30,6 @@ constexpr int kRows = 2000;
 const QStringList kColumns{"issuekey", "summary",  "issuetype", "status", "priority", "assignee",
                            "reporter", "created", "updated",   "duedate", "labels",  "resolution"};
 
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 class BusinessListBench : public bench::ScreenBench
 {
 public:
@@ -99,7 +89,7 @@ public:
         const QString firstRow = m_size.width() > 600 ? QStringLiteral("cloudIssueRow_0") : QStringLiteral("cloudIssueCard_0");
         // Frames up to the first rows' one hold the tab's making; the later ones, the pages' reading.
         size_t firstRowsFrame = 0;
-        if (!empty && spinUntil([&] { return itemNamed(tab, firstRow) != nullptr; }, 300000)) {
+        if (!empty && spinUntil([&] { return bench::itemNamed(tab, firstRow) != nullptr; }, 300000)) {
             const size_t drawn = frames.size();
             spinUntil([&] { return frames.size() > drawn; }, 5000);
             result.firstRows = frames.back() - begin;
@@ -131,7 +121,7 @@ public:
     /// Scrolls the shown list to its end in steps of a screen; the time (ms) and longest gap.
     std::pair<double, double> scrollToEnd()
     {
-        QQuickItem *list = itemNamed(window.contentItem(), m_size.width() > 600 ? QStringLiteral("cloudIssueTable")
+        QQuickItem *list = bench::itemNamed(window.contentItem(), m_size.width() > 600 ? QStringLiteral("cloudIssueTable")
                                                                                  : QStringLiteral("cloudIssueListBody"));
         if (!list)
             return {-1, -1};

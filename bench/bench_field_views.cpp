@@ -99,7 +99,7 @@ public:
 class BenchAnalytics final : public FieldAnalytics
 {
 public:
-    void logEvent(const QString &) override {}
+    void logEvent(const QString &, const QVariantMap &) override {}
 };
 
 class BenchHost final : public FormHost

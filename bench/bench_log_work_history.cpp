@@ -34,16 +34,6 @@ constexpr int kRounds = 7;
 const QString kFull = QStringLiteral("TRL-1");
 const QString kEmpty = QStringLiteral("TRL-2");
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 class HistoryBench : public bench::ScreenBench
 {
 public:
@@ -99,7 +89,7 @@ public:
         if (!settle())
             return -1;
         const auto drawn = [&] {
-            QQuickItem *shown = findItem(window.contentItem(), withWorklogs ? QStringLiteral("logWorkHistoryHeader_0")
+            QQuickItem *shown = bench::itemNamed(window.contentItem(), withWorklogs ? QStringLiteral("logWorkHistoryHeader_0")
                                                                           : QStringLiteral("logWorkHistoryEmpty"));
             return shown && shown->isVisible();
         };

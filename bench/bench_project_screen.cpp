@@ -32,17 +32,6 @@ const QString kProjectId = QStringLiteral("10000");
 const QString kProjectKey = QStringLiteral("TRL");
 const QString kProjectName = QStringLiteral("Trelliq Demo");
 
-/// The item under `root` named `name`, depth first.
-QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 /// Every item under `root` whose name starts with `prefix`.
 void itemsStarting(QQuickItem *root, const QString &prefix, QList<QQuickItem *> &out)
 {
@@ -110,7 +99,7 @@ public:
         frames.push_back(now());
         recording = true;
         for (const int index : order) {
-            QQuickItem *tab = itemNamed(window.contentItem(), QStringLiteral("tab%1").arg(index));
+            QQuickItem *tab = bench::itemNamed(window.contentItem(), QStringLiteral("tab%1").arg(index));
             if (!tab || !QMetaObject::invokeMethod(tab, "clicked") || !spinUntil([&] { return shownBody() == index; }, 30000)) {
                 recording = false;
                 return -1;

@@ -32,16 +32,6 @@ using bench::spinUntil;
 constexpr int kVersions = 500;
 constexpr int kRounds = 5;
 
-QQuickItem *releasesItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = releasesItem(child, name))
-            return found;
-    return nullptr;
-}
-
 class ReleasesBench : public bench::ScreenBench
 {
 public:
@@ -67,7 +57,7 @@ public:
         return QByteArray::fromStdString(boost::json::serialize(site.seed()->tools->versionsOf(QStringLiteral("10000"))));
     }
 
-    QQuickItem *named(const QString &name) { return releasesItem(window.contentItem(), name); }
+    QQuickItem *named(const QString &name) { return bench::itemNamed(window.contentItem(), name); }
 
     /// From here on the site answers each GET with the bytes it first made for it.
     void replayAnswers() { site.replayGets(); }
@@ -94,7 +84,7 @@ public:
             QQuickItem *list = named(QStringLiteral("releasesList"));
             if (!list || !list->isVisible() || list->property("count").toInt() != cards)
                 return false;
-            QQuickItem *shown = releasesItem(list, cards > 0 ? QStringLiteral("versionCard_0") : QStringLiteral("releasesEmpty"));
+            QQuickItem *shown = bench::itemNamed(list, cards > 0 ? QStringLiteral("versionCard_0") : QStringLiteral("releasesEmpty"));
             return shown && shown->isVisible();
         };
         double drawnAt = -1;

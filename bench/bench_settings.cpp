@@ -25,16 +25,6 @@ using bench::intervals;
 using bench::median;
 using bench::spinUntil;
 
-QQuickItem *settingsItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = settingsItem(child, name))
-            return found;
-    return nullptr;
-}
-
 class SettingsBench : public bench::ScreenBench
 {
 public:
@@ -59,7 +49,7 @@ public:
         Navigator &navigator = app->navigator();
         QQuickItem *tab = show(navigator.screenSource(QStringLiteral("settings")));
         return tab && spinUntil([&] {
-            QQuickItem *rows = settingsItem(window.contentItem(), QStringLiteral("settingsRows"));
+            QQuickItem *rows = bench::itemNamed(window.contentItem(), QStringLiteral("settingsRows"));
             return rows && rows->isVisible();
         }, 30000);
     }
@@ -94,7 +84,7 @@ public:
                     settings::SetSecondPane{SettingsPane{screen, {{QStringLiteral("isTablet"), true}}}});
             },
             [&] {
-                QQuickItem *loader = settingsItem(window.contentItem(), QStringLiteral("settingsPaneLoader"));
+                QQuickItem *loader = bench::itemNamed(window.contentItem(), QStringLiteral("settingsPaneLoader"));
                 auto *shown = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
                 return shown && shown->objectName() == screen && shown->isVisible();
             });
@@ -104,7 +94,7 @@ public:
     {
         return gapWhile([&] { app->texts().setLanguage(code, false); },
                         [&] {
-                            QQuickItem *row = settingsItem(window.contentItem(), QStringLiteral("settingsRow:about"));
+                            QQuickItem *row = bench::itemNamed(window.contentItem(), QStringLiteral("settingsRow:about"));
                             return row && row->property("title").toString() == title;
                         });
     }

@@ -15,16 +15,6 @@
 
 namespace bench {
 
-inline QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 class BoardDragBench : public ScreenBench
 {
 public:

@@ -32,6 +32,17 @@
 
 namespace bench {
 
+/// The item of that object name in the tree below `root`, `root` included; none when there is none.
+inline QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    return nullptr;
+}
+
 class ScreenBench
 {
 public:
