@@ -45,6 +45,22 @@ protected:
         ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailsScreen")));
         ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailRow_0")));
     }
+    /// The details' row of that name once it stands still wholly in the window, the rows dragged up
+    /// until it does: the page lays itself out again as its further answers come, which can move a
+    /// row found in one frame out of the window in the next. Null, with a failure, when it never does.
+    QQuickItem *rowStandingStill(const QString &name)
+    {
+        for (int drag = 0; drag < 24; ++drag) {
+            testing_support::StillItem still;
+            QQuickItem *row = nullptr;
+            if (testing_support::waitUntil([&] { return (row = topShownItem(name)) && still.still(row); },
+                                           std::chrono::milliseconds(1500)))
+                return row;
+            dragBy(QStringLiteral("objectDetailRows"), -150, 300);
+        }
+        ADD_FAILURE() << "no " << name.toStdString() << " stands still in the window";
+        return nullptr;
+    }
     /// The object page's own tab (the home shell has tabs of the same names).
     void tapTab(int index)
     {
@@ -163,9 +179,7 @@ TEST_P(ObjectDetailsFlowTest, LinkedRowsOpenTheirObjectsAndIssues)
     ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailRow_0")));
     const int depth = navigator.depth();
     EXPECT_EQ(textOf(QStringLiteral("objectDetailsTitle")), QStringLiteral("ITSM-1001")) << "no name or label given: the key";
-    for (int drag = 0; drag < 16 && !topShownItem(QStringLiteral("outboundRow_0")); ++drag)
-        dragBy(QStringLiteral("objectDetailRows"), -150, 300);
-    tap(topStillItem(QStringLiteral("outboundRow_0")));
+    tap(rowStandingStill(QStringLiteral("outboundRow_0")));
     ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth + 1; }));
     const QVariantMap opened = navigator.entries().last().arguments;
     EXPECT_EQ(navigator.currentName(), QStringLiteral("objectDetails"));
@@ -177,9 +191,7 @@ TEST_P(ObjectDetailsFlowTest, LinkedRowsOpenTheirObjectsAndIssues)
     ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth; }));
     if (!cloud())
         return;
-    for (int drag = 0; drag < 16 && !topShownItem(QStringLiteral("linkedIssue_0")); ++drag)
-        dragBy(QStringLiteral("objectDetailRows"), -150, 300);
-    tap(topStillItem(QStringLiteral("linkedIssue_0")));
+    tap(rowStandingStill(QStringLiteral("linkedIssue_0")));
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("issueDetails"); }));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
 }
