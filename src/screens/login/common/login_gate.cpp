@@ -1,19 +1,20 @@
 #include "screens/login/common/login_gate.h"
 
-LoginGate::Pass::Pass(LoginGate &gate)
-    : m_gate(gate)
+LoginGate::Pass::Pass(const std::shared_ptr<bool> &busy)
+    : m_busy(busy)
 {
-    m_gate.m_busy = true;
+    *busy = true;
 }
 
 LoginGate::Pass::~Pass()
 {
-    m_gate.m_busy = false;
+    if (const auto busy = m_busy.lock())
+        *busy = false;
 }
 
 std::unique_ptr<LoginGate::Pass> LoginGate::tryEnter()
 {
-    if (m_busy)
+    if (*m_busy)
         return nullptr;
-    return std::make_unique<Pass>(*this);
+    return std::make_unique<Pass>(m_busy);
 }

@@ -8,23 +8,25 @@
 class LoginGate
 {
 public:
-    /// Held while a login runs; the gate opens again when it is dropped.
+    /// Held while a login runs; the gate opens again when it is dropped. A
+    /// login's coroutine may end after the gate is gone (the app closing
+    /// mid-login), so the pass holds the gate's state weakly.
     class Pass
     {
     public:
-        explicit Pass(LoginGate &gate);
+        explicit Pass(const std::shared_ptr<bool> &busy);
         ~Pass();
         Pass(const Pass &) = delete;
         Pass &operator=(const Pass &) = delete;
 
     private:
-        LoginGate &m_gate;
+        std::weak_ptr<bool> m_busy;
     };
 
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return *m_busy; }
     /// A pass when no login runs, else none.
     std::unique_ptr<Pass> tryEnter();
 
 private:
-    bool m_busy = false;
+    std::shared_ptr<bool> m_busy = std::make_shared<bool>(false);
 };
