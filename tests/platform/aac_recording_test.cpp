@@ -85,7 +85,9 @@ QString discover(const QString &path)
 {
     QProcess discoverer;
     discoverer.setProcessChannelMode(QProcess::MergedChannels);
-    discoverer.start(QStringLiteral("gst-discoverer-1.0"), {QStringLiteral("-v"), path});
+    // The discoverer gives up after 10 s by default and then prints no
+    // container or streams: a loaded machine needs longer.
+    discoverer.start(QStringLiteral("gst-discoverer-1.0"), {QStringLiteral("-v"), QStringLiteral("--timeout=55"), path});
     if (!discoverer.waitForStarted(5000))
         return QStringLiteral("gst-discoverer-1.0 is not installed (./dev setup installs it)");
     discoverer.waitForFinished(60000);
