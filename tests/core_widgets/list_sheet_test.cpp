@@ -177,6 +177,9 @@ TEST_P(ListSheetTest, APanelStandsAtTheTrailingEdgeOfATablet)
         EXPECT_EQ(sheet->property("asPanel").toBool(), tablet());
         EXPECT_FALSE(sheet->property("asDialog").toBool());
         const qreal x = sheet->property("x").toReal();
+        auto *frame = sheet->property("background").value<QQuickItem *>();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->property("radius").toReal(), tablet() ? 0 : 16) << "a panel has square corners";
         if (tablet()) {
             EXPECT_EQ(sheet->property("width").toReal(), 300);
             EXPECT_EQ(height(), window.height());
