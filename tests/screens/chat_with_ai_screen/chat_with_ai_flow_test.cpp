@@ -177,6 +177,9 @@ TEST_P(ChatWithAiFlowTest, AnAnswerLongerThanTheWindowIsFollowedToItsEnd)
     ASSERT_TRUE(waitUntil([&] { return conversation->property("contentHeight").toReal() > 2 * conversation->height(); }));
     EXPECT_TRUE(waitUntil([&] { return conversation->property("atYEnd").toBool(); }))
         << conversation->property("contentY").toReal() << " of " << conversation->property("contentHeight").toReal();
+    // The bubbles take the conversation's width, the question's and the answer's alike.
+    for (const char *bubble : {"chatBubble0", "chatBubble1"})
+        EXPECT_EQ(shown(QLatin1String(bubble))->width(), conversation->width()) << bubble;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cloud, ChatWithAiFlowTest, ::testing::Values(fake_jira::FakeJira::Deployment::Cloud),
