@@ -181,6 +181,7 @@ TEST_F(LocationPickerView, DragAndWheelMoveAndZoomTheMap)
     // The "+" and "−" buttons zoom by one step, the done button reads as the picker says.
     const QString scene = testing_support::sceneText(*view->window());
     EXPECT_TRUE(scene.contains(u"\"+\"") && scene.contains(u"\"\u2212\"")) << scene.toStdString();
+    EXPECT_TRUE(scene.contains(u"\"Choose Location\"")) << "the title";
     QQuickItem *done = item(QStringLiteral("doneButton"));
     ASSERT_TRUE(done);
     EXPECT_EQ(done->property("text").toString(), QStringLiteral("Done"));
