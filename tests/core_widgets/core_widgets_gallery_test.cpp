@@ -11,6 +11,9 @@
 #include "support/warning_log.h"
 #include "qml/loaded_view.h"
 #include "qml/shot_checks.h"
+#include <functional>
+#include <QTest>
+#include "qml/scene_text.h"
 #include "support/view_probes.h"
 #include "theme_manager/app_fonts.h"
 
@@ -385,6 +388,45 @@ TEST_P(CoreWidgetsSheets, BothSheetsWorkWithTheKeyboardAlone)
         frame->setParentItem(nullptr);
     }
     EXPECT_EQ(events, (QStringList{"picked Beta", "selected 1", "selected 2", "closed"}));
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A row of the search sheet tapped with the mouse is picked, as one chosen with the keys.
+TEST_P(CoreWidgetsSheets, ATappedRowIsPicked)
+{
+    QStringList picked;
+    ArraySearchBottomSheetParams single;
+    single.searchArray = boost::json::parse(R"(["Alpha","Beta","Gamma"])").as_array();
+    single.onClick = [&](const boost::json::value &item) { picked << SheetItems::nameOf(item); };
+    BaseSearchBottomSheet picker(std::move(single), clock, calls, {});
+    QQmlEngine engine;
+    watch(engine);
+    QString error;
+    auto object = framedSheet(engine, "SearchBottomSheet", &picker, false, false, &error);
+    ASSERT_TRUE(object) << error.toStdString();
+    auto *frame = qobject_cast<QQuickItem *>(object.get());
+    QQuickWindow window;
+    frame->setParentItem(window.contentItem());
+    window.resize(GetParam().size.width(), 600);
+    frame->setSize(window.size());
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+    // The row that reads "Gamma", found by what it shows.
+    const std::function<QQuickItem *(QQuickItem *)> row = [&](QQuickItem *under) -> QQuickItem * {
+        if (under->inherits("QQuickItemDelegate") && under->isVisible()
+            && testing_support::sceneText(*under).contains(QLatin1String("\"Gamma\"")))
+            return under;
+        for (QQuickItem *child : under->childItems())
+            if (QQuickItem *found = row(child))
+                return found;
+        return nullptr;
+    };
+    QQuickItem *gamma = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (gamma = row(window.contentItem())) != nullptr; })) << testing_support::sceneText(window).toStdString();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, gamma->mapToScene(QPointF(gamma->width() / 2, gamma->height() / 2)).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !picked.isEmpty(); }));
+    EXPECT_EQ(picked, QStringList{QStringLiteral("Gamma")});
+    frame->setParentItem(nullptr);
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -164,6 +164,36 @@ TEST_P(ListSheetTest, AFixedHeightTakesThePlaceOfTheSnapPointsUpToTheWindowsHeig
     EXPECT_EQ(height(), tablet() ? window.height() * 0.7 : window.height());
 }
 
+// With `panelOnTablet` a tablet's sheet is a panel 300 wide and as tall as the window at the
+// trailing edge: the right one, or the left where the app reads right to left. A phone's stays
+// the sheet from the bottom.
+TEST_P(ListSheetTest, APanelStandsAtTheTrailingEdgeOfATablet)
+{
+    sheet->setProperty("panelOnTablet", true);
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        sheet->setProperty("rightToLeft", rightToLeft);
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_EQ(sheet->property("asPanel").toBool(), tablet());
+        EXPECT_FALSE(sheet->property("asDialog").toBool());
+        const qreal x = sheet->property("x").toReal();
+        auto *frame = sheet->property("background").value<QQuickItem *>();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->property("radius").toReal(), tablet() ? 0 : 16) << "a panel has square corners";
+        if (tablet()) {
+            EXPECT_EQ(sheet->property("width").toReal(), 300);
+            EXPECT_EQ(height(), window.height());
+            EXPECT_EQ(sheet->property("y").toReal(), 0);
+            EXPECT_EQ(x, rightToLeft ? 0 : window.width() - 300);
+        } else {
+            EXPECT_EQ(x, 0);
+            EXPECT_EQ(sheet->property("y").toReal(), window.height() - height()) << "on the bottom edge";
+        }
+        QMetaObject::invokeMethod(sheet, "close");
+        ASSERT_TRUE(closed());
+    }
+}
+
 // A drag on the handle settles at the nearest snap point; one below half of the lowest
 // closes the sheet; each opening starts again at the first.
 class ListSheetOnAPhone : public ListSheetTest

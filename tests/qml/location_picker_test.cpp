@@ -1,5 +1,6 @@
 #include "qml/app_scope.h"
 #include "qml/loaded_view.h"
+#include "qml/scene_text.h"
 
 #include "app/location_services_manager/location_handler.h"
 #include "core/navigation/navigator.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 // The map picker in the real root view, its tiles from a tile server on
@@ -149,17 +151,56 @@ TEST_F(LocationPickerView, DragAndWheelMoveAndZoomTheMap)
     auto *map = qobject_cast<TileMap *>(item(QStringLiteral("tileMap")));
     ASSERT_NE(map, nullptr);
 
-    // Dragging to the left brings the east into view.
+    // Dragging to the left brings the east into view; a second drag moves it as far again.
     const QPoint from = map->mapToScene(QPointF(map->width() / 2, map->height() / 2)).toPoint();
-    QTest::mousePress(view->window(), Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(view->window(), from - QPoint(step * 10, 0));
-    QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from - QPoint(100, 0));
-    EXPECT_GT(map->centerLongitude(), 0);
+    const auto dragLeft = [&] {
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from - QPoint(step * 10, 0));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from - QPoint(100, 0));
+    };
+    dragLeft();
+    const double first = map->centerLongitude();
+    EXPECT_GT(first, 0);
     EXPECT_DOUBLE_EQ(map->markerLongitude(), 0); // a drag is no tap
+    dragLeft();
+    EXPECT_NEAR(map->centerLongitude(), 2 * first, first / 10) << "each drag starts where the finger lands";
 
-    map->zoomAt(1, map->width() / 2, map->height() / 2);
+    // The wheel zooms in and out at the pointer.
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(from), view->window()->mapToGlobal(QPointF(from)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->window(), &event);
+    };
+    wheel(120);
     EXPECT_EQ(map->zoom(), 17);
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(map->zoom(), 15);
+
+    // The "+" and "−" buttons zoom by one step, the done button reads as the picker says.
+    const QString scene = testing_support::sceneText(*view->window());
+    EXPECT_TRUE(scene.contains(u"\"+\"") && scene.contains(u"\"\u2212\"")) << scene.toStdString();
+    EXPECT_TRUE(scene.contains(u"\"Choose Location\"")) << "the title";
+    QQuickItem *done = item(QStringLiteral("doneButton"));
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->property("text").toString(), QStringLiteral("Done"));
+    const std::function<QQuickItem *(QQuickItem *, const QString &)> button = [&](QQuickItem *under, const QString &label) {
+        if (under->inherits("QQuickAbstractButton") && under->isVisible() && under->property("text").toString() == label)
+            return under;
+        for (QQuickItem *child : under->childItems())
+            if (QQuickItem *found = button(child, label))
+                return found;
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QQuickItem *plus = button(view->window()->contentItem(), QStringLiteral("+"));
+    QQuickItem *minus = button(view->window()->contentItem(), QStringLiteral("\u2212"));
+    ASSERT_TRUE(plus && minus);
+    click(plus, QPointF(plus->width() / 2, plus->height() / 2));
+    EXPECT_TRUE(waitUntil([&] { return map->zoom() == 16; }));
+    click(minus, QPointF(minus->width() / 2, minus->height() / 2));
+    EXPECT_TRUE(waitUntil([&] { return map->zoom() == 15; }));
+
     map->zoomAt(100, 0, 0);
     EXPECT_EQ(map->zoom(), TileMap::kMaxZoom);
     scope->app->navigator().pop();

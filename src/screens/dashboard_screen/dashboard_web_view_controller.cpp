@@ -240,14 +240,14 @@ QVariantList DashboardWebViewController::moreEntries(bool canGoBack, bool canGoF
     };
 }
 
-void DashboardWebViewController::choose(const QString &key, bool canGoBack, bool canGoForward, const QUrl &currentUrl)
+void DashboardWebViewController::choose(const QString &key, bool shownEnabled, const QUrl &currentUrl)
 {
-    if (!m_services)
+    if (!m_services || !shownEnabled)
         return;
     const QString address = currentUrl.isEmpty() ? m_pageUrl : currentUrl.toString();
-    if (key == u"goBack" && canGoBack)
+    if (key == u"goBack")
         Q_EMIT goBack();
-    else if (key == u"goForward" && canGoForward)
+    else if (key == u"goForward")
         Q_EMIT goForward();
     else if (key == u"generateQrCode")
         m_services->navigator.push(QStringLiteral("qrCode"), {{QStringLiteral("link"), address}, {QStringLiteral("name"), m_title}});

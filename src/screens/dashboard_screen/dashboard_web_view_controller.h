@@ -64,8 +64,9 @@ public:
     Q_INVOKABLE void goHome();
     /// The more sheet's rows: "key", "fallback", "icon", "enabled".
     Q_INVOKABLE QVariantList moreEntries(bool canGoBack, bool canGoForward, bool rightToLeft) const;
-    /// A row of the more sheet, for the page at `currentUrl`.
-    Q_INVOKABLE void choose(const QString &key, bool canGoBack, bool canGoForward, const QUrl &currentUrl);
+    /// A row of the more sheet, for the page at `currentUrl`; a row shown greyed only closes
+    /// the sheet, even if the page could take its step by now.
+    Q_INVOKABLE void choose(const QString &key, bool shownEnabled, const QUrl &currentUrl);
     /// The page's PDF has been written (or not) to `path`.
     Q_INVOKABLE void pdfWritten(const QString &path, bool written);
 

@@ -42,6 +42,45 @@ void QrScannerController::setVideoSink(QVideoSink *sink)
     Q_EMIT videoSinkChanged();
 }
 
+void QrScannerController::setCameraCount(int count)
+{
+    if (m_cameraCount == count)
+        return;
+    m_cameraCount = count;
+    // A camera that went away leaves the first one shown.
+    if (m_cameraIndex >= count)
+        m_cameraIndex = 0;
+    Q_EMIT camerasChanged();
+    Q_EMIT torchChanged();
+}
+
+void QrScannerController::setTorchSupported(bool supported)
+{
+    if (m_torchSupported == supported)
+        return;
+    m_torchSupported = supported;
+    // Another camera without a torch starts with it off.
+    if (!supported)
+        m_torchOn = false;
+    Q_EMIT torchChanged();
+}
+
+void QrScannerController::toggleTorch()
+{
+    if (!showsTorch())
+        return;
+    m_torchOn = !m_torchOn;
+    Q_EMIT torchChanged();
+}
+
+void QrScannerController::flip()
+{
+    if (!canFlip())
+        return;
+    m_cameraIndex = (m_cameraIndex + 1) % m_cameraCount;
+    Q_EMIT camerasChanged();
+}
+
 bool QrScannerController::offerFrame(const QImage &frame)
 {
     if (m_busy || !m_services)

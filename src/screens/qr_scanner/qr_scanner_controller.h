@@ -28,7 +28,15 @@ class QrScannerController : public QObject, public QQmlParserStatus
     /// Codes are handed over whatever site they belong to.
     Q_PROPERTY(bool skipSiteCheck MEMBER m_skipSiteCheck NOTIFY skipSiteCheckChanged)
     /// The device's cameras, as the view finds them.
-    Q_PROPERTY(int cameraCount MEMBER m_cameraCount NOTIFY camerasChanged)
+    Q_PROPERTY(int cameraCount READ cameraCount WRITE setCameraCount NOTIFY camerasChanged)
+    /// Which of them the view shows; the flip steps on to the next.
+    Q_PROPERTY(int cameraIndex READ cameraIndex NOTIFY camerasChanged)
+    /// The shown camera has a torch, as the view finds it.
+    Q_PROPERTY(bool torchSupported READ torchSupported WRITE setTorchSupported NOTIFY torchChanged)
+    /// The torch button shows only where there is a camera with a torch.
+    Q_PROPERTY(bool showsTorch READ showsTorch NOTIFY torchChanged)
+    /// The torch is asked to be on.
+    Q_PROPERTY(bool torchOn READ torchOn NOTIFY torchChanged)
     /// There is a camera to show; else the screen says there is none.
     Q_PROPERTY(bool hasCamera READ hasCamera NOTIFY camerasChanged)
     /// The flip goes to another camera only where there are two or more.
@@ -43,8 +51,20 @@ public:
     QVideoSink *videoSink() const { return m_sink; }
     void setVideoSink(QVideoSink *sink);
     bool busy() const { return m_busy; }
+    int cameraCount() const { return m_cameraCount; }
+    void setCameraCount(int count);
+    int cameraIndex() const { return m_cameraIndex; }
     bool hasCamera() const { return m_cameraCount > 0; }
     bool canFlip() const { return m_cameraCount > 1; }
+    bool torchSupported() const { return m_torchSupported; }
+    void setTorchSupported(bool supported);
+    bool showsTorch() const { return hasCamera() && m_torchSupported; }
+    bool torchOn() const { return m_torchOn; }
+
+    /// The torch button: on, or off again; nothing where no torch shows.
+    Q_INVOKABLE void toggleTorch();
+    /// The flip button: the next camera, after the last the first again.
+    Q_INVOKABLE void flip();
 
     /// Reads one frame; true when it held the code this screen acts on.
     Q_INVOKABLE bool offerFrame(const QImage &frame);
@@ -54,6 +74,7 @@ Q_SIGNALS:
     void busyChanged();
     void skipSiteCheckChanged();
     void camerasChanged();
+    void torchChanged();
 
 private:
     /// The other-site dialog: its switch opens the accounts of the code's
@@ -66,5 +87,8 @@ private:
     bool m_busy = false;
     bool m_skipSiteCheck = false;
     int m_cameraCount = 0;
+    int m_cameraIndex = 0;
+    bool m_torchSupported = false;
+    bool m_torchOn = false;
     OwnedTasks m_tasks;
 };

@@ -128,4 +128,92 @@ TEST_F(BoardProjectTabTest, TheBoardAndBacklogTabsShowTheChosenBoard)
     EXPECT_TRUE(shownItem(QStringLiteral("boardProjectTabHeader"))) << "its quick filters";
 }
 
+// At phone width a tab's header holds more chips than fit: they and the search field scroll in
+// their own strip, which ends where the menu button begins, so that nothing is drawn under the
+// button however far the strip is pushed, and the button still opens the menu.
+class BoardProjectTabPhoneTest : public BoardProjectTabTest
+{
+protected:
+    BoardProjectTabPhoneTest() { windowSize = QSize(375, 812); }
+
+    static QRectF sceneBox(QQuickItem *item) { return item->mapRectToScene(QRectF(QPointF(), item->size())); }
+
+    /// The scrolling strip that holds this header's search field.
+    QQuickItem *stripOf(const QString &search) const
+    {
+        QQuickItem *item = shownItem(search);
+        while (item && !item->inherits("QQuickFlickable"))
+            item = item->parentItem();
+        return item;
+    }
+
+    /// A finger pushing the strip towards its end, from a chip (a press on the search field
+    /// would select its text), resting before it lifts so the strip stays where it was pushed.
+    void push(QQuickItem *strip, QQuickItem *field)
+    {
+        const QRectF box = sceneBox(strip);
+        const qreal startX = std::min(box.right() - 10, sceneBox(field).left() - 10);
+        ASSERT_GT(startX - box.left(), 60) << "room for a push";
+        const QPoint from(int(startX), int(box.center().y()));
+        const int dx = -int(startX - box.left() - 5);
+        QTest::mousePress(view->window(), Qt::LeftButton, {}, from, 1000);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(view->window(), from + QPoint(dx * step / 10, 0));
+        QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from + QPoint(dx, 0), 500);
+    }
+
+    /// The header's strip, at its start and pushed to its end, stays left of the menu button
+    /// and draws nothing past its own edge; the search field comes wholly into view.
+    void expectStripBesideMenu(const QString &search, const QString &menu)
+    {
+        QQuickItem *strip = stripOf(search);
+        ASSERT_TRUE(strip) << search.toStdString();
+        ASSERT_TRUE(waitForItem(menu));
+        const QRectF button = sceneBox(shownItem(menu));
+        ASSERT_TRUE(waitUntil([&] { return strip->property("contentWidth").toReal() > strip->width(); }))
+            << "at phone width the chips and the search field do not fit";
+        EXPECT_TRUE(strip->clip()) << "a chip pushed past the strip's edge is not drawn";
+        EXPECT_LE(sceneBox(strip).right(), button.left() + 0.5);
+        // What the strip draws of the field, at its start: nothing under the button.
+        QQuickItem *field = shownItem(search);
+        EXPECT_FALSE(sceneBox(field).intersected(sceneBox(strip)).intersects(button)) << "at its start";
+        const qreal end = strip->property("contentWidth").toReal() - strip->width();
+        for (int pushes = 0; pushes < 6 && strip->property("contentX").toReal() < end - 1; ++pushes) {
+            ASSERT_NO_FATAL_FAILURE(push(strip, field));
+            ASSERT_TRUE(waitUntil([&] { return !strip->property("moving").toBool(); }));
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return !strip->property("moving").toBool() && strip->property("contentX").toReal() >= end - 1;
+        })) << strip->property("contentX").toReal() << " of " << end;
+        const QRectF atEnd = sceneBox(field);
+        EXPECT_LE(atEnd.right(), button.left() + 0.5) << "pushed to its end";
+        EXPECT_GE(atEnd.left(), sceneBox(strip).left() - 0.5);
+    }
+};
+
+TEST_F(BoardProjectTabPhoneTest, TheBoardAndBacklogHeadersChipsEndBeforeTheMenuButton)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_TRL")));
+    tap(QStringLiteral("projectRow_others_TRL"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("boardProjectTabHeader")));
+    ASSERT_TRUE(boardHolds(1));
+    ASSERT_TRUE(waitUntil([&] { return inHeader(QStringLiteral("sprintChip_All sprints")) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(expectStripBesideMenu(QStringLiteral("boardTabSearch"), QStringLiteral("boardTabMenu")));
+    // The button takes the tap: the board's menu, as the phone's action sheet.
+    tap(QStringLiteral("boardTabMenu"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("issueActionsSheet")));
+    EXPECT_FALSE(shownItem(QStringLiteral("boardMenuPanel")));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("issueActionsSheet")); }));
+
+    tap(QStringLiteral("tab1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogProjectTabHeader")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("backlogTabCreateSprint")));
+    ASSERT_NO_FATAL_FAILURE(expectStripBesideMenu(QStringLiteral("backlogTabSearch"), QStringLiteral("backlogTabMenu")));
+    const int depth = scope->app->navigator().depth();
+    tap(QStringLiteral("backlogTabMenu"));
+    EXPECT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == depth + 1; })) << "the backlog's menu opens";
+}
+
 } // namespace

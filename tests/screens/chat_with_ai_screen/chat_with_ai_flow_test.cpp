@@ -153,6 +153,35 @@ TEST_P(ChatWithAiFlowTest, AStreamedAnswerBecomesAComment)
     EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("chatOptionSheet")); }));
 }
 
+// An answer longer than the window: the conversation follows it to its end.
+TEST_P(ChatWithAiFlowTest, AnAnswerLongerThanTheWindowIsFollowedToItsEnd)
+{
+    scope.app->navigator().push(issueDetailsScreen, {{QStringLiteral("issueKey"), QStringLiteral("TRL-1")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("detailsAi")));
+    tap(QStringLiteral("detailsAi"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("chatEmptyView")));
+    ASSERT_TRUE(waitUntil([&] { return host.openConnections() == 1; }));
+    QStringList steps;
+    for (int step = 1; step <= 40; ++step)
+        steps << QStringLiteral("Step %1 of the fix.").arg(step);
+    host.queueReply({AiSocketHost::chunk(steps.join(QStringLiteral("\n\n"))), AiSocketHost::finish()});
+    QQuickItem *input = shown(QStringLiteral("chatInputInput"));
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    for (const QChar c : QStringLiteral("How?"))
+        QTest::keyClick(view->window(), c.toLatin1());
+    tap(QStringLiteral("chatInputIcon"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("chatBubble1More")));
+    QQuickItem *conversation = shown(QStringLiteral("chatConversation"));
+    ASSERT_TRUE(conversation);
+    ASSERT_TRUE(waitUntil([&] { return conversation->property("contentHeight").toReal() > 2 * conversation->height(); }));
+    EXPECT_TRUE(waitUntil([&] { return conversation->property("atYEnd").toBool(); }))
+        << conversation->property("contentY").toReal() << " of " << conversation->property("contentHeight").toReal();
+    // The bubbles take the conversation's width, the question's and the answer's alike.
+    for (const char *bubble : {"chatBubble0", "chatBubble1"})
+        EXPECT_EQ(shown(QLatin1String(bubble))->width(), conversation->width()) << bubble;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cloud, ChatWithAiFlowTest, ::testing::Values(fake_jira::FakeJira::Deployment::Cloud),
                          IssueListSite::deploymentName);
 

@@ -538,6 +538,12 @@ TEST_F(CreateDesktopFlowTest, TheDialogIsLeftAndKeptAndAnotherProjectKeepsTheFor
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("home"); })) << "Escape leaves the dialog";
     tap(QStringLiteral("railCreate"));
     ASSERT_TRUE(waitUntil([&] { return summaryText() == QStringLiteral("Kept"); })) << "the form is kept";
+    // A tap beside the dialog leaves it too, the form kept.
+    ASSERT_TRUE(topStillItem(QStringLiteral("createBack")));
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, QPoint(view->window()->width() - 5, view->window()->height() - 5), 1000);
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("home"); })) << "a tap beside leaves the dialog";
+    tap(QStringLiteral("railCreate"));
+    ASSERT_TRUE(waitUntil([&] { return summaryText() == QStringLiteral("Kept"); })) << "the form is kept";
 
     // Another project: the same type's form, the values kept by field id.
     ASSERT_NO_FATAL_FAILURE(tapField(QStringLiteral("project"), QStringLiteral("fieldCard")));

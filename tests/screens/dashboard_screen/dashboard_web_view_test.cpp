@@ -355,22 +355,22 @@ TEST_P(DashboardWebViewTest, BackTheTitleAndTheMoreSheet)
     QSignalSpy forward(&view, &DashboardWebViewController::goForward);
     QSignalSpy pdf(&view, &DashboardWebViewController::printPdf);
     const QUrl current = jira.url(QStringLiteral("/jira/dashboards/10001"));
-    view.choose(QStringLiteral("goBack"), false, true, current);
-    view.choose(QStringLiteral("goForward"), true, false, current);
-    EXPECT_EQ(back.size() + forward.size(), 0) << "a step the page cannot take only closes the sheet";
-    view.choose(QStringLiteral("goBack"), true, false, current);
-    view.choose(QStringLiteral("goForward"), false, true, current);
+    view.choose(QStringLiteral("goBack"), false, current);
+    view.choose(QStringLiteral("goForward"), false, current);
+    EXPECT_EQ(back.size() + forward.size(), 0) << "a step shown greyed only closes the sheet";
+    view.choose(QStringLiteral("goBack"), true, current);
+    view.choose(QStringLiteral("goForward"), true, current);
     EXPECT_EQ(back.size(), 1);
     EXPECT_EQ(forward.size(), 1);
 
-    view.choose(QStringLiteral("generateQrCode"), false, false, current);
+    view.choose(QStringLiteral("generateQrCode"), true, current);
     EXPECT_EQ(navigator.entries().last().name, QStringLiteral("qrCode"));
     EXPECT_EQ(navigator.entries().last().arguments,
               (QVariantMap{{QStringLiteral("link"), current.toString()}, {QStringLiteral("name"), QStringLiteral("Team")}}));
-    view.choose(QStringLiteral("shareVia"), false, false, QUrl());
+    view.choose(QStringLiteral("shareVia"), true, QUrl());
     EXPECT_EQ(share.shared, QStringList{pageUrl()}) << "before the page told its address, the start";
 
-    view.choose(QStringLiteral("shareAsPdf"), false, false, current);
+    view.choose(QStringLiteral("shareAsPdf"), true, current);
     ASSERT_EQ(pdf.size(), 1);
     const QString path = pdf.first().first().toString();
     EXPECT_EQ(path, QDir(folder.path()).filePath(QStringLiteral("10001.pdf")));
@@ -382,7 +382,7 @@ TEST_P(DashboardWebViewTest, BackTheTitleAndTheMoreSheet)
     // A page address longer than a file name may be still gives a PDF the file system takes.
     pdf.clear();
     const QString longName = QString(400, u'x') + QStringLiteral("\u00e9");
-    view.choose(QStringLiteral("shareAsPdf"), false, false, jira.url(QStringLiteral("/jira/dashboards/") + longName));
+    view.choose(QStringLiteral("shareAsPdf"), true, jira.url(QStringLiteral("/jira/dashboards/") + longName));
     ASSERT_EQ(pdf.size(), 1);
     const QString longPath = pdf.first().first().toString();
     const QString fileName = QFileInfo(longPath).fileName();
@@ -397,7 +397,7 @@ TEST_P(DashboardWebViewTest, BackTheTitleAndTheMoreSheet)
     // Without a folder of the app's own no PDF is made anywhere else.
     pdf.clear();
     pdfFolder = QString();
-    view.choose(QStringLiteral("shareAsPdf"), false, false, current);
+    view.choose(QStringLiteral("shareAsPdf"), true, current);
     EXPECT_TRUE(pdf.isEmpty());
 }
 
@@ -501,12 +501,25 @@ TEST_P(DashboardWebViewTest, TheHeadersButtonsAndTheMoreSheetsRowsActOnThePage)
         return static_cast<QQuickItem *>(nullptr);
     };
 
-    // The more sheet's "Go back" steps the page back.
-    webPage()->setProperty("url", QUrl(pageUrl(10002)));
-    ASSERT_TRUE(waitUntil([&] { return showing(10002); })) << title().toStdString();
+    // Opened on the first page, "Go back" is greyed; the page steps on while the sheet is open,
+    // and the greyed row still only closes the sheet.
     ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardMore")));
     QObject *sheet = root->findChild<QObject *>(QStringLiteral("dashboardMoreSheet"));
     ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    webPage()->setProperty("url", QUrl(pageUrl(10002)));
+    ASSERT_TRUE(waitUntil([&] { return showing(10002) && webPage()->property("canGoBack").toBool(); }))
+        << title().toStdString();
+    auto *controller = root->findChild<DashboardWebViewController *>();
+    ASSERT_NE(controller, nullptr);
+    QSignalSpy steppedBack(controller, &DashboardWebViewController::goBack);
+    QMetaObject::invokeMethod(drawn(window->contentItem(), QStringLiteral("dashboardMore_goBack")), "clicked");
+    EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+    EXPECT_EQ(steppedBack.size(), 0);
+    EXPECT_TRUE(showing(10002)) << title().toStdString();
+
+    // The more sheet's "Go back" steps the page back.
+    ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardMore")));
     ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
     QQuickItem *goBack = drawn(window->contentItem(), QStringLiteral("dashboardMore_goBack"));
     ASSERT_NE(goBack, nullptr);
@@ -567,6 +580,20 @@ TEST_P(DashboardWebViewTest, TheHeadersButtonsAndTheMoreSheetsRowsActOnThePage)
     EXPECT_EQ(homeSheets, 1);
     ASSERT_NO_FATAL_FAILURE(clickNamed(QStringLiteral("dashboardBack")));
     EXPECT_EQ(dashboardLists, 1);
+}
+
+// 300 ms after it first loads, the shown page applies the stored form and is asked for again,
+// now with that form's cookie.
+TEST_P(DashboardWebViewTest, TheFormAppliedOnTheShownPageLoadsItAgainWithItsCookie)
+{
+    ASSERT_NE(openView(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return loaded(); })) << title().toStdString();
+    const QString path = cloud() ? QStringLiteral("/jira/dashboards/10001") : QStringLiteral("/secure/Dashboard.jspa");
+    const qsizetype before = jira.requestsTo(path).size();
+    theme.clock.advanceMs(300);
+    ASSERT_TRUE(waitUntil([&] { return jira.requestsTo(path).size() > before && loaded(); })) << "loaded again";
+    EXPECT_TRUE(jira.requestsTo(path).last().header("Cookie").contains("jira.mobile.desktop.switch=true"))
+        << jira.requestsTo(path).last().header("Cookie").toStdString();
 }
 
 TEST_P(DashboardWebViewTest, TheMobileFormIsThePagesOwnByItsCookie)

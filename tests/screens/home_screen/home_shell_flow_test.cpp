@@ -280,7 +280,7 @@ TEST_F(HomeShellFlowTest, TheHomeSheetSnapsAtSixtyAndAHundredPercentAndCloses)
 }
 
 // The mouse wheel over the open home sheet, beside its panel or on it, leaves the page
-// behind where it was; without the sheet the same wheel scrolls that page.
+// behind where it was; once the sheet is closed the same wheel scrolls that page.
 TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
 {
     signIn();
@@ -297,9 +297,6 @@ TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
         return list->property("moving").toBool() || list->property("contentY").toReal() > 0;
     };
     const QPoint overList = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
-    ASSERT_TRUE(wheelAt(overList)) << "the wheel scrolls the page";
-    list->setProperty("contentY", 0);
-    ASSERT_TRUE(QMetaObject::invokeMethod(list, "cancelFlick"));
 
     tap(QStringLiteral("barItem0"));
     ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
@@ -313,6 +310,10 @@ TEST_F(HomeShellFlowTest, TheWheelOverTheHomeSheetLeavesThePageBehindIt)
     const QPoint onPanel = panel->mapToScene(QPointF(panel->width() / 2, panel->height() - 20)).toPoint();
     for (int turn = 0; turn < 10; ++turn)
         EXPECT_FALSE(wheelAt(onPanel)) << "on the panel, turn " << turn;
+
+    QTest::keyClick(view->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().depth() == 1; }));
+    EXPECT_TRUE(wheelAt(beside)) << "without the sheet the wheel scrolls the page";
 }
 
 // The selected page's drawing is filled in the accent colour, the others are grey outlines;

@@ -44,6 +44,21 @@ protected:
     qint64 seconds(const char *field) { return fields().at(field).as_int64(); }
     const boost::json::array &worklogs() { return fields().at("worklog").at("worklogs").as_array(); }
     QString firstComment() { return fake_jira::DocumentText::toWiki(worklogs().at(0).at("comment")); }
+    /// The requests the site received for one worklog, with this method.
+    QList<fake_jira::RecordedRequest> worklogCalls(const QString &id, const char *method) const
+    {
+        QList<fake_jira::RecordedRequest> calls;
+        for (const auto &request : site.requestsTo(QStringLiteral("/rest/api/2/issue/%1/worklog/%2").arg(key, id)))
+            if (request.method == method)
+                calls << request;
+        return calls;
+    }
+    /// What a person reads on a history row.
+    QString rowScene(const QString &name) const
+    {
+        QQuickItem *row = shownItem(name);
+        return row ? testing_support::sceneText(*row) : QString();
+    }
     int historyGets() const
     {
         int gets = 0;
@@ -160,6 +175,10 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
         tap(QStringLiteral("logWorkHistoryTip"));
     expectScene(QStringLiteral("history"));
 
+    const QString worklogId = QString::fromStdString(std::string(worklogs().at(0).at("id").as_string()));
+    ASSERT_TRUE(waitUntil([&] { return rowScene(QStringLiteral("logWorkHistoryItem_1")).contains(u"\"1h 30m\""); }))
+        << rowScene(QStringLiteral("logWorkHistoryItem_1")).toStdString();
+
     // Swiped right: the edit screen, to 2h with 3h left.
     ASSERT_NO_FATAL_FAILURE(swipe(QStringLiteral("logWorkHistoryItem_1"), 300));
     ASSERT_TRUE(on(QStringLiteral("updateWorkLogHistoryScreen")));
@@ -178,6 +197,17 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
         QQuickItem *row = shownItem(QStringLiteral("logWorkHistoryItem_1"));
         return row && row->property("timeSpent").toString() == u"2h";
     })) << "the list reloads";
+    // One update of that worklog, asking for the new estimate, with the new time and comment.
+    const auto updates = worklogCalls(worklogId, "PUT");
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.front().queryValue(QStringLiteral("adjustEstimate")), QStringLiteral("new"));
+    EXPECT_EQ(updates.front().queryValue(QStringLiteral("newEstimate")), QStringLiteral("3h"));
+    EXPECT_FALSE(updates.front().hasQueryItem(QStringLiteral("increaseBy")));
+    const boost::json::object sent = boost::json::parse(updates.front().body.toStdString()).as_object();
+    EXPECT_EQ(sent.at("timeSpentSeconds").to_number<qint64>(), 7200) << updates.front().body.toStdString();
+    const QString edited = rowScene(QStringLiteral("logWorkHistoryItem_1"));
+    EXPECT_TRUE(edited.contains(u"\"2h\"")) << edited.toStdString();
+    EXPECT_FALSE(edited.contains(u"\"1h 30m\"")) << edited.toStdString();
 
     // Swiped left: the delete screen, increasing the estimate by 1h.
     ASSERT_NO_FATAL_FAILURE(swipe(QStringLiteral("logWorkHistoryItem_1"), -300));
@@ -194,6 +224,12 @@ TEST_F(LogWorkFlowTest, LogsEditsAndDeletesWorkFromACardsMenu)
     ASSERT_TRUE(waitForItem(QStringLiteral("logWorkHistoryEmpty")));
     EXPECT_TRUE(worklogs().empty());
     EXPECT_EQ(seconds("timeestimate"), 14400);
+    // One delete of that worklog, raising the estimate by the typed amount; no row is left.
+    const auto deletes = worklogCalls(worklogId, "DELETE");
+    ASSERT_EQ(deletes.size(), 1);
+    EXPECT_EQ(deletes.front().queryValue(QStringLiteral("adjustEstimate")), QStringLiteral("manual"));
+    EXPECT_EQ(deletes.front().queryValue(QStringLiteral("increaseBy")), QStringLiteral("1h"));
+    EXPECT_FALSE(shownItem(QStringLiteral("logWorkHistoryItem_1")));
     expectScene(QStringLiteral("deleted"));
 
     // The empty page pulled down loads again; the add button opens the Log Work screen, and

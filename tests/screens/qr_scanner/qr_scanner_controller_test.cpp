@@ -273,4 +273,53 @@ TEST_F(QrScannerControllerTest, TheCameraShowsWithOneCameraAndTheFlipWithTwo)
     EXPECT_EQ(changed.size(), 3) << "told once a change";
 }
 
+// The flip steps through the cameras and back to the first; one camera is never flipped, and a
+// camera that went away leaves the first one shown.
+TEST_F(QrScannerControllerTest, TheFlipStepsThroughTheCamerasAndBackToTheFirst)
+{
+    QrScannerController controller(services, nullptr);
+    controller.setCameraCount(1);
+    controller.flip();
+    EXPECT_EQ(controller.cameraIndex(), 0) << "one camera";
+    controller.setCameraCount(3);
+    QList<int> shown;
+    for (int flips = 0; flips < 4; ++flips) {
+        controller.flip();
+        shown << controller.cameraIndex();
+    }
+    EXPECT_EQ(shown, (QList<int>{1, 2, 0, 1}));
+    controller.setCameraCount(2);
+    EXPECT_EQ(controller.cameraIndex(), 1) << "still there";
+    controller.setCameraCount(1);
+    EXPECT_EQ(controller.cameraIndex(), 0) << "gone: the first";
+}
+
+// The torch button shows only for a camera with a torch, and turns it on and off; a camera
+// without one leaves it off.
+TEST_F(QrScannerControllerTest, TheTorchShowsForACameraWithOneAndTurnsOnAndOff)
+{
+    QrScannerController controller(services, nullptr);
+    QSignalSpy changed(&controller, &QrScannerController::torchChanged);
+    controller.setTorchSupported(true);
+    EXPECT_FALSE(controller.showsTorch()) << "no camera";
+    controller.toggleTorch();
+    EXPECT_FALSE(controller.torchOn());
+    controller.setCameraCount(1);
+    controller.setTorchSupported(false);
+    EXPECT_FALSE(controller.showsTorch()) << "a camera without a torch";
+    controller.toggleTorch();
+    EXPECT_FALSE(controller.torchOn());
+    controller.setTorchSupported(true);
+    ASSERT_TRUE(controller.showsTorch());
+    changed.clear();
+    controller.toggleTorch();
+    EXPECT_TRUE(controller.torchOn());
+    controller.toggleTorch();
+    EXPECT_FALSE(controller.torchOn());
+    EXPECT_EQ(changed.size(), 2);
+    controller.toggleTorch();
+    controller.setTorchSupported(false);
+    EXPECT_FALSE(controller.torchOn()) << "the next camera has none";
+}
+
 } // namespace

@@ -9,7 +9,7 @@ import Trelliq.DashboardScreen
 
 // The dashboard's more sheet: back, forward, a QR code, the link and a PDF
 // shared. What the page can do is asked each time the sheet opens; a row the
-// page cannot take is drawn muted and only closes the sheet.
+// page could not take then is drawn muted and only closes the sheet.
 Popup {
     id: sheet
 
@@ -79,7 +79,7 @@ Popup {
                 }
                 onClicked: {
                     sheet.close();
-                    sheet.controller.choose(row.modelData.key, sheet.page.canGoBack, sheet.page.canGoForward, sheet.page.url);
+                    sheet.controller.choose(row.modelData.key, row.modelData.enabled, sheet.page.url);
                 }
             }
         }

@@ -13,8 +13,6 @@ import Trelliq.QrScanner
 Page {
     id: screen
 
-    // The camera view's, while one is loaded.
-    property Camera camera: null
     // The opener takes codes of any site.
     property bool skipSiteCheck: false
 
@@ -55,20 +53,16 @@ Page {
             }
             ToolButton {
                 objectName: "qrScannerTorch"
-                visible: screen.camera !== null && screen.camera.isTorchModeSupported(Camera.TorchOn)
+                visible: scanner.showsTorch
+                checked: scanner.torchOn
                 text: checked ? "\u26A1" : "\u26A1\uFE0E"
-                checked: screen.camera !== null && screen.camera.torchMode === Camera.TorchOn
-                onClicked: screen.camera.torchMode = checked ? Camera.TorchOff : Camera.TorchOn
+                onClicked: scanner.toggleTorch()
             }
             ToolButton {
                 objectName: "qrScannerFlip"
-                visible: screen.camera !== null && scanner.canFlip
+                visible: scanner.canFlip
                 text: "\u21BB"
-                onClicked: {
-                    const inputs = devices.videoInputs;
-                    const at = inputs.findIndex(input => input.id === screen.camera.cameraDevice.id);
-                    screen.camera.cameraDevice = inputs[(at + 1) % inputs.length];
-                }
+                onClicked: scanner.flip()
             }
         }
     }
@@ -82,15 +76,15 @@ Page {
         active: scanner.hasCamera
         sourceComponent: Item {
             Binding {
-                target: screen
-                property: "camera"
-                value: camera
+                target: scanner
+                property: "videoSink"
+                value: output.videoSink
             }
 
             Binding {
                 target: scanner
-                property: "videoSink"
-                value: output.videoSink
+                property: "torchSupported"
+                value: camera.isTorchModeSupported(Camera.TorchOn)
             }
 
             CaptureSession {
@@ -98,6 +92,8 @@ Page {
                     id: camera
 
                     active: !scanner.busy
+                    cameraDevice: devices.videoInputs[scanner.cameraIndex] ?? devices.defaultVideoInput
+                    torchMode: scanner.torchOn ? Camera.TorchOn : Camera.TorchOff
                 }
                 videoOutput: output
             }
