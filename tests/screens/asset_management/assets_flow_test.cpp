@@ -1,10 +1,11 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
-// laptops by a chip's value and opens one; the AQL sheet of the schemas shows a workspace
-// search.
+// laptops by a chip's value and opens one; a search across the workspace folds its groups and
+// opens a type; the AQL sheet of the schemas shows a workspace search.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 
 #include <boost/json.hpp>
 
@@ -118,6 +119,37 @@ TEST_F(AssetsCloudFlowTest, FromTheHomeSheetToAFilteredObject)
     tap(QStringLiteral("typesBack"));
     ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_0")));
     EXPECT_EQ(stored("homePageSelection"), QStringLiteral("SingleSchema")) << "the schemas list stores nothing itself";
+}
+
+TEST_F(AssetsCloudFlowTest, TheWorkspaceSearchFoldsItsGroupsAndOpensAType)
+{
+    ASSERT_NO_FATAL_FAILURE(openAssets());
+    auto types = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/gateway/api/jsm/assets/workspace/a1b2c3/v1/rapidsearch/objecttype"),
+                  fake_jira::Fault::normal().heldBy(types).times(1));
+    tap(QStringLiteral("schemasSearch"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchBarField")));
+    type(QStringLiteral("searchBarField"), QStringLiteral("Laptop"));
+    // The bar's quiet period, on the app's clock.
+    scope->clock.advanceMs(1000);
+    ASSERT_TRUE(waitUntil([&] { return types->heldCount() == 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersLoading")));
+    expectScene(QStringLiteral("searching"));
+    types->release();
+
+    // Objects and types both found: two open groups that fold.
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersType_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersObject_0")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("othersObjectsHeading")));
+    expectScene(QStringLiteral("groups"));
+    tap(QStringLiteral("othersObjectsHeading"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("othersObject_0")); }));
+    EXPECT_TRUE(shownItem(QStringLiteral("othersType_0"))) << "only the tapped group folds";
+    ASSERT_TRUE(topStillItem(QStringLiteral("othersType_0")));
+    expectScene(QStringLiteral("objects folded"));
+    tap(topStillItem(QStringLiteral("othersType_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_0")));
+    EXPECT_EQ(text(QStringLiteral("objectsTitle")), QStringLiteral("Laptop"));
 }
 
 TEST_F(AssetsFlowTest, TheSchemasAqlSheetShowsAWorkspaceSearch)
