@@ -1,6 +1,7 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
-// laptops by a chip's value and opens one; a search across the workspace folds its groups and
-// opens a type; the AQL sheet of the schemas shows a workspace search.
+// laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
+// the workspace folds its groups and opens a type; the AQL sheet of the schemas shows a workspace
+// search.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
@@ -121,9 +122,18 @@ TEST_F(AssetsCloudFlowTest, FromTheHomeSheetToAFilteredObject)
     EXPECT_EQ(stored("homePageSelection"), QStringLiteral("SingleSchema")) << "the schemas list stores nothing itself";
 }
 
-TEST_F(AssetsCloudFlowTest, TheWorkspaceSearchFoldsItsGroupsAndOpensAType)
+TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearchFoldsItsGroups)
 {
     ASSERT_NO_FATAL_FAILURE(openAssets());
+    tap(topStillItem(QStringLiteral("schemasScan")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("qrScanner"); }));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_1")));
+    tap(QStringLiteral("schemasTitleTap"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    tap(QStringLiteral("homeChoice4"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("homeSheetPanel")); }));
+
     auto types = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("GET", QStringLiteral("/gateway/api/jsm/assets/workspace/a1b2c3/v1/rapidsearch/objecttype"),
                   fake_jira::Fault::normal().heldBy(types).times(1));
