@@ -1,0 +1,82 @@
+// A person opens an object's Activity tab on Cloud: the spinner while the entries load, an
+// entry's time tapped to the date and back, the composer opened and closed by its arrow, and
+// every kind filtered away.
+#include "../inisght_details_screen/insight_details_app_site.h"
+
+#include "core/navigation/navigator.h"
+#include "support/fake_jira/fault.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitUntil;
+
+class ObjectActivityFlowTest : public InsightDetailsAppSite
+{
+protected:
+    ObjectActivityFlowTest()
+    {
+        windowSize = QSize(400, 900);
+        useSite(true);
+    }
+
+    QString textOf(QQuickItem *item) const { return item ? item->property("text").toString() : QString(); }
+    QQuickItem *newestTime() const { return findItem(shownItem(QStringLiteral("activityEntry_0")), QStringLiteral("activityTime")); }
+};
+
+TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFiltersAllAway)
+{
+    ASSERT_NO_FATAL_FAILURE(signInToSite());
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("homeBar")) || shownItem(QStringLiteral("homeRail")); }));
+    auto page = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/gateway/api/jsm/assets/workspace/a1b2c3/v1/object/12/activity"),
+                  fake_jira::Fault::normal().heldBy(page).times(1));
+    scope->app->navigator().push(QStringLiteral("objectDetails"),
+                                 {{QStringLiteral("workspaceId"), QStringLiteral("a1b2c3")},
+                                  {QStringLiteral("object"), QStringLiteral(R"({"id":"12","name":"MacBook Pro 12"})")},
+                                  {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailsScreen")));
+    tap(findItem(shownItem(QStringLiteral("objectDetailsScreen")), QStringLiteral("tab1")));
+    ASSERT_TRUE(waitUntil([&] { return page->heldCount() == 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectActivityLoading")));
+    EXPECT_FALSE(shownItem(QStringLiteral("objectActivityList")));
+    expectScene(QStringLiteral("loading"));
+    page->release();
+
+    // The time reads as "ago" until tapped, then as the date, then as "ago" again.
+    ASSERT_TRUE(waitForItem(QStringLiteral("activityEntry_0")));
+    const QString ago = textOf(newestTime());
+    ASSERT_FALSE(ago.isEmpty());
+    tap(newestTime());
+    ASSERT_TRUE(waitUntil([&] { return textOf(newestTime()) != ago; }));
+    EXPECT_FALSE(textOf(newestTime()).isEmpty());
+    expectScene(QStringLiteral("time as the date"));
+    tap(newestTime());
+    ASSERT_TRUE(waitUntil([&] { return textOf(newestTime()) == ago; }));
+
+    // The arrow opens the composer over the list and closes it again.
+    QQuickItem *composer = shownItem(QStringLiteral("objectActivityComposer"));
+    ASSERT_TRUE(composer);
+    const qreal closed = composer->height();
+    tap(QStringLiteral("objectActivityComposerExpand"));
+    ASSERT_TRUE(waitUntil([&] { return composer->height() > closed; }));
+    EXPECT_TRUE(shownItem(QStringLiteral("objectActivityComposerField"))->hasActiveFocus());
+    expectScene(QStringLiteral("composer open"));
+    tap(QStringLiteral("objectActivityComposerExpand"));
+    ASSERT_TRUE(waitUntil([&] { return composer->height() == closed; }));
+
+    // Comments off too (the history is off at first): nothing is left to show.
+    tap(QStringLiteral("objectActivityFilter"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("activityFiltersMenu")));
+    tap(QStringLiteral("activityShowComments"));
+    tap(QStringLiteral("activityFiltersDone"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectActivityEmpty")));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("activityFiltersMenu")); }));
+    EXPECT_FALSE(shownItem(QStringLiteral("objectActivityList")));
+    expectScene(QStringLiteral("all filtered away"));
+}
+
+} // namespace
