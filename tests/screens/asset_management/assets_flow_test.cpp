@@ -1,7 +1,7 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
 // laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
-// the workspace folds its groups and opens a type; the AQL sheet of the schemas shows a workspace
-// search.
+// the workspace folds its groups and opens a type whose chip's sheet searches its values; the AQL
+// sheet of the schemas shows a workspace search.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
@@ -160,6 +160,28 @@ TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearch
     tap(topStillItem(QStringLiteral("othersType_0")));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_0")));
     EXPECT_EQ(text(QStringLiteral("objectsTitle")), QStringLiteral("Laptop"));
+
+    // The Serial chip's sheet searches the site as typed; its clear button brings all back.
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectsChip_1")));
+    tap(QStringLiteral("objectsChip_1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("valueRow_2")));
+    auto values = std::make_shared<fake_jira::AnswerHold>();
+    const QString filterList = QStringLiteral("/gateway/api/jsm/assets/workspace/a1b2c3/v1/objectattributefilter/filterlist");
+    site.addFault("POST", filterList, fake_jira::Fault::normal().heldBy(values).times(1));
+    type(QStringLiteral("valuesSearch"), QStringLiteral("SN-3"));
+    ASSERT_TRUE(waitUntil([&] { return values->heldCount() == 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("valuesSearching")));
+    EXPECT_FALSE(shownItem(QStringLiteral("valuesClear")));
+    expectScene(QStringLiteral("values searching"));
+    values->release();
+    // Only the serials that hold the text are left.
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("valuesClear")) && text(QStringLiteral("valueRow_1")) == QStringLiteral("SN-30"); }));
+    EXPECT_EQ(text(QStringLiteral("valueRow_0")), QStringLiteral("SN-3"));
+    tap(QStringLiteral("valuesClear"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("valueRow_2")));
+    EXPECT_TRUE(text(QStringLiteral("valuesSearch")).isEmpty());
+    tap(QStringLiteral("valuesBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("valuesList")); }));
 }
 
 TEST_F(AssetsFlowTest, TheSchemasAqlSheetShowsAWorkspaceSearch)
