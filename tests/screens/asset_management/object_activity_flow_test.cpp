@@ -1,9 +1,10 @@
 // A person opens an object's Activity tab on Cloud: the spinner while the entries load, an
-// entry's time tapped to the date and back, the composer opened and closed by its arrow, and
-// every kind filtered away.
+// entry's time tapped to the date and back, the composer opened and closed by its arrow, a
+// refused comment kept and sent again, and every kind filtered away.
 #include "../inisght_details_screen/insight_details_app_site.h"
 
 #include "core/navigation/navigator.h"
+#include "core/navigation/toasts.h"
 #include "support/fake_jira/fault.h"
 
 #include <QQuickItem>
@@ -39,6 +40,8 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
                                   {QStringLiteral("object"), QStringLiteral(R"({"id":"12","name":"MacBook Pro 12"})")},
                                   {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")}});
     ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailsScreen")));
+    // The details' rows, beside the tab, are all in before the scenes are taken.
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectAttachment_0")));
     tap(findItem(shownItem(QStringLiteral("objectDetailsScreen")), QStringLiteral("tab1")));
     ASSERT_TRUE(waitUntil([&] { return page->heldCount() == 1; }));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectActivityLoading")));
@@ -50,11 +53,12 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
     ASSERT_TRUE(waitForItem(QStringLiteral("activityEntry_0")));
     const QString ago = textOf(newestTime());
     ASSERT_FALSE(ago.isEmpty());
-    tap(newestTime());
+    // The one comment shown (the history is off at first) is the only time.
+    tap(topStillItem(QStringLiteral("activityTime")));
     ASSERT_TRUE(waitUntil([&] { return textOf(newestTime()) != ago; }));
     EXPECT_FALSE(textOf(newestTime()).isEmpty());
     expectScene(QStringLiteral("time as the date"));
-    tap(newestTime());
+    tap(topStillItem(QStringLiteral("activityTime")));
     ASSERT_TRUE(waitUntil([&] { return textOf(newestTime()) == ago; }));
 
     // The arrow opens the composer over the list and closes it again.
@@ -67,6 +71,20 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
     expectScene(QStringLiteral("composer open"));
     tap(QStringLiteral("objectActivityComposerExpand"));
     ASSERT_TRUE(waitUntil([&] { return composer->height() == closed; }));
+
+    // A refused comment is toasted and kept for another try; the spinner over the page goes either way.
+    const QString comments = QStringLiteral("/gateway/api/jsm/assets/workspace/a1b2c3/v1/objectcomment");
+    site.addFault("POST", comments,
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("Comments are off"))).times(1));
+    type(QStringLiteral("objectActivityComposerField"), QStringLiteral("Needs a charger"));
+    tap(topStillItem(QStringLiteral("objectActivityComposerSend")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Comments are off"); }));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("objectDetails"); }));
+    EXPECT_EQ(textOf(shownItem(QStringLiteral("objectActivityComposerField"))), QStringLiteral("Needs a charger"));
+    tap(topStillItem(QStringLiteral("objectActivityComposerSend")));
+    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(comments).size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return textOf(shownItem(QStringLiteral("objectActivityComposerField"))).isEmpty(); }));
+    EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("objectDetails"));
 
     // Comments off too (the history is off at first): nothing is left to show.
     tap(QStringLiteral("objectActivityFilter"));
