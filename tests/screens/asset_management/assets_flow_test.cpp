@@ -1,7 +1,7 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
 // laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
-// the workspace folds its groups and opens a type whose chip's sheet searches its values; the AQL
-// sheet of the schemas shows a workspace search.
+// the workspace opens an object, folds its groups and opens a type whose chip's sheet searches
+// its values; the AQL sheet of the schemas shows a workspace search.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
@@ -152,6 +152,12 @@ TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearch
     ASSERT_TRUE(waitForItem(QStringLiteral("othersObject_0")));
     ASSERT_TRUE(topStillItem(QStringLiteral("othersObjectsHeading")));
     expectScene(QStringLiteral("groups"));
+    tap(topStillItem(QStringLiteral("othersObject_0")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("objectDetails"); }));
+    const auto found = boost::json::parse(scope->app->navigator().entries().last().arguments.value("object").toString().toStdString());
+    EXPECT_EQ(found.at("name"), "Laptop 1");
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersObjectsHeading")));
     tap(QStringLiteral("othersObjectsHeading"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("othersObject_0")); }));
     EXPECT_TRUE(shownItem(QStringLiteral("othersType_0"))) << "only the tapped group folds";
