@@ -1,6 +1,7 @@
 // A person opens an object's Activity tab on Cloud: the spinner while the entries load, an
 // entry's time tapped to the date and back, the composer opened and closed by its arrow, a
-// refused comment kept and sent again, and every kind filtered away.
+// refused comment kept and sent again, and every kind filtered away; a long activity scrolled back
+// returns to its newest entry by its button.
 #include "../inisght_details_screen/insight_details_app_site.h"
 
 #include "core/navigation/navigator.h"
@@ -95,6 +96,28 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("activityFiltersMenu")); }));
     EXPECT_FALSE(shownItem(QStringLiteral("objectActivityList")));
     expectScene(QStringLiteral("all filtered away"));
+}
+
+TEST_F(ObjectActivityFlowTest, ScrolledBackTheButtonReturnsToTheNewest)
+{
+    ASSERT_NO_FATAL_FAILURE(signInToSite());
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("homeBar")) || shownItem(QStringLiteral("homeRail")); }));
+    scope->app->navigator().push(QStringLiteral("objectDetails"),
+                                 {{QStringLiteral("workspaceId"), QStringLiteral("a1b2c3")},
+                                  {QStringLiteral("object"), QStringLiteral(R"({"id":"1001","name":"Laptop 1"})")},
+                                  {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")}});
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailsScreen")));
+    tap(findItem(shownItem(QStringLiteral("objectDetailsScreen")), QStringLiteral("tab1")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("activityEntry_0")));
+    EXPECT_FALSE(shownItem(QStringLiteral("objectActivityScrollDown"))) << "the newest is in sight";
+
+    // The older comments are above the newest: dragged down, the list shows them and the button.
+    for (int drag = 0; drag < 6 && !shownItem(QStringLiteral("objectActivityScrollDown")); ++drag)
+        dragBy(QStringLiteral("objectActivityTab"), 400, 300);
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectActivityScrollDown")));
+    EXPECT_EQ(textOf(shownItem(QStringLiteral("objectActivityScrollDown"))), QStringLiteral("\u2193"));
+    tap(topStillItem(QStringLiteral("objectActivityScrollDown")));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("objectActivityScrollDown")); }));
 }
 
 } // namespace
