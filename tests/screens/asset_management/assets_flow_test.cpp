@@ -1,10 +1,12 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
-// laptops by a chip's value and opens one; the AQL sheet of the schemas shows a workspace
-// search.
+// laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
+// the workspace opens an object, folds its groups and opens a type whose chip's sheet searches
+// its values; the AQL sheet of the schemas shows a workspace search.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
 #include "support/await.h"
+#include "support/fake_jira/fault.h"
 
 #include <boost/json.hpp>
 
@@ -118,6 +120,74 @@ TEST_F(AssetsCloudFlowTest, FromTheHomeSheetToAFilteredObject)
     tap(QStringLiteral("typesBack"));
     ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_0")));
     EXPECT_EQ(stored("homePageSelection"), QStringLiteral("SingleSchema")) << "the schemas list stores nothing itself";
+}
+
+TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearchFoldsItsGroups)
+{
+    ASSERT_NO_FATAL_FAILURE(openAssets());
+    tap(topStillItem(QStringLiteral("schemasScan")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("qrScanner"); }));
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitForItem(QStringLiteral("schemaRow_1")));
+    tap(QStringLiteral("schemasTitleTap"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    tap(QStringLiteral("homeChoice4"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("homeSheetPanel")); }));
+
+    auto types = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", QStringLiteral("/gateway/api/jsm/assets/workspace/a1b2c3/v1/rapidsearch/objecttype"),
+                  fake_jira::Fault::normal().heldBy(types).times(1));
+    tap(QStringLiteral("schemasSearch"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchBarField")));
+    type(QStringLiteral("searchBarField"), QStringLiteral("Laptop"));
+    // The bar's quiet period, on the app's clock.
+    scope->clock.advanceMs(1000);
+    ASSERT_TRUE(waitUntil([&] { return types->heldCount() == 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersLoading")));
+    expectScene(QStringLiteral("searching"));
+    types->release();
+
+    // Objects and types both found: two open groups that fold.
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersType_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersObject_0")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("othersObjectsHeading")));
+    expectScene(QStringLiteral("groups"));
+    tap(topStillItem(QStringLiteral("othersObject_0")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("objectDetails"); }));
+    const auto found = boost::json::parse(scope->app->navigator().entries().last().arguments.value("object").toString().toStdString());
+    EXPECT_EQ(found.at("name"), "Laptop 1");
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersObjectsHeading")));
+    tap(QStringLiteral("othersObjectsHeading"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("othersObject_0")); }));
+    EXPECT_TRUE(shownItem(QStringLiteral("othersType_0"))) << "only the tapped group folds";
+    ASSERT_TRUE(topStillItem(QStringLiteral("othersType_0")));
+    expectScene(QStringLiteral("objects folded"));
+    tap(topStillItem(QStringLiteral("othersType_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_0")));
+    EXPECT_EQ(text(QStringLiteral("objectsTitle")), QStringLiteral("Laptop"));
+
+    // The Serial chip's sheet searches the site as typed; its clear button brings all back.
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectsChip_1")));
+    tap(QStringLiteral("objectsChip_1"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("valueRow_2")));
+    auto values = std::make_shared<fake_jira::AnswerHold>();
+    const QString filterList = QStringLiteral("/gateway/api/jsm/assets/workspace/a1b2c3/v1/objectattributefilter/filterlist");
+    site.addFault("POST", filterList, fake_jira::Fault::normal().heldBy(values).times(1));
+    type(QStringLiteral("valuesSearch"), QStringLiteral("SN-3"));
+    ASSERT_TRUE(waitUntil([&] { return values->heldCount() == 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("valuesSearching")));
+    EXPECT_FALSE(shownItem(QStringLiteral("valuesClear")));
+    expectScene(QStringLiteral("values searching"));
+    values->release();
+    // Only the serials that hold the text are left.
+    ASSERT_TRUE(waitUntil([&] { return shownItem(QStringLiteral("valuesClear")) && text(QStringLiteral("valueRow_1")) == QStringLiteral("SN-30"); }));
+    EXPECT_EQ(text(QStringLiteral("valueRow_0")), QStringLiteral("SN-3"));
+    tap(QStringLiteral("valuesClear"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("valueRow_2")));
+    EXPECT_TRUE(text(QStringLiteral("valuesSearch")).isEmpty());
+    tap(QStringLiteral("valuesBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("valuesList")); }));
 }
 
 TEST_F(AssetsFlowTest, TheSchemasAqlSheetShowsAWorkspaceSearch)

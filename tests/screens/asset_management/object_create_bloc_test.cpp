@@ -1,10 +1,12 @@
 // The Assets form's component on both fake deployments: the order of its loads, the choices
-// of schema and type and their late answers, a create, an edit and their refusals.
+// of schema and type and their late answers, a create, an edit and their refusals, the clearing.
 #include "issue_list_site.h"
 
 #include "core/bloc/bloc_base.h"
+#include "core_widgets/fields/configs/multi_select_value_rule.h"
 #include "core_widgets/fields/configs/select_value_rule.h"
 #include "core_widgets/fields/models/create_text_field_model.h"
+#include "core_widgets/fields/models/multi_select_field_model.h"
 #include "core_widgets/fields/models/select_field_model.h"
 #include "network/extensions/assets/asset_api_calls.h"
 #include "network/extensions/attachments/issue_links_api_calls.h"
@@ -360,6 +362,43 @@ TEST_P(ObjectCreateBlocTest, AViewsChangeReplacesTheFieldAtItsShownPosition)
     EXPECT_EQ(loaded().attributeFields.at(0), replacement) << "the schema and type are shown above it";
     EXPECT_EQ(bloc->formModels(ScreensEnum::ObjectCreateScreen).at(2), replacement);
     EXPECT_TRUE(bloc->formModels(ScreensEnum::EditScreen).empty());
+}
+
+TEST_P(ObjectCreateBlocTest, ClearingEmptiesTheValuesOrDropsTheAttributeFields)
+{
+    run(GetSchemas{workspace(), schemaWithId("3"), type("23", "Laptop"), {}, false, std::nullopt});
+    fieldNamed(QStringLiteral("Serial"))->setServerValue(boost::json::value("SN-9"));
+    run(ClearFields{true});
+    EXPECT_EQ(labels(), kLaptopFields) << "the fields stay";
+    EXPECT_FALSE(fieldNamed(QStringLiteral("Serial"))->getServerValue());
+
+    run(ClearFields{false});
+    EXPECT_TRUE(loaded().attributeFields.empty());
+    EXPECT_EQ(loaded().topFields.size(), 2u) << "the schema and type stay chosen";
+}
+
+TEST_P(ObjectCreateBlocTest, AnEditOpensAMultipleChoiceWithItsValuesAndSendsItOnlyWhenChanged)
+{
+    jira->addFault("GET", prefix() + "/objecttype/23/attributes",
+                   Fault::answer(FakeResponse::json(R"([{"id":"141","name":"Groups","type":4,"editable":true,)"
+                                                    R"("minimumCardinality":0,"maximumCardinality":-1}])")));
+    const auto groups = model::assets::details::Attributes::fromJson(boost::json::parse(
+        R"({"objectTypeAttributeId":"141","objectAttributeValues":[{"value":"admins","group":{"name":"admins"}},)"
+        R"({"value":"staff","group":{"name":"staff"}}]})"));
+    model::assets::AssetObject laptop;
+    laptop.id = QStringLiteral("1001");
+    run(GetSchemas{workspace(), schemaWithId("3"), type("23", "Laptop"), {groups}, true, laptop});
+    auto field = std::dynamic_pointer_cast<MultiSelectFieldModel>(fieldNamed(QStringLiteral("Groups")));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->selection.size(), 2u) << "the object's groups are chosen as the form opens";
+
+    // The view starts the field as the component did; an unchanged choice is not sent again.
+    MultiSelectValueRule::start(*field, cloud());
+    jira->clearRequests();
+    run(CreateObject{});
+    const auto edits = jira->requestsTo(prefix() + "/object/1001");
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(boost::json::serialize(bodyOf(edits.first())), R"({"objectTypeId":"23","attributes":[]})");
 }
 
 TEST_P(ObjectCreateBlocTest, ClosedWhileTheSiteHoldsTheAnswer)

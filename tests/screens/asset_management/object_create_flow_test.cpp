@@ -92,8 +92,15 @@ TEST_P(ObjectCreateFlowTest, AnEditedSerialShowsOnTheObjectsPage)
     tap(topStillItem(QStringLiteral("objectRow_0")));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailRow_1")));
     ASSERT_TRUE(waitUntil([&] { return rowText(1) == QStringLiteral("Serial|SN-1"); })) << rowText(1).toStdString();
+    // The spinner alone while the schemas are on their way.
+    auto schemas = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("GET", assetsPrefix() + QStringLiteral("/objectschema/list"), fake_jira::Fault::normal().heldBy(schemas).times(1));
     tap(QStringLiteral("objectDetailsEdit"));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectCreateScreen")));
+    ASSERT_TRUE(waitUntil([&] { return schemas->heldCount() == 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectCreateLoading")));
+    expectScene(QStringLiteral("loading"));
+    schemas->release();
     ASSERT_TRUE(waitForItem(QStringLiteral("objectCreateAction")));
     EXPECT_EQ(textOf(QStringLiteral("objectCreateTitle")), QStringLiteral("Edit Laptop 1"));
     EXPECT_EQ(textOf(QStringLiteral("objectCreateAction")), QStringLiteral("Edit"));
@@ -102,11 +109,27 @@ TEST_P(ObjectCreateFlowTest, AnEditedSerialShowsOnTheObjectsPage)
     ASSERT_TRUE(waitForItem(QStringLiteral("field_143")));
     expectScene(QStringLiteral("edit"));
 
-    // A refusal keeps the form and names what the site refused.
+    // Pulled down, the form loads again.
+    site.clearRequests();
+    dragBy(QStringLiteral("objectCreateFields"), 300);
+    ASSERT_TRUE(waitUntil([&] { return !site.requestsTo(assetsPrefix() + QStringLiteral("/objectschema/list")).isEmpty(); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("field_143")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectCreateAction")));
+
+    // While the edit is on its way the action waits and the form takes no taps; a refusal keeps
+    // the form and names what the site refused.
     ASSERT_NO_FATAL_FAILURE(typeInto(QStringLiteral("135"), QStringLiteral("SN-1-B")));
+    auto put = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("PUT", assetsPrefix() + QStringLiteral("/object/1001"),
-                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"errors":{"Serial":"Serial is locked"}})", 400)).times(1));
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::json(R"({"errors":{"Serial":"Serial is locked"}})", 400))
+                      .heldBy(put)
+                      .times(1));
     tap(QStringLiteral("objectCreateAction"));
+    ASSERT_TRUE(waitUntil([&] { return put->heldCount() == 1; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectCreateBusy")));
+    EXPECT_FALSE(shownItem(QStringLiteral("objectCreateAction"))->isEnabled());
+    expectScene(QStringLiteral("sending"));
+    put->release();
     ASSERT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QStringLiteral("Serial is locked"); }));
     EXPECT_EQ(scope->app->navigator().currentName(), QStringLiteral("objectCreate"));
     site.clearRequests();

@@ -346,13 +346,16 @@ TEST_F(ObjectCreateSend, TheProblemsStopTheSend)
                                          "Attribute 'Groups'  requires at least  2 value/s | Attribute 'Cost' is not a number"))
         << "the label attribute shows only that it is required";
 
-    at<MultiSelectFieldModel>(2).setServerValue(boost::json::parse(R"(["A-1","A-2","A-3"])"));
-    EXPECT_FALSE(problems().contains(QStringLiteral("Owners"))) << "three of at most three";
     EXPECT_EQ(buildBody(QStringLiteral("23"), fields, attributes, loaded, false,
                         [](const QString &key, const QString &) { return QLatin1Char('<') + key + QLatin1Char('>'); })
-                  .problems.first(),
-              QStringLiteral("<Attribute> : Name <isRequired>"))
+                  .problems.join(QStringLiteral(" | ")),
+              QStringLiteral("<Attribute> : Name <isRequired> | <Attribute> 'Serial'  <requiresAtLeast>  1 <values> | "
+                             "<Attribute> 'Owners' <canContainMax> 3 <values> | "
+                             "<Attribute> 'Groups'  <requiresAtLeast>  2 <values> | <Attribute> 'Cost' <isNotANumber>"))
         << "the words come from the translations";
+
+    at<MultiSelectFieldModel>(2).setServerValue(boost::json::parse(R"(["A-1","A-2","A-3"])"));
+    EXPECT_FALSE(problems().contains(QStringLiteral("Owners"))) << "three of at most three";
 }
 
 } // namespace object_create_rules_test
