@@ -6,6 +6,7 @@
 #include "app/app_services.h"
 #include "app/date_time_manager/date_time_manager.h"
 #include "app/localization/app_texts.h"
+#include "app_util/common_functions.h"
 #include "core/injections/get_it.h"
 #include "core_widgets/attachments/attachment_sheet_opener.h"
 #include "core_widgets/fields/widgets/form_sheet_form.h"
@@ -13,6 +14,7 @@
 #include "screens/asset_management/object_create_screen/object_create_bloc.h"
 #include "screens/asset_management/object_create_screen/object_create_services.h"
 #include "screens/asset_management/object_details_screen/object_details_services.h"
+#include "screens/issues_list_screen/issue_card_actions.h"
 
 namespace {
 
@@ -38,7 +40,10 @@ void registerAssetManagementServices(GetIt &services)
             app.api(), app.navigator(), app.dialogs(), app.analytics(), *services.get<AttachmentSheetOpener>(), app.toasts(),
             app.clock(), assetOriginsFromSettings(),
             [&texts = app.texts()](const QString &key, const QString &english) { return texts.text(key, english); },
-            [&dates = app.dateTimeManager()] { return dates.timeZoneLocation().value_or(QTimeZone::systemTimeZone()); }});
+            [&dates = app.dateTimeManager()] { return dates.timeZoneLocation().value_or(QTimeZone::systemTimeZone()); },
+            [&services](TransitionTarget target) {
+                return CommonFunctions::issueTransition(services.get<IssueActionServices>()->transitions(), std::move(target));
+            }});
     });
     services.registerLazySingleton<ObjectCreateParts>([&services] {
         AppServices &app = *services.get<AppServices>();

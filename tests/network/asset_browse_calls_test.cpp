@@ -281,6 +281,24 @@ TEST_F(AssetBrowseCallsTest, TypesAreAListOrNothing)
     }
 }
 
+TEST_F(AssetBrowseCallsTest, TheTypesToCreateInAreNeverAbstract)
+{
+    for (const bool cloud : {true, false}) {
+        SCOPED_TRACE(cloud ? "Cloud" : "server");
+        setCloud(cloud);
+        // A server answers with every type of the schema.
+        answerAll({200, R"([{"id":"20","abstractObjectType":true},{"id":"23","abstractObjectType":false},{"id":"24"}])"});
+        AssetApiCalls assets = calls();
+        const auto read = finished(assets.getObjectTypesExecludesAbstracts(QStringLiteral("3"), kWs));
+        ASSERT_FALSE(read.isError()) << read.error().message.toStdString();
+        ASSERT_TRUE(read.value());
+        QStringList ids;
+        for (const auto &type : *read.value())
+            ids.append(type.id.value_or(QString()));
+        EXPECT_EQ(ids, QStringList({"23", "24"}));
+    }
+}
+
 TEST_F(AssetBrowseCallsTest, NavlistPagesNeedTheirListsAndTheFilterCountNeedsItsCount)
 {
     struct Case

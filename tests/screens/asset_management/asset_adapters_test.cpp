@@ -311,15 +311,30 @@ TEST_P(AssetAdaptersTest, ObjectsRowsPagingBackAndTheActionsOfAList)
     EXPECT_EQ(screen.title(), QStringLiteral("Laptop"));
     EXPECT_TRUE(screen.showActions());
     EXPECT_EQ(screen.suffixIcon(), QStringLiteral("filter"));
-    EXPECT_EQ(screen.data().value("rows").toList().size(), 25);
-    EXPECT_EQ(screen.data().value("rows").toList()[0].toMap().value("title"), QStringLiteral("ITSM-1001 - Laptop 1"));
+    ObjectRowsModel &rows = *screen.rows();
+    ASSERT_EQ(rows.rowCount(), 25);
+    EXPECT_EQ(rows.data(rows.index(0), ObjectRowsModel::Title), QStringLiteral("ITSM-1001 - Laptop 1"));
+    EXPECT_EQ(rows.data(rows.index(0), ObjectRowsModel::Icon), QString()) << "a laptop has no avatar";
+    EXPECT_FALSE(rows.data(rows.index(25), ObjectRowsModel::Title).isValid()) << "no such row yet";
+    EXPECT_EQ(rows.roleNames().value(ObjectRowsModel::Title), "title");
+    EXPECT_EQ(rows.roleNames().value(ObjectRowsModel::Icon), "icon");
     EXPECT_TRUE(screen.data().value("showChips").toBool());
 
     screen.scrolled(100, 1000);
     waitUntil([] { return false; }, std::chrono::milliseconds(50));
-    EXPECT_EQ(screen.data().value("rows").toList().size(), 25) << "before the half nothing is asked";
+    EXPECT_EQ(rows.rowCount(), 25) << "before the half nothing is asked";
+    // A page joins the rows the view holds; another query's answer replaces them.
+    QList<std::pair<int, int>> inserted;
+    int resets = 0;
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+        inserted.append({first, last});
+    });
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
     screen.scrolled(500, 1000);
-    ASSERT_TRUE(waitUntil([&] { return screen.data().value("rows").toList().size() == 50; }));
+    ASSERT_TRUE(waitUntil([&] { return rows.rowCount() == 50; }));
+    EXPECT_EQ(inserted, (QList<std::pair<int, int>>{{25, 49}}));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(rows.data(rows.index(25), ObjectRowsModel::Title), QStringLiteral("ITSM-1026 - Laptop 26"));
 
     screen.openObject(1);
     ASSERT_EQ(top(), asset_pages::objectDetails);
@@ -342,11 +357,13 @@ TEST_P(AssetAdaptersTest, ObjectsRowsPagingBackAndTheActionsOfAList)
     ASSERT_EQ(top(), aql_sheet::screenName);
     AqlSheetController sheet(navigator);
     sheet.search(QStringLiteral("Serial = SN-2"));
-    ASSERT_TRUE(waitUntil([&] { return screen.data().value("rows").toList().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return rows.rowCount() == 1; }));
+    EXPECT_GE(resets, 1) << "another query's rows replace the list";
+    EXPECT_EQ(rows.data(rows.index(0), ObjectRowsModel::Title), QStringLiteral("ITSM-1002 - Laptop 2"));
     EXPECT_TRUE(screen.showBack()) << "the sheet's Search closes the search";
     screen.suffixTapped();
     sheet.cancel();
-    ASSERT_TRUE(waitUntil([&] { return screen.data().value("rows").toList().size() == 25; }));
+    ASSERT_TRUE(waitUntil([&] { return rows.rowCount() == 25; }));
 }
 
 TEST_P(AssetAdaptersTest, ObjectsWithoutSchemaAPushedPageAndTheBackFlag)
@@ -357,7 +374,7 @@ TEST_P(AssetAdaptersTest, ObjectsWithoutSchemaAPushedPageAndTheBackFlag)
     EXPECT_EQ(search.suffixIcon(), QStringLiteral("close"));
     search.back();
     EXPECT_EQ(homePages.last(), asset_pages::schemasPage()) << "a back flag without a schema goes to the schemas";
-    EXPECT_EQ(search.data().value("rows").toList().size(), cloud() ? 1 : 0);
+    EXPECT_EQ(search.rows()->rowCount(), cloud() ? 1 : 0);
     if (cloud()) {
         search.openObject(0);
         ASSERT_EQ(top(), asset_pages::objectDetails);
@@ -405,7 +422,7 @@ TEST_P(AssetAdaptersTest, AChipsSheetAppliesTheTickedValues)
     EXPECT_TRUE(sheet.rows()[0].toMap().value("checked").toBool());
     sheet.tick(1, true);
     sheet.done();
-    ASSERT_TRUE(waitUntil([&] { return screen.data().value("rows").toList().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.rows()->rowCount() == 2; }));
     EXPECT_EQ(screen.data().value("chips").toList()[1].toMap().value("label"), QStringLiteral("SN-3 +1"));
     EXPECT_EQ(screen.bloc().filters().size(), 1);
 

@@ -1,15 +1,17 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
 // laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
 // the workspace opens an object, folds its groups and opens a type whose chip's sheet searches
-// its values; the AQL sheet of the schemas shows a workspace search.
+// its values; a scanned object's code opens it; the AQL sheet of the schemas shows a workspace search.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
 #include "support/await.h"
 #include "support/fake_jira/fault.h"
+#include "support/qr_image.h"
 
 #include <boost/json.hpp>
 
+#include <QImage>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -188,6 +190,27 @@ TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearch
     EXPECT_TRUE(text(QStringLiteral("valuesSearch")).isEmpty());
     tap(QStringLiteral("valuesBack"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("valuesList")); }));
+}
+
+TEST_F(AssetsCloudFlowTest, AScannedCodeOpensItsObject)
+{
+    ASSERT_NO_FATAL_FAILURE(openAssets());
+    tap(topStillItem(QStringLiteral("schemasScan")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("qrScannerScreen")));
+    // The camera view's frame of the object's code, as the scanner's own reading takes it.
+    QObject *scanner = shownItem(QStringLiteral("qrScannerScreen"))->findChild<QObject *>(QStringLiteral("qrScannerController"));
+    ASSERT_TRUE(scanner);
+    bool taken = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(scanner, "offerFrame", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QImage, testing_support::qrImage(site.url(QStringLiteral("/jira/servicedesk/assets/3")).toString()))));
+    EXPECT_TRUE(taken);
+    Navigator &navigator = scope->app->navigator();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("objectDetails"); }));
+    const auto object = boost::json::parse(navigator.entries().last().arguments.value("object").toString().toStdString()).as_object();
+    EXPECT_EQ(object.at("objectKey"), "ITSM-3");
+    EXPECT_EQ(navigator.entries().at(navigator.depth() - 2).name, QStringLiteral("home")) << "the scanner closed itself";
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailRow_0")));
+    EXPECT_EQ(text(QStringLiteral("objectDetailsTitle")), object.at("name").as_string().c_str());
 }
 
 TEST_F(AssetsFlowTest, TheSchemasAqlSheetShowsAWorkspaceSearch)

@@ -20,10 +20,16 @@ QString english(const QString &, const QString &text)
     return text;
 }
 
+// What a row shows under its title; an empty row when it shows nothing.
+DetailRow childOf(const DynamicIssueField &row)
+{
+    return row.child.value_or(DetailRow());
+}
+
 QStringList labels(const DynamicIssueField &row)
 {
     QStringList shown;
-    for (const DetailsChip &chip : row.chips)
+    for (const DetailsChip &chip : childOf(row).chips)
         shown << chip.label + (chip.showPicture ? QStringLiteral("@") + chip.pictureUrl : QString());
     return shown;
 }
@@ -70,13 +76,15 @@ TEST(ObjectDetailRows, EachAttributeKindHasItsRow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const DynamicIssueField row = attributeRow(attributeOf(c.json));
-        EXPECT_EQ(row.kind, c.kind);
+        EXPECT_EQ(row.systemName, c.kind);
+        EXPECT_EQ(row.child.has_value(), c.kind != kinds::nothing) << "an attribute of no shown kind has no row";
+        EXPECT_EQ(row.fieldType, FieldTypeEnum::System);
         EXPECT_EQ(labels(row), c.chips);
-        EXPECT_EQ(row.text, c.text);
-        for (const DetailsChip &chip : row.chips)
+        EXPECT_EQ(childOf(row).text, c.text);
+        for (const DetailsChip &chip : childOf(row).chips)
             EXPECT_EQ(chip.target.kind, RowTarget::Kind::None) << "these chips do nothing";
     }
-    EXPECT_EQ(attributeRow(attributeOf(R"({"objectTypeAttribute":{"name":"Colour","type":0,"defaultType":{"name":"Select"}}})")).title,
+    EXPECT_EQ(attributeRow(attributeOf(R"({"objectTypeAttribute":{"name":"Colour","type":0,"defaultType":{"name":"Select"}}})")).label,
               QStringLiteral("Colour"));
 }
 
@@ -93,10 +101,10 @@ TEST(ObjectDetailRows, AStatusPillIsColouredByItsCategory)
             "objectAttributeValues":[{"value":"1","displayValue":"Active","status":{"name":"Active","category":)") +
                                  c.category + "}}]}";
         const DynamicIssueField row = attributeRow(attributeOf(json.c_str()));
-        EXPECT_EQ(row.kind, kinds::status);
-        EXPECT_EQ(row.title, QStringLiteral("Status"));
-        EXPECT_EQ(row.text, QStringLiteral("Active"));
-        EXPECT_EQ(row.pillColour, c.colour);
+        EXPECT_EQ(row.systemName, kinds::status);
+        EXPECT_EQ(row.label, QStringLiteral("Status"));
+        EXPECT_EQ(childOf(row).text, QStringLiteral("Active"));
+        EXPECT_EQ(childOf(row).pillColour, c.colour);
     }
 }
 
@@ -114,10 +122,10 @@ TEST(ObjectDetailRows, AReferenceOpensTheReferencedObject)
     const Attributes reference = attributeOf(kReference);
     ASSERT_TRUE(isReference(reference));
     const DynamicIssueField row = attributeRow(reference);
-    EXPECT_EQ(row.kind, kinds::referenceChips);
+    EXPECT_EQ(row.systemName, kinds::referenceChips);
     EXPECT_EQ(labels(row), (QStringList{"Ann@https://icon/25", "Bob@"})) << "the type's icon, empty when it has none";
-    ASSERT_EQ(row.chips.size(), 2);
-    const RowTarget &target = row.chips.at(0).target;
+    ASSERT_EQ(childOf(row).chips.size(), 2);
+    const RowTarget target = childOf(row).chips.at(0).target;
     EXPECT_EQ(target.kind, RowTarget::Kind::Object);
     EXPECT_EQ(target.object.id, QStringLiteral("50"));
     EXPECT_EQ(target.object.objectKey, QStringLiteral("ITSM-50"));
@@ -134,30 +142,31 @@ TEST(ObjectDetailRows, LinkedObjectsListBothDirectionsWithTheirLinkColours)
         Attributes attribute = attributeOf(kReference);
         attribute.objectTypeAttribute->referenceType->color =
             colour ? model::OptString(QString::fromLatin1(colour)) : model::OptString();
-        return linkedObjectsRow({attribute}, {}, english)->outbound.at(0).statusColour;
+        return linkedObjectsRow({attribute}, {}, english)->child->outbound.at(0).row.statusColour;
     };
-    EXPECT_EQ(linkColour("0EBC3A"), (RowColour{0xFF0EBC3Au, QString()}));
-    EXPECT_EQ(linkColour(nullptr), (RowColour{std::nullopt, QStringLiteral("SelectedChip")}));
-    EXPECT_EQ(linkColour("zz"), (RowColour{std::nullopt, QStringLiteral("SelectedChip")}));
-    EXPECT_EQ(linkColour("-12345"), (RowColour{std::nullopt, QStringLiteral("SelectedChip")}));
+    EXPECT_EQ(linkColour("0EBC3A"), (LozengeColour{0xFF0EBC3Au, QString()}));
+    EXPECT_EQ(linkColour(nullptr), (LozengeColour{std::nullopt, QStringLiteral("SelectedChip")}));
+    EXPECT_EQ(linkColour("zz"), (LozengeColour{std::nullopt, QStringLiteral("SelectedChip")}));
+    EXPECT_EQ(linkColour("-12345"), (LozengeColour{std::nullopt, QStringLiteral("SelectedChip")}));
 
     model::assets::AssetObject laptop = model::assets::AssetObject::fromJson(boost::json::parse(
         R"({"id":"1001","objectKey":"ITSM-1001","name":"Laptop 1","avatar":{"url48":"https://a"},
             "objectType":{"id":"23","objectSchemaId":"3","icon":{"url48":"https://t"}}})"));
     const auto section = linkedObjectsRow({attributeOf(kReference)}, {{"23", "Owned by", "123456", {laptop, laptop}}}, english);
-    ASSERT_TRUE(section);
-    EXPECT_EQ(section->kind, kinds::linkedObjects);
-    EXPECT_EQ(section->title, QStringLiteral("Linked Objects"));
-    EXPECT_EQ(linkedObjectsRow({attributeOf(kReference)}, {}, [](const QString &key, const QString &) { return key; })->title,
+    ASSERT_TRUE(section && section->child);
+    EXPECT_EQ(section->systemName, kinds::linkedObjects);
+    EXPECT_EQ(section->label, QStringLiteral("Linked Objects"));
+    EXPECT_EQ(linkedObjectsRow({attributeOf(kReference)}, {}, [](const QString &key, const QString &) { return key; })->label,
               QStringLiteral("linkedObjects")) << "the title's translation key";
-    ASSERT_EQ(section->outbound.size(), 2) << "one row per value";
-    EXPECT_EQ(section->outbound.at(0),
-              (LinkedRow{"ITSM-50", "Ann", "https://avatar/50", "https://icon/25", "Owned by", {0xFF0EBC3Au, {}},
-                         "LightGrayText", section->outbound.at(0).target}));
-    EXPECT_EQ(section->outbound.at(1).target.object.id, QStringLiteral("51"));
-    ASSERT_EQ(section->inbound.size(), 2);
-    EXPECT_EQ(section->inbound.at(0),
-              (LinkedRow{"ITSM-1001", "Laptop 1", "https://a", "https://t", "Owned by", {0xFF123456u, {}}, "GrayText",
+    const DetailRow &links = *section->child;
+    ASSERT_EQ(links.outbound.size(), 2) << "one row per value";
+    EXPECT_EQ(links.outbound.at(0),
+              (LinkedRow{{"ITSM-50", "Ann", "https://avatar/50", "https://icon/25", "Owned by", {0xFF0EBC3Au, {}}, "LightGrayText"},
+                         links.outbound.at(0).target}));
+    EXPECT_EQ(links.outbound.at(1).target.object.id, QStringLiteral("51"));
+    ASSERT_EQ(links.inbound.size(), 2);
+    EXPECT_EQ(links.inbound.at(0),
+              (LinkedRow{{"ITSM-1001", "Laptop 1", "https://a", "https://t", "Owned by", {0xFF123456u, {}}, "GrayText"},
                          RowTarget{RowTarget::Kind::Object, laptop, "3", {}}}));
 }
 
@@ -180,17 +189,18 @@ TEST(ObjectDetailRows, LinkedIssuesTakeTheirStatusColoursAndOpenTheIssue)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.colour ? c.colour : "absent");
         const DynamicIssueField row = linkedIssuesRow({ticket(c.colour)}, english);
-        ASSERT_EQ(row.issues.size(), 1);
-        EXPECT_EQ(row.issues.at(0).statusColour, (RowColour{std::nullopt, QString::fromLatin1(c.key)}));
+        ASSERT_EQ(childOf(row).issues.size(), 1);
+        EXPECT_EQ(childOf(row).issues.at(0).row.statusColour, (LozengeColour{std::nullopt, QString::fromLatin1(c.key)}));
     }
     const DynamicIssueField row = linkedIssuesRow({ticket("green")}, [](const QString &key, const QString &) { return key; });
-    EXPECT_EQ(row.title, QStringLiteral("linkedIssues"));
-    const LinkedRow &issue = row.issues.at(0);
-    EXPECT_EQ(issue.key, QStringLiteral("TRL-1"));
-    EXPECT_EQ(issue.summary, QStringLiteral("Fix"));
-    EXPECT_EQ(issue.typeIconUrl, QStringLiteral("https://type"));
-    EXPECT_EQ(issue.priorityIconUrl, QStringLiteral("https://prio"));
-    EXPECT_EQ(issue.statusName, QStringLiteral("Open"));
+    EXPECT_EQ(row.label, QStringLiteral("linkedIssues"));
+    const LinkedRow issue = childOf(row).issues.at(0);
+    EXPECT_EQ(issue.row.issueKey, QStringLiteral("TRL-1"));
+    EXPECT_EQ(issue.row.summary, QStringLiteral("Fix"));
+    EXPECT_EQ(issue.row.typeIconUrl, QStringLiteral("https://type"));
+    EXPECT_EQ(issue.row.priorityIconUrl, QStringLiteral("https://prio"));
+    EXPECT_EQ(issue.row.statusName, QStringLiteral("Open"));
+    EXPECT_EQ(issue.row.statusTextColourKey, QString()) << "the text style's own colour";
     EXPECT_EQ(issue.target.kind, RowTarget::Kind::Issue);
     EXPECT_EQ(issue.target.issueKey, QStringLiteral("TRL-1"));
 }

@@ -56,13 +56,13 @@ protected:
     {
         QStringList shown;
         for (const DynamicIssueField &row : rows())
-            shown << row.kind + QLatin1Char(':') + row.title;
+            shown << row.systemName + QLatin1Char(':') + row.label;
         return shown;
     }
     const DynamicIssueField *rowOf(const QString &kind) const
     {
         for (const DynamicIssueField &row : m_rows = rows()) {
-            if (row.kind == kind)
+            if (row.systemName == kind)
                 return &row;
         }
         return nullptr;
@@ -109,10 +109,10 @@ TEST_P(ObjectDetailsBlocTest, ALoadShowsTheRowsThenTheFilesThenTheLinkedIssues)
 
     const DynamicIssueField *linked = rowOf(kinds::linkedObjects);
     ASSERT_TRUE(linked);
-    ASSERT_EQ(linked->outbound.size(), 1);
-    EXPECT_EQ(linked->outbound.at(0).summary, QStringLiteral("Bob")) << "laptop 1's owner";
-    EXPECT_EQ(linked->outbound.at(0).statusName, QStringLiteral("Owned by"));
-    EXPECT_TRUE(linked->inbound.isEmpty());
+    ASSERT_EQ(linked->child->outbound.size(), 1);
+    EXPECT_EQ(linked->child->outbound.at(0).row.summary, QStringLiteral("Bob")) << "laptop 1's owner";
+    EXPECT_EQ(linked->child->outbound.at(0).row.statusName, QStringLiteral("Owned by"));
+    EXPECT_TRUE(linked->child->inbound.isEmpty());
     EXPECT_EQ(bloc->sortedAttributes().size(), 11);
     EXPECT_TRUE(bloc->detailsLoaded());
     ASSERT_TRUE(bloc->loadedObjectType()) << "the edit form's type for an object opened without one";
@@ -120,8 +120,12 @@ TEST_P(ObjectDetailsBlocTest, ALoadShowsTheRowsThenTheFilesThenTheLinkedIssues)
     if (cloud()) {
         EXPECT_EQ(bloc->mediaToken(), QStringLiteral("asset-media-token"));
         EXPECT_EQ(bloc->mediaClientId(), QStringLiteral("asset-media-client"));
-        EXPECT_EQ(rowOf(kinds::attachment)->attachments.size(), 2);
-        EXPECT_EQ(rowOf(kinds::linkedIssues)->issues.size(), 2);
+        const DynamicIssueField *files = rowOf(kinds::attachment);
+        EXPECT_EQ(files->data.size(), 2);
+        EXPECT_EQ(files->issueKey, QStringLiteral("1001")) << "the sheet uploads to the object";
+        EXPECT_TRUE(files->isAsset);
+        EXPECT_FALSE(files->child) << "the attachments field draws itself";
+        EXPECT_EQ(rowOf(kinds::linkedIssues)->child->issues.size(), 2);
     } else {
         EXPECT_FALSE(bloc->mediaToken()) << "no credentials on a server";
     }
@@ -137,11 +141,11 @@ TEST_P(ObjectDetailsBlocTest, APersonListsTheLaptopsReferringToItOnCloud)
         return;
     }
     ASSERT_TRUE(linked);
-    EXPECT_TRUE(linked->outbound.isEmpty());
-    ASSERT_EQ(linked->inbound.size(), 20) << "laptops 1, 4, ... of the 60";
-    EXPECT_EQ(linked->inbound.at(0).key, QStringLiteral("ITSM-1003"));
-    EXPECT_EQ(linked->inbound.at(0).statusName, QStringLiteral("Owned by"));
-    EXPECT_EQ(linked->inbound.at(0).statusColour.argb, std::optional<quint32>(0xFF0EBC3Au));
+    EXPECT_TRUE(linked->child->outbound.isEmpty());
+    ASSERT_EQ(linked->child->inbound.size(), 20) << "laptops 1, 4, ... of the 60";
+    EXPECT_EQ(linked->child->inbound.at(0).row.issueKey, QStringLiteral("ITSM-1003"));
+    EXPECT_EQ(linked->child->inbound.at(0).row.statusName, QStringLiteral("Owned by"));
+    EXPECT_EQ(linked->child->inbound.at(0).row.statusColour.argb, std::optional<quint32>(0xFF0EBC3Au));
     const auto aql = jira->requestsTo(prefix() + QStringLiteral("/object/aql"));
     ASSERT_EQ(aql.size(), 1);
     EXPECT_EQ(bodyOf(aql.at(0)).at("qlQuery").as_string(), "object HAVING outR(Key = \"ITSM-50\") AND objectTypeId = 23");
@@ -208,8 +212,8 @@ TEST_P(ObjectDetailsBlocTest, AFailingInboundQueryLeavesThatTypeOut)
     const DynamicIssueField *linked = rowOf(kinds::linkedObjects);
     ASSERT_TRUE(linked) << "the second type still shows";
     EXPECT_EQ(jira->requestsTo(prefix() + "/object/aql").size(), 2);
-    ASSERT_EQ(linked->inbound.size(), 20);
-    EXPECT_EQ(linked->inbound.at(0).statusName, QStringLiteral("Owned by")) << "the last link kind's name";
+    ASSERT_EQ(linked->child->inbound.size(), 20);
+    EXPECT_EQ(linked->child->inbound.at(0).row.statusName, QStringLiteral("Owned by")) << "the last link kind's name";
 }
 
 TEST_P(ObjectDetailsBlocTest, ANewerLoadSupersedesAnOlderOne)
@@ -246,14 +250,14 @@ TEST_P(ObjectDetailsBlocTest, AnUploadReadsTheFilesAgain)
     const auto *loading = std::get_if<ObjectDetailsLoaded>(&states[1]);
     ASSERT_TRUE(loading);
     EXPECT_TRUE(loading->rows.at(12).showLoader);
-    EXPECT_EQ(loading->rows.at(12).attachments.size(), 2) << "the old list while it loads";
+    EXPECT_EQ(loading->rows.at(12).data.size(), 2) << "the old list while it loads";
     EXPECT_FALSE(rowOf(kinds::attachment)->showLoader);
-    EXPECT_EQ(rowOf(kinds::attachment)->attachments.size(), 3);
+    EXPECT_EQ(rowOf(kinds::attachment)->data.size(), 3);
 
     jira->addFault("GET", prefix() + "/attachments/object/1001", Fault::drop().times(1));
     run(UploadAssetAttachment{});
     EXPECT_FALSE(rowOf(kinds::attachment)->showLoader);
-    EXPECT_EQ(rowOf(kinds::attachment)->attachments.size(), 3) << "a failed read keeps the list";
+    EXPECT_EQ(rowOf(kinds::attachment)->data.size(), 3) << "a failed read keeps the list";
 }
 
 TEST_P(ObjectDetailsBlocTest, ADeleteRemovesTheFileOrKeepsItWithTheRefusal)
@@ -265,22 +269,22 @@ TEST_P(ObjectDetailsBlocTest, ADeleteRemovesTheFileOrKeepsItWithTheRefusal)
                    Fault::answer(FakeResponse::jiraError(403, QStringLiteral("You may not delete attachments of this object"))).times(1));
     run(DeleteAttachment{301});
     ASSERT_TRUE(rowOf(kinds::attachment));
-    EXPECT_EQ(rowOf(kinds::attachment)->attachments.size(), 2) << "a refused delete keeps the tile";
+    EXPECT_EQ(rowOf(kinds::attachment)->data.size(), 2) << "a refused delete keeps the tile";
     EXPECT_EQ(rowOf(kinds::attachment)->problem, QStringLiteral("You may not delete attachments of this object"));
 
     const auto states = run(DeleteAttachment{301});
     ASSERT_EQ(states.size(), 4u);
     EXPECT_TRUE(std::get<ObjectDetailsLoaded>(states[1]).rows.at(12).showLoader);
     const DynamicIssueField *files = rowOf(kinds::attachment);
-    ASSERT_EQ(files->attachments.size(), 1);
-    EXPECT_EQ(files->attachments.at(0).id, QStringLiteral("302"));
+    ASSERT_EQ(files->data.size(), 1);
+    EXPECT_EQ(files->data.at(0).id, QStringLiteral("302"));
     EXPECT_TRUE(files->problem.isEmpty());
     const auto deletes = jira->requestsTo(prefix() + "/attachments");
     ASSERT_EQ(deletes.size(), 2);
     EXPECT_EQ(boost::json::serialize(bodyOf(deletes.last())), R"({"objectId":"1001","attachmentIds":[301]})");
     // The site holds one file now.
     load(1001);
-    EXPECT_EQ(rowOf(kinds::attachment)->attachments.size(), 1);
+    EXPECT_EQ(rowOf(kinds::attachment)->data.size(), 1);
 }
 
 TEST_P(ObjectDetailsBlocTest, ClosedWhileTheSiteHoldsTheAnswer)

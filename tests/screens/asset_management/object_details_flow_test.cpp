@@ -71,9 +71,9 @@ protected:
     /// Scrolls the rows until the object's first file shows.
     bool scrollToTheFiles()
     {
-        for (int drag = 0; drag < 6 && !shownItem(QStringLiteral("objectAttachment_0")); ++drag)
+        for (int drag = 0; drag < 6 && !shownItem(QStringLiteral("attachmentTile_0")); ++drag)
             dragBy(QStringLiteral("objectDetailRows"), -300, 300);
-        return waitForItem(QStringLiteral("objectAttachment_0"));
+        return waitForItem(QStringLiteral("attachmentTile_0"));
     }
     QString textOf(const QString &name) const
     {
@@ -97,8 +97,17 @@ TEST_P(ObjectDetailsFlowTest, TheIssuesObjectOpensOnItsAssetsPage)
     EXPECT_EQ(rowText(1), QStringLiteral("Serial number|4711"));
     EXPECT_FALSE(shownItem(QStringLiteral("objectActivityFilter"))) << "the filter belongs to the Activity tab";
     expectScene(QStringLiteral("details"));
-    if (cloud())
-        EXPECT_TRUE(scrollToTheFiles());
+    Navigator &navigator = scope->app->navigator();
+    if (cloud()) {
+        ASSERT_TRUE(scrollToTheFiles());
+        // The field's own add action: the attachment sheet for the object.
+        tap(topStillItem(QStringLiteral("attachmentsAdd")));
+        ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("attachmentSheet"); }));
+        navigator.pop();
+        ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("objectDetails"); }));
+    } else {
+        EXPECT_FALSE(shownItem(QStringLiteral("attachmentsHeader"))) << "a server's object has no attachments field";
+    }
 
     tap(QStringLiteral("objectDetailsBack"));
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("insightDetails"); }));
@@ -111,17 +120,21 @@ TEST_P(ObjectDetailsFlowTest, AConfirmedDeleteRemovesTheFile)
     ASSERT_NO_FATAL_FAILURE(openAssetsPage());
     ASSERT_TRUE(scrollToTheFiles());
     Dialogs &dialogs = scope->app->dialogs();
-    tap(QStringLiteral("detailsAttachmentDelete"));
+    tap(topStillItem(QStringLiteral("issueAttachmentDelete")));
     ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
     EXPECT_EQ(dialogs.title(), QStringLiteral("Alert"));
     EXPECT_EQ(dialogs.message(), QStringLiteral("Delete Attachment"));
     EXPECT_TRUE(site.requestsTo(assetsPrefix() + QStringLiteral("/attachments")).isEmpty()) << "nothing sent before the answer";
     tap(QStringLiteral("dialogSubmit"));
-    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("objectAttachment_0")); }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("attachmentTile_0")); }));
     const auto deletes = site.requestsTo(assetsPrefix() + QStringLiteral("/attachments"));
     ASSERT_EQ(deletes.size(), 1);
     EXPECT_EQ(deletes.at(0).method, "DELETE");
     EXPECT_EQ(QString::fromUtf8(deletes.at(0).body), QStringLiteral(R"({"objectId":"12","attachmentIds":[311]})"));
+    // No file left: the framed add button in its place opens the sheet.
+    ASSERT_TRUE(waitForDialogGone());
+    tap(topStillItem(QStringLiteral("attachmentsAddBox")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("attachmentSheet"); }));
 }
 
 TEST_P(ObjectDetailsFlowTest, TheActivityTabFiltersAndTakesComments)
@@ -179,19 +192,30 @@ TEST_P(ObjectDetailsFlowTest, LinkedRowsOpenTheirObjectsAndIssues)
     ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailRow_0")));
     const int depth = navigator.depth();
     EXPECT_EQ(textOf(QStringLiteral("objectDetailsTitle")), QStringLiteral("ITSM-1001")) << "no name or label given: the key";
-    tap(rowStandingStill(QStringLiteral("outboundRow_0")));
+    QQuickItem *owner = rowStandingStill(QStringLiteral("outboundRow_0"));
+    // An object's lozenge names its link kind and opens nothing; the row opens the object.
+    tap(findItem(owner, QStringLiteral("linkRowStatusTap")));
+    tap(owner);
     ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth + 1; }));
     const QVariantMap opened = navigator.entries().last().arguments;
     EXPECT_EQ(navigator.currentName(), QStringLiteral("objectDetails"));
     EXPECT_EQ(opened.value(QStringLiteral("workspaceId")).toString(), cloud() ? QStringLiteral("a1b2c3") : QString());
     const boost::json::value object = boost::json::parse(opened.value(QStringLiteral("object")).toString().toStdString());
     EXPECT_EQ(object.at("objectKey").as_string(), "ITSM-51") << "laptop 1's owner, Bob";
+    EXPECT_EQ(navigator.entries().at(navigator.depth() - 2).name, QStringLiteral("objectDetails")) << "no sheet opened before it";
     EXPECT_EQ(opened.value(QStringLiteral("schema")).toString(), QStringLiteral(R"({"id":"3"})"));
     tap(topStillItem(QStringLiteral("objectDetailsBack")));
     ASSERT_TRUE(waitUntil([&] { return navigator.depth() == depth; }));
     if (!cloud())
         return;
-    tap(rowStandingStill(QStringLiteral("linkedIssue_0")));
+    QQuickItem *issue = rowStandingStill(QStringLiteral("issuesRow_0"));
+    // A connected issue's lozenge offers its transitions.
+    tap(findItem(issue, QStringLiteral("linkRowStatusTap")));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("issueTransition"); }));
+    EXPECT_EQ(navigator.entries().last().frame.value(QStringLiteral("title")).toString(), QStringLiteral("TRL-1 - Issue Transition"));
+    navigator.pop();
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("objectDetails"); }));
+    tap(rowStandingStill(QStringLiteral("issuesRow_0")));
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("issueDetails"); }));
     EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("issueKey")).toString(), QStringLiteral("TRL-1"));
 }

@@ -63,7 +63,7 @@ TEST_P(ObjectDetailsGallery, DetailsAndActivity)
     ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailsLoading")));
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
-    ASSERT_TRUE(waitForItem(QStringLiteral("objectAttachment_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentTile_0")));
     ASSERT_NO_FATAL_FAILURE(shoot("loaded"));
 
     ASSERT_NO_FATAL_FAILURE(tapTab(1));

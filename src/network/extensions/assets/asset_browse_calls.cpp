@@ -130,7 +130,11 @@ AssetApiCalls::getObjectTypesExecludesAbstracts(QString schemaId, QString worksp
     AssetEndpointValues values = valuesFor(std::move(workspaceId));
     values.schemaId = std::move(schemaId);
     // Only a list is an answer here, on either deployment.
-    return typesOf(AssetEndpoints::getObjectTypesExecludesAbstracts, std::move(values), true);
+    auto types = co_await typesOf(AssetEndpoints::getObjectTypesExecludesAbstracts, std::move(values), true);
+    // A server lists every type, and no object of an abstract one can be made.
+    if (!types.isError() && types.value())
+        types.value()->removeIf([](const model::assets::SchemaObjecttype &type) { return type.abstractObjectType; });
+    co_return types;
 }
 
 QCoro::Task<Result<std::optional<QList<model::assets::SchemaObjecttype>>>>

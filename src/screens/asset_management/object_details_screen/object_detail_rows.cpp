@@ -83,10 +83,12 @@ QString avatarIcon(const AssetObject &object)
     return object.avatar ? orEmpty(object.avatar->url48) : QString();
 }
 
-LinkedRow objectRow(const AssetObject &object, QString statusName, RowColour colour, QString textColourKey)
+LinkedRow objectRow(const AssetObject &object, QString statusName, LozengeColour colour, QString textColourKey)
 {
-    return LinkedRow{orEmpty(object.objectKey), orEmpty(object.name), avatarIcon(object), objectTypeIcon(object),
-                     std::move(statusName), std::move(colour), std::move(textColourKey), objectTarget(object)};
+    return LinkedRow{LinkSubTasksRow{orEmpty(object.objectKey), orEmpty(object.name), avatarIcon(object),
+                                     objectTypeIcon(object), std::move(statusName), std::move(colour),
+                                     std::move(textColourKey)},
+                     objectTarget(object)};
 }
 
 std::optional<quint32> statusPill(const ObjectAttributeValues &value)
@@ -137,35 +139,39 @@ bool isReference(const Attributes &attribute)
 DynamicIssueField attributeRow(const Attributes &attribute)
 {
     DynamicIssueField row;
+    DetailRow child;
     const auto &definition = attribute.objectTypeAttribute;
-    row.title = definition ? orEmpty(definition->name) : QString();
+    row.label = definition ? orEmpty(definition->name) : QString();
     const model::OptInt type = definition ? definition->type : std::nullopt;
     const bool select = definition && definition->defaultType && definition->defaultType->name == QStringLiteral("Select");
     const bool hasDefaultType = definition && definition->defaultType;
     const ObjectAttributeValues *first = firstValue(attribute);
     if (type == 2 || type == 4 || type == 6 || (type == 0 && select)) {
-        row.kind = kinds::chips;
+        row.systemName = kinds::chips;
         for (const ObjectAttributeValues &value : valuesOf(attribute))
-            row.chips.append(valueChip(value, select));
+            child.chips.append(valueChip(value, select));
     } else if (isReference(attribute)) {
-        row.kind = kinds::referenceChips;
+        row.systemName = kinds::referenceChips;
         for (const ObjectAttributeValues &value : valuesOf(attribute)) {
             const AssetObject object = referencedObjectOf(value);
             const QString name = value.referencedObject ? orEmpty(value.referencedObject->name) : QString();
             // A value without its object leads nowhere.
-            row.chips.append(DetailsChip{name, objectTypeIcon(object), true,
+            child.chips.append(DetailsChip{name, objectTypeIcon(object), true,
                                          value.referencedObject ? objectTarget(object) : RowTarget()});
         }
     } else if (!hasDefaultType && first && first->json.contains("status")) {
-        row.kind = kinds::status;
-        row.text = orEmpty(first->displayValue);
-        row.pillColour = statusPill(*first);
+        row.systemName = kinds::status;
+        child.text = orEmpty(first->displayValue);
+        child.pillColour = statusPill(*first);
     } else if (!hasDefaultType) {
-        row.kind = kinds::nothing;
+        // Nothing to show: the entry keeps its place without a row.
+        row.systemName = kinds::nothing;
+        return row;
     } else {
-        row.kind = kinds::text;
-        row.text = first ? orEmpty(first->displayValue) : QString();
+        row.systemName = kinds::text;
+        child.text = first ? orEmpty(first->displayValue) : QString();
     }
+    row.child = std::move(child);
     return row;
 }
 
@@ -183,9 +189,7 @@ std::optional<quint32> opaqueColour(const model::OptString &rgb)
 std::optional<DynamicIssueField> linkedObjectsRow(const QList<Attributes> &outbound, const QList<InboundReference> &inbound,
                                                   const Text &text)
 {
-    DynamicIssueField row;
-    row.kind = kinds::linkedObjects;
-    row.title = text(QStringLiteral("linkedObjects"), QStringLiteral("Linked Objects"));
+    DetailRow child;
     for (const Attributes &attribute : outbound) {
         const auto &referenceType = attribute.objectTypeAttribute->referenceType;
         const QString name = referenceType ? orEmpty(referenceType->name) : QString();
@@ -194,51 +198,60 @@ std::optional<DynamicIssueField> linkedObjectsRow(const QList<Attributes> &outbo
             // A value without its object has nothing to show or open.
             if (!value.referencedObject)
                 continue;
-            row.outbound.append(objectRow(referencedObjectOf(value), name,
-                                          RowColour{colour, colour ? QString() : QStringLiteral("SelectedChip")},
+            child.outbound.append(objectRow(referencedObjectOf(value), name,
+                                            LozengeColour{colour, colour ? QString() : QStringLiteral("SelectedChip")},
                                           QStringLiteral("LightGrayText")));
         }
     }
     for (const InboundReference &reference : inbound) {
         const std::optional<quint32> colour = opaqueColour(reference.refColor);
         for (const AssetObject &object : reference.objects) {
-            row.inbound.append(objectRow(object, reference.refName,
-                                         RowColour{colour, colour ? QString() : QStringLiteral("SelectedChip")},
+            child.inbound.append(objectRow(object, reference.refName,
+                                           LozengeColour{colour, colour ? QString() : QStringLiteral("SelectedChip")},
                                          QStringLiteral("GrayText")));
         }
     }
-    if (row.outbound.isEmpty() && row.inbound.isEmpty())
+    if (child.outbound.isEmpty() && child.inbound.isEmpty())
         return std::nullopt;
+    DynamicIssueField row;
+    row.systemName = kinds::linkedObjects;
+    row.label = text(QStringLiteral("linkedObjects"), QStringLiteral("Linked Objects"));
+    row.child = std::move(child);
     return row;
 }
 
 DynamicIssueField linkedIssuesRow(const QList<model::assets::response::ConnectedTicket> &tickets, const Text &text)
 {
-    DynamicIssueField row;
-    row.kind = kinds::linkedIssues;
-    row.title = text(QStringLiteral("linkedIssues"), QStringLiteral("Linked Issues"));
+    DetailRow child;
     for (const auto &ticket : tickets) {
         RowTarget target;
         target.kind = RowTarget::Kind::Issue;
         target.issueKey = orEmpty(ticket.key);
-        row.issues.append(LinkedRow{orEmpty(ticket.key), orEmpty(ticket.title),
-                                    ticket.type ? orEmpty(ticket.type->iconUrl) : QString(),
-                                    ticket.priority ? orEmpty(ticket.priority->iconUrl) : QString(),
-                                    ticket.status ? orEmpty(ticket.status->name) : QString(),
-                                    RowColour{std::nullopt, ticketStatusKey(ticket.status ? ticket.status->colorName
-                                                                                          : model::OptString())},
-                                    QString(), target});
+        child.issues.append(LinkedRow{
+            LinkSubTasksRow{orEmpty(ticket.key), orEmpty(ticket.title), ticket.type ? orEmpty(ticket.type->iconUrl) : QString(),
+                            ticket.priority ? orEmpty(ticket.priority->iconUrl) : QString(),
+                            ticket.status ? orEmpty(ticket.status->name) : QString(),
+                            LozengeColour{std::nullopt,
+                                          ticketStatusKey(ticket.status ? ticket.status->colorName : model::OptString())},
+                            QString()},
+            target});
     }
+    DynamicIssueField row;
+    row.systemName = kinds::linkedIssues;
+    row.label = text(QStringLiteral("linkedIssues"), QStringLiteral("Linked Issues"));
+    row.child = std::move(child);
     return row;
 }
 
 DynamicIssueField attachmentsRow(const QList<model::assets::response::AssetAttachments> &attachments, bool showLoader,
-                                 const Text &text)
+                                 const QString &objectId, const Text &text)
 {
     DynamicIssueField row;
-    row.kind = kinds::attachment;
-    row.title = text(QStringLiteral("attachments"), QStringLiteral("Attachments"));
-    row.attachments = attachments;
+    row.systemName = kinds::attachment;
+    row.label = text(QStringLiteral("attachments"), QStringLiteral("Attachments"));
+    row.issueKey = objectId;
+    row.isAsset = true;
+    row.data = attachments;
     row.showLoader = showLoader;
     return row;
 }

@@ -4,6 +4,8 @@
 #include "model/assets/details/attributes.h"
 #include "model/assets/response/asset_attachments.h"
 #include "model/assets/response/connected_ticket.h"
+#include "screens/asset_management/common_widgets/dynamic_issue_field.h"
+#include "screens/asset_management/common_widgets/link_sub_tasks_row.h"
 
 #include <QList>
 #include <QString>
@@ -31,15 +33,6 @@ struct RowTarget
     bool operator==(const RowTarget &) const = default;
 };
 
-/// A colour: a fixed ARGB value, or else the theme's colour of that key.
-struct RowColour
-{
-    std::optional<quint32> argb;
-    QString themeKey;
-
-    bool operator==(const RowColour &) const = default;
-};
-
 struct DetailsChip
 {
     QString label;
@@ -50,17 +43,10 @@ struct DetailsChip
     bool operator==(const DetailsChip &) const = default;
 };
 
-/// One linked object or issue, drawn as the linked issue row draws an issue.
+/// One linked object or issue and where its tap goes.
 struct LinkedRow
 {
-    QString key;
-    QString summary;
-    QString typeIconUrl;
-    QString priorityIconUrl;
-    QString statusName;
-    RowColour statusColour;
-    /// The theme key of the lozenge's text; empty: the text style's own.
-    QString statusTextColourKey;
+    LinkSubTasksRow row;
     RowTarget target;
 
     bool operator==(const LinkedRow &) const = default;
@@ -79,11 +65,9 @@ inline const QString linkedIssues = QStringLiteral("linkedIssues");
 inline const QString attachment = QStringLiteral("attachment");
 } // namespace kinds
 
-/// One row of the details tab.
-struct DynamicIssueField
+/// What a row other than the attachments shows under its title.
+struct DetailRow
 {
-    QString kind;
-    QString title;
     QList<DetailsChip> chips;
     /// The text row's value, or the status pill's text.
     QString text;
@@ -92,13 +76,12 @@ struct DynamicIssueField
     QList<LinkedRow> outbound;
     QList<LinkedRow> inbound;
     QList<LinkedRow> issues;
-    QList<model::assets::response::AssetAttachments> attachments;
-    bool showLoader = false;
-    /// Why the last change of the attachments failed; empty when it did not.
-    QString problem;
 
-    bool operator==(const DynamicIssueField &) const = default;
+    bool operator==(const DetailRow &) const = default;
 };
+
+/// One row of the details tab; its kind is one of `kinds`.
+using DynamicIssueField = CommonAssetsWidgets::DynamicIssueField<DetailRow>;
 
 /// The objects of one referring object type.
 struct InboundReference
@@ -123,8 +106,9 @@ std::optional<DynamicIssueField> linkedObjectsRow(const QList<model::assets::det
                                                   const QList<InboundReference> &inbound, const Text &text);
 /// The "Linked Issues" section.
 DynamicIssueField linkedIssuesRow(const QList<model::assets::response::ConnectedTicket> &tickets, const Text &text);
+/// The attachments row of the object of `objectId`.
 DynamicIssueField attachmentsRow(const QList<model::assets::response::AssetAttachments> &attachments, bool showLoader,
-                                 const Text &text);
+                                 const QString &objectId, const Text &text);
 /// "FF" and six hexadecimal digits as ARGB; none for anything else.
 std::optional<quint32> opaqueColour(const model::OptString &rgb);
 

@@ -84,7 +84,7 @@ QCoro::Task<> ObjectDetailsBloc::load(GetObjectDetails event)
             co_return;
         if (!attachments.isError()) {
             m_attachments = attachments.value();
-            m_rows.append(attachmentsRow(m_attachments.value_or(QList<AssetAttachments>()), false, m_text));
+            m_rows.append(attachmentsRow(m_attachments.value_or(QList<AssetAttachments>()), false, objectId, m_text));
             publish();
         }
     }
@@ -134,8 +134,9 @@ QCoro::Task<> ObjectDetailsBloc::loadReferences(quint64 load)
 void ObjectDetailsBloc::replaceAttachmentsRow(bool showLoader, const QString &problem)
 {
     for (DynamicIssueField &row : m_rows) {
-        if (row.kind == kinds::attachment) {
-            row = attachmentsRow(m_attachments.value_or(QList<AssetAttachments>()), showLoader, m_text);
+        if (row.systemName == kinds::attachment) {
+            row = attachmentsRow(m_attachments.value_or(QList<AssetAttachments>()), showLoader,
+                                 m_object.id.value_or(QString()), m_text);
             row.problem = problem;
         }
     }

@@ -87,20 +87,37 @@ const DynamicIssueField *ObjectDetailsScreenAdapter::rowAt(int row) const
 void ObjectDetailsScreenAdapter::openChip(int row, int chip)
 {
     const DynamicIssueField *field = rowAt(row);
-    if (field && chip >= 0 && chip < field->chips.size())
-        open(field->chips.at(chip).target);
+    if (field && field->child && chip >= 0 && chip < field->child->chips.size())
+        open(field->child->chips.at(chip).target);
+}
+
+const LinkedRow *ObjectDetailsScreenAdapter::linkedAt(int row, const QString &section, int index) const
+{
+    const DynamicIssueField *field = rowAt(row);
+    if (!field || !field->child)
+        return nullptr;
+    const DetailRow &child = *field->child;
+    const QList<LinkedRow> &rows = section == QLatin1String("outbound") ? child.outbound
+                                   : section == QLatin1String("inbound") ? child.inbound
+                                                                         : child.issues;
+    return index >= 0 && index < rows.size() ? &rows.at(index) : nullptr;
 }
 
 void ObjectDetailsScreenAdapter::openLinked(int row, const QString &section, int index)
 {
-    const DynamicIssueField *field = rowAt(row);
-    if (!field)
+    if (const LinkedRow *link = linkedAt(row, section, index))
+        open(link->target);
+}
+
+void ObjectDetailsScreenAdapter::openTransitions(int row, const QString &section, int index)
+{
+    // An object's key names no issue: its lozenge only shows the link kind.
+    const LinkedRow *link = linkedAt(row, section, index);
+    if (!link || link->target.kind != RowTarget::Kind::Issue)
         return;
-    const QList<LinkedRow> &rows = section == QLatin1String("outbound") ? field->outbound
-                                   : section == QLatin1String("inbound") ? field->inbound
-                                                                         : field->issues;
-    if (index >= 0 && index < rows.size())
-        open(rows.at(index).target);
+    TransitionTarget target;
+    target.issueKey = link->target.issueKey;
+    run(m_services->transition(std::move(target)), [](const std::optional<QVariantMap> &) {});
 }
 
 void ObjectDetailsScreenAdapter::open(const RowTarget &target)
@@ -166,10 +183,10 @@ void ObjectDetailsScreenAdapter::addAttachments()
 void ObjectDetailsScreenAdapter::deleteAttachment(int row, int index)
 {
     const DynamicIssueField *field = rowAt(row);
-    if (!field || index < 0 || index >= field->attachments.size())
+    if (!field || index < 0 || index >= field->data.size())
         return;
     bool number = false;
-    const qint64 id = field->attachments.at(index).id.value_or(QString()).toLongLong(&number);
+    const qint64 id = field->data.at(index).id.value_or(QString()).toLongLong(&number);
     if (!number)
         return;
     const QString title = m_services->text(QStringLiteral("alert"), QStringLiteral("Alert"));

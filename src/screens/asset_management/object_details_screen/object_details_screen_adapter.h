@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void openChip(int row, int chip);
     /// A tap on a row of a section ("outbound", "inbound" or "issues").
     Q_INVOKABLE void openLinked(int row, const QString &section, int index);
+    /// A tap on a linked row's lozenge: a connected issue's transitions; an object's does nothing.
+    Q_INVOKABLE void openTransitions(int row, const QString &section, int index);
     Q_INVOKABLE void edit();
     /// The attachments row's add button: the sheet uploads to the object, then the list is read again.
     Q_INVOKABLE void addAttachments();
@@ -71,6 +73,8 @@ Q_SIGNALS:
 private:
     StateView viewOf(const ObjectDetailsState &state) const;
     const object_details::DynamicIssueField *rowAt(int row) const;
+    /// The linked row of a section ("outbound", "inbound" or "issues"); none when out of range.
+    const object_details::LinkedRow *linkedAt(int row, const QString &section, int index) const;
     void open(const object_details::RowTarget &target);
 
     ObjectDetailsServices *m_services = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app_util/transition_picker.h"
 #include "network/extensions/assets/asset_endpoints.h"
 #include "screens/asset_management/object_details_screen/object_detail_rows.h"
 
 #include <QTimeZone>
+
+#include <qcoro/qcorotask.h>
 
 class AnalyticsManager;
 class ApiService;
@@ -28,4 +31,6 @@ struct ObjectDetailsServices
     object_details::Text text;
     /// The account's time zone, for the times of the activity.
     std::function<QTimeZone()> zone;
+    /// The transition picker of a connected issue; completes with the moved status, or none.
+    std::function<QCoro::Task<std::optional<QVariantMap>>(TransitionTarget)> transition;
 };

@@ -1,42 +1,31 @@
 #include "screens/asset_management/object_schemas_list_screen/object_schema_list_adapter.h"
 
 #include "app/analytics/analytics_manager.h"
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "screens/asset_management/asset_browse_services.h"
 #include "screens/asset_management/asset_pages.h"
 #include "screens/asset_management/common_widgets/common_assets_widgets.h"
 #include "screens/asset_management/object_schemas_list_screen/object_schemas_list_bloc.h"
 #include "screens/asset_management/object_schemas_list_screen/schema_search.h"
 
-#include <QQmlEngine>
 #include <QVariantList>
 
 
 ObjectSchemaListAdapter::ObjectSchemaListAdapter(QObject *parent)
-    : BlocAdapter(parent)
+    : AssetListAdapter(AnalyticsEventKey::objectSchemasSearchButton, nullptr, parent)
 {
 }
 
 ObjectSchemaListAdapter::ObjectSchemaListAdapter(AssetBrowseServices &services, QObject *parent)
-    : BlocAdapter(parent)
-    , m_services(&services)
+    : AssetListAdapter(AnalyticsEventKey::objectSchemasSearchButton, &services, parent)
 {
 }
 
 ObjectSchemaListAdapter::~ObjectSchemaListAdapter() = default;
 
-void ObjectSchemaListAdapter::componentComplete()
-{
-    if (QQmlEngine *engine = qmlEngine(this))
-        m_services = scopeOf(engine).get<AssetBrowseServices>().get();
-    start();
-}
-
 void ObjectSchemaListAdapter::start()
 {
     m_actions = std::make_unique<AssetActions>(*m_services);
-    connect(this, &BlocAdapter::changed, this, &ObjectSchemaListAdapter::actionsChanged);
+    connect(this, &BlocAdapter::changed, this, &AssetListAdapter::actionsChanged);
     follow(m_services->schemas, [this](const object_schemas_list::ObjectSchemasListState &state) { return viewOf(state); });
     // The app-wide component shows what it holds at once and loads afresh.
     refresh();
@@ -47,11 +36,6 @@ const object_schemas_list::ObjectSchemasListLoaded *ObjectSchemaListAdapter::loa
     if (!m_services || !m_services->schemas.isForActiveAccount())
         return nullptr;
     return std::get_if<object_schemas_list::ObjectSchemasListLoaded>(&m_services->schemas.state());
-}
-
-bool ObjectSchemaListAdapter::showActions() const
-{
-    return loaded() && !m_searching;
 }
 
 StateView ObjectSchemaListAdapter::viewOf(const object_schemas_list::ObjectSchemasListState &state) const
@@ -84,29 +68,20 @@ void ObjectSchemaListAdapter::refresh()
     m_services->schemas.add(object_schemas_list::GetWorkspace{});
 }
 
-void ObjectSchemaListAdapter::searchOpened()
-{
-    m_services->analytics.logEvent(AnalyticsEventKey::objectSchemasSearchButton);
-    m_searching = true;
-    Q_EMIT actionsChanged();
-}
-
 void ObjectSchemaListAdapter::searchChanged(const QString &text)
 {
     m_services->schemas.add(object_schemas_list::SearchText{text});
 }
 
-void ObjectSchemaListAdapter::searchClosed()
+void ObjectSchemaListAdapter::sendClearSearch()
 {
-    m_searching = false;
-    Q_EMIT actionsChanged();
-    clearSearch();
+    m_services->schemas.add(object_schemas_list::ClearSearchText{});
 }
 
-void ObjectSchemaListAdapter::clearSearch()
+const std::optional<OthersSection> *ObjectSchemaListAdapter::loadedSection() const
 {
-    Q_EMIT searchCleared();
-    m_services->schemas.add(object_schemas_list::ClearSearchText{});
+    const object_schemas_list::ObjectSchemasListLoaded *list = loaded();
+    return list ? &list->section : nullptr;
 }
 
 void ObjectSchemaListAdapter::openAql()
@@ -140,31 +115,8 @@ void ObjectSchemaListAdapter::scan()
                     [&schemas](const std::optional<QString> &id) { return asset_pages::schemaWithId(schemas.schemas(), id); });
 }
 
-void ObjectSchemaListAdapter::openSectionRow(bool objectRow, int index)
-{
-    if (const object_schemas_list::ObjectSchemasListLoaded *list = loaded(); list && list->section)
-        m_actions->openSectionRow(*list->section, objectRow, index);
-}
-
 void ObjectSchemaListAdapter::learnMore()
 {
     m_actions->openGuide();
 }
 
-void ObjectSchemaListAdapter::openHomeSheet()
-{
-    m_services->showHomeSheet();
-}
-
-QString ObjectSchemaListAdapter::suffixIconFor(const QString &text) const
-{
-    return text.isEmpty() ? QStringLiteral("filter") : QStringLiteral("close");
-}
-
-void ObjectSchemaListAdapter::suffixTapped(const QString &text)
-{
-    if (text.isEmpty())
-        openAql();
-    else
-        clearSearch();
-}

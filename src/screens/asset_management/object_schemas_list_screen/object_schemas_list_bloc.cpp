@@ -1,7 +1,7 @@
 #include "screens/asset_management/object_schemas_list_screen/object_schemas_list_bloc.h"
 
 #include "screens/asset_management/common_widgets/common_assets_widgets.h"
-#include "screens/asset_management/common_widgets/found_list.h"
+#include "screens/asset_management/common_widgets/others_search.h"
 #include "screens/asset_management/object_schemas_list_screen/schema_search.h"
 
 using model::assets::ObjectSchema;
@@ -106,18 +106,10 @@ QCoro::Task<> ObjectSchemasListBloc::search(QString text)
     const QList<ObjectSchema> shown = schema_search::matching(m_schemas, text);
     emit(loaded(shown, CommonAssetsWidgets::getOthersSection(true)));
 
-    // Both run at once; a failure is an empty result.
-    auto objectsTask = m_calls.rapidSearchObjects(text, m_workspaceId);
-    auto typesTask = m_calls.rapidSearchObjecttypes(text, m_workspaceId);
-    const auto objects = co_await std::move(objectsTask);
-    const auto types = co_await std::move(typesTask);
+    std::optional<OthersSection> section =
+        co_await CommonAssetsWidgets::searchOthers(m_calls, text, m_workspaceId, m_schemas, !shown.isEmpty());
     if (serial != m_searches || !isForActiveAccount())
         co_return;
-    const QList<model::assets::AssetObject> foundObjects = foundList(objects);
-    const QList<model::assets::SchemaObjecttype> foundTypes = foundList(types);
-    std::optional<OthersSection> section;
-    if (!shown.isEmpty() || !foundObjects.isEmpty() || !foundTypes.isEmpty())
-        section = CommonAssetsWidgets::getOthersSection(false, foundObjects, foundTypes, m_schemas, m_workspaceId);
     emit(loaded(shown, std::move(section)));
 }
 

@@ -48,7 +48,11 @@ void ObjectsListAdapter::start()
         [] {});
     m_bloc = makeBloc<ObjectsListBloc>(m_services->api);
     connect(this, &BlocAdapter::changed, this, &ObjectsListAdapter::actionsChanged);
-    follow(*m_bloc, [this](const objects_list::ObjectsListState &state) { return viewOf(state); });
+    follow(*m_bloc, [this](const objects_list::ObjectsListState &state) {
+        const auto *list = std::get_if<objects_list::ObjectsListLoaded>(&state);
+        m_rows.show(list ? list->objects : QList<model::assets::AssetObject>());
+        return viewOf(state);
+    });
     refresh();
 }
 
@@ -82,17 +86,13 @@ StateView ObjectsListAdapter::viewOf(const objects_list::ObjectsListState &state
                                         "ObjectsListLoadingError"};
     QVariantMap data;
     if (const auto *list = std::get_if<objects_list::ObjectsListLoaded>(&state)) {
-        QVariantList rows;
-        for (const model::assets::AssetObject &object : list->objects)
-            rows << QVariantMap{{QStringLiteral("title"), CommonAssetsWidgets::objectTitle(object)},
-                                {QStringLiteral("icon"), CommonAssetsWidgets::objectAvatar(object)}};
+        const bool none = list->objects.isEmpty();
         QVariantList chips;
         for (const ObjectFilterChip &chip : list->chips)
             chips << QVariantMap{{QStringLiteral("label"), chip.label}, {QStringLiteral("selected"), chip.selected}};
-        data.insert(QStringLiteral("rows"), rows);
-        data.insert(QStringLiteral("loadingMore"), list->isLoadingMore && !rows.isEmpty());
-        data.insert(QStringLiteral("empty"), rows.isEmpty() && !list->othersSection);
-        data.insert(QStringLiteral("sectionOnly"), rows.isEmpty() && list->othersSection.has_value());
+        data.insert(QStringLiteral("loadingMore"), list->isLoadingMore && !none);
+        data.insert(QStringLiteral("empty"), none && !list->othersSection);
+        data.insert(QStringLiteral("sectionOnly"), none && list->othersSection.has_value());
         data.insert(QStringLiteral("chips"), chips);
         data.insert(QStringLiteral("showChips"), list->attributesLoaded);
         if (list->othersSection)

@@ -5,6 +5,7 @@
 #include "model/assets/object_schema.h"
 #include "model/assets/schema_objecttype.h"
 #include "screens/asset_management/asset_actions.h"
+#include "screens/asset_management/objects_list_screen/object_rows_model.h"
 #include "screens/asset_management/objects_list_screen/objects_list_state.h"
 
 #include <QQmlParserStatus>
@@ -19,9 +20,9 @@ struct AssetBrowseServices;
 /// the attribute chips), the objects of an AQL query inside a schema, or a workspace-wide
 /// query's ("Object Search"). Stores itself as the home page when opened.
 ///
-/// Kinds: the state names. "ObjectsListLoaded" has "rows" (maps of "title", "icon"),
-/// "loadingMore", "empty" (no rows and no section), "section", "chips" (maps of "label",
-/// "selected") and "showChips"; the error has "message".
+/// Kinds: the state names. "ObjectsListLoaded" has "loadingMore", "empty" (no rows and no
+/// section), "sectionOnly", "section", "chips" (maps of "label", "selected") and "showChips";
+/// the error has "message". The loaded objects are the rows of `rows`, which grows page by page.
 class ObjectsListAdapter : public BlocAdapter, public QQmlParserStatus
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ class ObjectsListAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(bool showBack READ showBack NOTIFY actionsChanged)
     /// The search field's end icon: "filter" (the AQL sheet) or "close".
     Q_PROPERTY(QString suffixIcon READ suffixIcon NOTIFY actionsChanged)
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
 public:
     /// How far past its half a list is scrolled before the next page is asked for.
     static constexpr qreal kPagingAt = 0.5;
@@ -58,6 +60,7 @@ public:
     bool showActions() const;
     bool showBack() const { return !m_searching; }
     QString suffixIcon() const;
+    ObjectRowsModel *rows() { return &m_rows; }
 
     Q_INVOKABLE void refresh();
     /// The list scrolled to `position` of `extent`: from its half on, the next page.
@@ -95,6 +98,7 @@ private:
     AssetBrowseServices *m_services = nullptr;
     std::unique_ptr<AssetActions> m_actions;
     BlocPtr<ObjectsListBloc> m_bloc;
+    ObjectRowsModel m_rows;
     QString m_workspaceId;
     QString m_schemaText;
     QString m_objectTypeText;

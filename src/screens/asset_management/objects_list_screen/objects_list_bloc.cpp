@@ -64,6 +64,17 @@ void ObjectsListBloc::took(const NavlistPage &page, bool rebuildChips)
         m_ended = true;
 }
 
+void ObjectsListBloc::showFirstPage(const Result<NavlistPage> &answer, bool rebuildChips)
+{
+    if (answer.isError()) {
+        emit(objects_list::ObjectsListLoadingError{answer.error().message});
+        return;
+    }
+    m_total = answer.value().totalFilterCount;
+    took(answer.value(), rebuildChips);
+    show(false);
+}
+
 QCoro::Task<> ObjectsListBloc::initial(objects_list::GetInitialObjects event)
 {
     m_attributes.reset();
@@ -100,15 +111,8 @@ QCoro::Task<> ObjectsListBloc::byNavlist()
     const std::optional<QString> schemaId = m_schema ? m_schema->id : std::nullopt;
     const Result<NavlistPage> answer = co_await m_calls.getObjectsByNavlist(
         object_filters::firstPageFilters(m_filters), typeId(), 1, m_workspaceId.value_or(QString()), schemaId);
-    if (serial != m_loads)
-        co_return;
-    if (answer.isError()) {
-        emit(objects_list::ObjectsListLoadingError{answer.error().message});
-        co_return;
-    }
-    m_total = answer.value().totalFilterCount;
-    took(answer.value(), true);
-    show(false);
+    if (serial == m_loads)
+        showFirstPage(answer, true);
 }
 
 QCoro::Task<> ObjectsListBloc::byAql(QString aql)
@@ -126,15 +130,8 @@ QCoro::Task<> ObjectsListBloc::byAql(QString aql)
         m_page = 1;
         const Result<NavlistPage> answer =
             co_await m_calls.getObjectsByAqlNavlist(aql, m_schema->id, typeId(), 1, workspace);
-        if (serial != m_loads)
-            co_return;
-        if (answer.isError()) {
-            emit(objects_list::ObjectsListLoadingError{answer.error().message});
-            co_return;
-        }
-        m_total = answer.value().totalFilterCount;
-        took(answer.value(), false);
-        show(false);
+        if (serial == m_loads)
+            showFirstPage(answer, false);
         co_return;
     }
     const auto answer = co_await m_calls.getObjectsByAql(aql, m_schema ? m_schema->id : std::nullopt, workspace);

@@ -34,6 +34,8 @@ private:
     QList<model::assets::AssetObject> visible() const;
     void show(bool isLoadingMore);
     void took(const NavlistPage &page, bool rebuildChips);
+    /// A first page's answer shown, or its failure.
+    void showFirstPage(const Result<NavlistPage> &answer, bool rebuildChips);
     QString typeId() const;
 
     AssetApiCalls m_calls;

@@ -1,8 +1,6 @@
 #include "screens/asset_management/objecttypes_list_screen/objecttypes_list_adapter.h"
 
 #include "app/analytics/analytics_manager.h"
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "screens/asset_management/asset_browse_services.h"
 #include "screens/asset_management/asset_pages.h"
 #include "screens/asset_management/common_widgets/common_assets_widgets.h"
@@ -10,28 +8,18 @@
 #include "screens/asset_management/objecttypes_list_screen/objecttypes_list_bloc.h"
 #include "screens/asset_management/objecttypes_list_screen/type_rows.h"
 
-#include <QQmlEngine>
-
 
 ObjecttypesListAdapter::ObjecttypesListAdapter(QObject *parent)
-    : BlocAdapter(parent)
+    : AssetListAdapter(AnalyticsEventKey::objectTypesSearchButton, nullptr, parent)
 {
 }
 
 ObjecttypesListAdapter::ObjecttypesListAdapter(AssetBrowseServices &services, QObject *parent)
-    : BlocAdapter(parent)
-    , m_services(&services)
+    : AssetListAdapter(AnalyticsEventKey::objectTypesSearchButton, &services, parent)
 {
 }
 
 ObjecttypesListAdapter::~ObjecttypesListAdapter() = default;
-
-void ObjecttypesListAdapter::componentComplete()
-{
-    if (QQmlEngine *engine = qmlEngine(this))
-        m_services = scopeOf(engine).get<AssetBrowseServices>().get();
-    start();
-}
 
 void ObjecttypesListAdapter::start()
 {
@@ -40,7 +28,7 @@ void ObjecttypesListAdapter::start()
     m_actions = std::make_unique<AssetActions>(*m_services);
     run(m_services->storeHomePage(QStringLiteral("SingleSchema"), asset_pages::typesSelection(m_workspaceId, m_schema)),
         [] {});
-    connect(this, &BlocAdapter::changed, this, &ObjecttypesListAdapter::actionsChanged);
+    connect(this, &BlocAdapter::changed, this, &AssetListAdapter::actionsChanged);
     // A new list (a load, a search) starts from its nodes' first expansion.
     connect(this, &BlocAdapter::changed, this, [this] {
         m_flipped.clear();
@@ -63,11 +51,6 @@ const objecttypes_list::ObjecttypesListLoaded *ObjecttypesListAdapter::loaded() 
         return nullptr;
     const auto *list = std::get_if<objecttypes_list::ObjecttypesListLoaded>(&m_services->types.state());
     return list && list->schemaId == m_schema.id.value_or(QString()) ? list : nullptr;
-}
-
-bool ObjecttypesListAdapter::showActions() const
-{
-    return loaded() && !m_searching;
 }
 
 StateView ObjecttypesListAdapter::viewOf(const objecttypes_list::ObjecttypesListState &state) const
@@ -101,13 +84,6 @@ void ObjecttypesListAdapter::refresh()
     m_services->types.add(objecttypes_list::GetSchemaObjectTypes{m_workspaceId, m_schema.id.value_or(QString()), {m_schema}});
 }
 
-void ObjecttypesListAdapter::searchOpened()
-{
-    m_services->analytics.logEvent(AnalyticsEventKey::objectTypesSearchButton);
-    m_searching = true;
-    Q_EMIT actionsChanged();
-}
-
 void ObjecttypesListAdapter::searchChanged(const QString &text)
 {
     if (text.isEmpty())
@@ -116,17 +92,15 @@ void ObjecttypesListAdapter::searchChanged(const QString &text)
         m_services->types.add(objecttypes_list::SearchText{text});
 }
 
-void ObjecttypesListAdapter::searchClosed()
+void ObjecttypesListAdapter::sendClearSearch()
 {
-    m_searching = false;
-    Q_EMIT actionsChanged();
-    clearSearch();
+    m_services->types.add(objecttypes_list::ClearSearchText{});
 }
 
-void ObjecttypesListAdapter::clearSearch()
+const std::optional<OthersSection> *ObjecttypesListAdapter::loadedSection() const
 {
-    Q_EMIT searchCleared();
-    m_services->types.add(objecttypes_list::ClearSearchText{});
+    const objecttypes_list::ObjecttypesListLoaded *list = loaded();
+    return list ? &list->section : nullptr;
 }
 
 void ObjecttypesListAdapter::openAql()
@@ -175,26 +149,3 @@ void ObjecttypesListAdapter::scan()
                     [&schemas](const std::optional<QString> &id) { return asset_pages::schemaWithId(schemas.schemas(), id); });
 }
 
-void ObjecttypesListAdapter::openSectionRow(bool objectRow, int index)
-{
-    if (const objecttypes_list::ObjecttypesListLoaded *list = loaded(); list && list->section)
-        m_actions->openSectionRow(*list->section, objectRow, index);
-}
-
-void ObjecttypesListAdapter::openHomeSheet()
-{
-    m_services->showHomeSheet();
-}
-
-QString ObjecttypesListAdapter::suffixIconFor(const QString &text) const
-{
-    return text.isEmpty() ? QStringLiteral("filter") : QStringLiteral("close");
-}
-
-void ObjecttypesListAdapter::suffixTapped(const QString &text)
-{
-    if (text.isEmpty())
-        openAql();
-    else
-        clearSearch();
-}

@@ -1,7 +1,7 @@
 #include "screens/asset_management/objecttypes_list_screen/objecttypes_list_bloc.h"
 
 #include "screens/asset_management/common_widgets/common_assets_widgets.h"
-#include "screens/asset_management/common_widgets/found_list.h"
+#include "screens/asset_management/common_widgets/others_search.h"
 #include "screens/asset_management/objecttypes_list_screen/build_tree.h"
 
 #include <QDebug>
@@ -116,16 +116,9 @@ QCoro::Task<> ObjecttypesListBloc::search(QString text)
     matching = withChildren(matching, m_flat);
     emit(objecttypes_list::ObjecttypesListLoaded{m_schemaId, matching, text, CommonAssetsWidgets::getOthersSection(true)});
 
-    auto objectsTask = m_calls.rapidSearchObjects(text, m_workspaceId);
-    auto typesTask = m_calls.rapidSearchObjecttypes(text, m_workspaceId);
-    const auto objects = co_await std::move(objectsTask);
-    const auto types = co_await std::move(typesTask);
+    std::optional<OthersSection> section =
+        co_await CommonAssetsWidgets::searchOthers(m_calls, text, m_workspaceId, m_schemas, !matching.isEmpty());
     if (serial != m_searches || !isForActiveAccount())
         co_return;
-    const QList<model::assets::AssetObject> foundObjects = foundList(objects);
-    const QList<SchemaObjecttype> foundTypes = foundList(types);
-    std::optional<OthersSection> section;
-    if (!matching.isEmpty() || !foundObjects.isEmpty() || !foundTypes.isEmpty())
-        section = CommonAssetsWidgets::getOthersSection(false, foundObjects, foundTypes, m_schemas, m_workspaceId);
     emit(objecttypes_list::ObjecttypesListLoaded{m_schemaId, matching, text, std::move(section)});
 }

@@ -8,14 +8,15 @@ import Trelliq.Navigation
 import Trelliq.AssetManagement
 
 // One entry of an object's details: the row it is given, or, for "attachment", the object's
-// attachments with their add action. The host answers addRequested (the attachment sheet for
-// the object, then the upload to its details component).
+// attachments with their add action and delete marks. The host answers addRequested (the
+// attachment sheet for the object, then the upload to its details component) and
+// deleteRequested (the confirmation, then the delete).
 Column {
     id: field
 
     required property string systemName
-    // The attachments as tile maps; for other kinds unused.
-    property var data: []
+    // The attachments as tile maps; for other kinds unused. (Not "data": every Item's children.)
+    property var fieldData: []
     property string label
     property Component child: null
     // True while the attachments reload; undefined hides both the mark and the add action.
@@ -23,12 +24,15 @@ Column {
     property bool isAsset: false
     property bool hasDetails: false
     property string issueKey
+    // Why the last change of the files failed; empty when it did not.
+    property string problem
     property bool largeScreen: Navigator.isDesktopOrTablet
 
     signal addRequested(string issueKey)
+    signal deleteRequested(int index)
 
     readonly property bool isAttachments: systemName === "attachment"
-    readonly property var files: Array.isArray(data) ? data : []
+    readonly property var files: Array.isArray(fieldData) ? fieldData : []
     readonly property var layout: rules.layoutOf(files.length, largeScreen)
 
     function add(): void {
@@ -46,6 +50,7 @@ Column {
         objectName: "dynamicFieldChild"
         width: field.width
         active: !field.isAttachments && field.child !== null
+        visible: active
         sourceComponent: field.child
     }
 
@@ -75,6 +80,16 @@ Column {
             palette.buttonText: Theme.colors.AccentColor
             onClicked: field.add()
         }
+    }
+
+    Label {
+        objectName: "attachmentsProblem"
+        visible: field.isAttachments && field.problem !== ""
+        width: field.width
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: field.problem
+        color: Theme.colors.RedColor
     }
 
     // No attachments: a framed add button.
@@ -115,6 +130,8 @@ Column {
                 height: 130
                 attachment: field.files[index]
                 showDelete: true
+                onDeleteTapped: field.deleteRequested(index)
+                onFailed: message => Toasts.show(message)
             }
         }
         Rectangle {

@@ -7,7 +7,8 @@ import Trelliq.Navigation
 import Trelliq.AssetManagement
 
 // One linked issue (or referenced object): type icon, summary, key, priority icon and a status
-// lozenge whose tap asks for the issue's transitions (lozengeTapped; the host opens them).
+// lozenge whose tap asks for the issue's transitions (lozengeTapped; the host opens them). A tap
+// elsewhere on the row opens its item (tapped).
 Rectangle {
     id: row
 
@@ -21,6 +22,7 @@ Rectangle {
     property bool largeScreen: Navigator.isDesktopOrTablet
 
     signal lozengeTapped(string issueKey)
+    signal tapped()
 
     implicitHeight: 56
     radius: 8
@@ -28,6 +30,12 @@ Rectangle {
 
     DetailRowRules {
         id: rules
+    }
+    // Below the lozenge's own tap area, which takes its taps.
+    MouseArea {
+        objectName: "linkRowOpen"
+        anchors.fill: parent
+        onClicked: row.tapped()
     }
 
     NetworkImage {

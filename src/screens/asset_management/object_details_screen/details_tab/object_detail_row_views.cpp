@@ -8,29 +8,23 @@ namespace object_detail_row_views {
 
 namespace {
 
-using object_details::RowColour;
-
 QString argbText(quint32 argb)
 {
     return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0'));
 }
 
-QVariantMap colourView(const RowColour &colour)
-{
-    return {{QStringLiteral("colour"), colour.argb ? argbText(*colour.argb) : QString()},
-            {QStringLiteral("colourKey"), colour.themeKey}};
-}
-
-QVariantList linkedViews(const QList<object_details::LinkedRow> &rows)
+QVariantList linkedViews(const QList<object_details::LinkedRow> &links)
 {
     QVariantList views;
-    for (const object_details::LinkedRow &row : rows) {
-        views.append(QVariantMap{{QStringLiteral("key"), row.key},
+    for (const object_details::LinkedRow &link : links) {
+        const LinkSubTasksRow &row = link.row;
+        views.append(QVariantMap{{QStringLiteral("issueKey"), row.issueKey},
                                  {QStringLiteral("summary"), row.summary},
                                  {QStringLiteral("typeIconUrl"), row.typeIconUrl},
                                  {QStringLiteral("priorityIconUrl"), row.priorityIconUrl},
                                  {QStringLiteral("statusName"), row.statusName},
-                                 {QStringLiteral("status"), colourView(row.statusColour)},
+                                 {QStringLiteral("statusColour"), row.statusColour.argb ? argbText(*row.statusColour.argb) : QString()},
+                                 {QStringLiteral("statusColourKey"), row.statusColour.themeKey},
                                  {QStringLiteral("statusTextColourKey"), row.statusTextColourKey}});
     }
     return views;
@@ -81,6 +75,18 @@ QVariantMap attachmentView(const model::assets::response::AssetAttachments &atta
             {QStringLiteral("filename"), attachment.filename.value_or(QString())}};
 }
 
+QVariant childView(const std::optional<object_details::DetailRow> &child)
+{
+    if (!child)
+        return {};
+    return QVariantMap{{QStringLiteral("text"), child->text},
+                       {QStringLiteral("pillColour"), child->pillColour ? argbText(*child->pillColour) : QString()},
+                       {QStringLiteral("chips"), chipViews(child->chips)},
+                       {QStringLiteral("outbound"), linkedViews(child->outbound)},
+                       {QStringLiteral("inbound"), linkedViews(child->inbound)},
+                       {QStringLiteral("issues"), linkedViews(child->issues)}};
+}
+
 } // namespace
 
 QVariantList rowViews(const QList<object_details::DynamicIssueField> &rows, const MediaAccess &media)
@@ -88,19 +94,16 @@ QVariantList rowViews(const QList<object_details::DynamicIssueField> &rows, cons
     QVariantList views;
     for (const object_details::DynamicIssueField &row : rows) {
         QVariantList attachments;
-        for (const auto &attachment : row.attachments)
+        for (const auto &attachment : row.data)
             attachments.append(attachmentView(attachment, media));
-        views.append(QVariantMap{{QStringLiteral("kind"), row.kind},
-                                 {QStringLiteral("title"), row.title},
-                                 {QStringLiteral("text"), row.text},
-                                 {QStringLiteral("pillColour"), row.pillColour ? argbText(*row.pillColour) : QString()},
-                                 {QStringLiteral("chips"), chipViews(row.chips)},
-                                 {QStringLiteral("outbound"), linkedViews(row.outbound)},
-                                 {QStringLiteral("inbound"), linkedViews(row.inbound)},
-                                 {QStringLiteral("issues"), linkedViews(row.issues)},
-                                 {QStringLiteral("attachments"), attachments},
+        views.append(QVariantMap{{QStringLiteral("systemName"), row.systemName},
+                                 {QStringLiteral("label"), row.label},
+                                 {QStringLiteral("issueKey"), row.issueKey},
+                                 {QStringLiteral("isAsset"), row.isAsset},
+                                 {QStringLiteral("data"), attachments},
                                  {QStringLiteral("showLoader"), row.showLoader},
-                                 {QStringLiteral("problem"), row.problem}});
+                                 {QStringLiteral("problem"), row.problem},
+                                 {QStringLiteral("child"), childView(row.child)}});
     }
     return views;
 }

@@ -15,9 +15,9 @@ struct MediaAccess
     QString baseUrl;
 };
 
-/// One map per row: "kind", "title", "text", "pillColour" ("#AARRGGBB", empty for none),
-/// "chips", "outbound", "inbound", "issues", "attachments" (the tile's {"json"}), "showLoader",
-/// "problem".
+/// One map per row: "systemName", "label", "issueKey", "isAsset", "data" (the tiles'
+/// {"json"}), "showLoader", "problem" and "child" (none, or "text", "pillColour" ("#AARRGGBB",
+/// empty for none), "chips", and the linked rows "outbound", "inbound", "issues").
 QVariantList rowViews(const QList<object_details::DynamicIssueField> &rows, const MediaAccess &media);
 
 } // namespace object_detail_row_views

@@ -8,7 +8,9 @@ import Trelliq.CoreWidgets
 MouseArea {
     id: object
 
-    required property var row
+    // The row's roles of the list's model.
+    required property string title
+    required property string icon
 
     signal tapped()
 
@@ -25,7 +27,7 @@ MouseArea {
             width: 30
             height: 30
             anchors.verticalCenter: parent.verticalCenter
-            url: object.row.icon
+            url: object.icon
         }
         Label {
             anchors.left: avatar.right
@@ -33,7 +35,7 @@ MouseArea {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
-            text: object.row.title
+            text: object.title
             elide: Text.ElideRight
             font.pixelSize: 16
             color: Theme.colors.LightGrayText

@@ -202,14 +202,12 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (verticalOvershoot < -60) objects.refresh()
         onContentYChanged: objects.scrolled(contentY - originY, contentHeight - height)
-        model: objects.data.rows ?? []
+        model: objects.rows
         delegate: ObjectWidget {
-            required property var modelData
             required property int index
 
             objectName: "objectRow_" + index
             width: list.width
-            row: modelData
             onTapped: objects.openObject(index)
         }
         footer: Column {

@@ -2,16 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
-import Trelliq.Localization
+import Trelliq.AssetManagement
 
-// The objects this one refers to and those that refer to it, each under its heading.
+// Linked items in groups, each under its heading (none when empty): the objects this one refers
+// to and those that refer to it, or the connected issues.
 Rectangle {
     id: box
 
-    property var outbound: []
-    property var inbound: []
+    // Each {"section", "heading", "rows"}.
+    property var sections: []
 
     signal tapped(string section, int index)
+    signal lozengeTapped(string section, int index)
 
     implicitHeight: column.implicitHeight + 16
     radius: 10
@@ -23,10 +25,10 @@ Rectangle {
         x: 8
         y: 8
         width: box.width - 16
+        spacing: 4
 
         Repeater {
-            model: [{ "section": "outbound", "heading": Texts.text("outboundReferences", "Outbound References"), "rows": box.outbound },
-                    { "section": "inbound", "heading": Texts.text("inboundReferences", "Inbound References"), "rows": box.inbound }]
+            model: box.sections
 
             delegate: Column {
                 id: group
@@ -38,6 +40,7 @@ Rectangle {
 
                 Label {
                     objectName: group.modelData.section + "Heading"
+                    visible: group.modelData.heading !== ""
                     textFormat: Text.PlainText
                     text: group.modelData.heading
                     font.pixelSize: 12
@@ -47,14 +50,23 @@ Rectangle {
                 Repeater {
                     model: group.modelData.rows
 
-                    delegate: LinkedObjectRow {
+                    delegate: LinkSubTasksRow {
                         required property var modelData
                         required property int index
 
                         objectName: group.modelData.section + "Row_" + index
                         width: group.width
-                        link: modelData
+                        issueKey: modelData.issueKey
+                        summary: modelData.summary
+                        typeIconUrl: modelData.typeIconUrl
+                        priorityIconUrl: modelData.priorityIconUrl
+                        statusName: modelData.statusName
+                        statusColor: modelData.statusColour !== "" ? modelData.statusColour
+                                                                   : Theme.colors[modelData.statusColourKey]
+                        statusTextColor: modelData.statusTextColourKey !== "" ? Theme.colors[modelData.statusTextColourKey]
+                                                                              : Theme.colors.GrayText
                         onTapped: box.tapped(group.modelData.section, index)
+                        onLozengeTapped: box.lozengeTapped(group.modelData.section, index)
                     }
                 }
             }

@@ -1,118 +1,108 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
+import Trelliq.Localization
 import Trelliq.IssueDetails
+import Trelliq.AssetManagement
 
-// One row of an object's details, drawn by its kind: chips, a status pill, a text, the linked
-// objects and issues, or the attachments. An attribute of no shown kind keeps its place with
-// no height.
-Item {
+// One row of an object's details as the shared entry draws it: the attachments field, or the
+// titled row of its kind (chips, a status pill, a text, the linked objects or issues). An
+// attribute of no shown kind has no row.
+DynamicIssueField {
     id: row
 
     required property var field
     required property int index
-    property bool wide: false
 
     signal chipTapped(int chip)
     signal linkedTapped(string section, int index)
+    signal lozengeTapped(string section, int index)
     signal addFiles()
     signal deleteFile(int index)
 
-    readonly property string kind: row.field.kind ?? ""
+    readonly property var content: row.field.child ?? null
 
     objectName: "objectDetailRow_" + row.index
-    implicitHeight: row.kind === "nothing" ? 0 : section.implicitHeight
-    visible: row.kind !== "nothing"
+    systemName: row.field.systemName ?? ""
+    label: row.field.label ?? ""
+    fieldData: row.field.data ?? []
+    showLoader: row.field.showLoader ?? false
+    problem: row.field.problem ?? ""
+    isAsset: row.field.isAsset ?? false
+    hasDetails: true
+    issueKey: row.field.issueKey ?? ""
+    child: row.content !== null ? titled : null
+    onAddRequested: row.addFiles()
+    onDeleteRequested: at => row.deleteFile(at)
 
-    SingleDetailsRow {
-        id: section
+    Component {
+        id: titled
 
-        width: row.width
-        title: row.field.title ?? ""
+        SingleDetailsRow {
+            title: row.label
 
-        Flow {
-            objectName: "objectDetailChips"
-            visible: row.kind === "chips" || row.kind === "referenceChips"
-            width: parent.width
-            spacing: 10
+            Flow {
+                objectName: "objectDetailChips"
+                visible: row.systemName === "chips" || row.systemName === "referenceChips"
+                width: parent.width
+                spacing: 10
 
-            Repeater {
-                model: row.field.chips ?? []
+                Repeater {
+                    model: row.content.chips
 
-                delegate: DetailsChip {
-                    required property var modelData
-                    required property int index
+                    delegate: DetailsChip {
+                        required property var modelData
+                        required property int index
 
-                    label: modelData.label
-                    pictureUrl: modelData.pictureUrl
-                    showPicture: modelData.showPicture
-                    onTapped: row.chipTapped(index)
+                        label: modelData.label
+                        pictureUrl: modelData.pictureUrl
+                        showPicture: modelData.showPicture
+                        onTapped: row.chipTapped(index)
+                    }
                 }
             }
-        }
-        Rectangle {
-            objectName: "objectDetailPill"
-            visible: row.kind === "status"
-            width: pill.implicitWidth + 16
-            height: pill.implicitHeight + 8
-            radius: 5
-            color: (row.field.pillColour ?? "") !== "" ? row.field.pillColour : "transparent"
+            Rectangle {
+                objectName: "objectDetailPill"
+                visible: row.systemName === "status"
+                width: pill.implicitWidth + 16
+                height: pill.implicitHeight + 8
+                radius: 5
+                color: row.content.pillColour !== "" ? row.content.pillColour : "transparent"
 
+                Label {
+                    id: pill
+
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    text: row.content.text
+                    font.pixelSize: 14
+                    color: Theme.colors.LightGrayText
+                }
+            }
             Label {
-                id: pill
-
-                anchors.centerIn: parent
+                objectName: "objectDetailText"
+                visible: row.systemName === "text"
+                width: parent.width
                 textFormat: Text.PlainText
-                text: row.field.text ?? ""
+                text: row.content.text
+                wrapMode: Text.Wrap
+                maximumLineCount: 8
+                elide: Text.ElideRight
                 font.pixelSize: 14
-                color: Theme.colors.LightGrayText
+                color: Theme.colors.GrayText
             }
-        }
-        Label {
-            objectName: "objectDetailText"
-            visible: row.kind === "text"
-            width: parent.width
-            textFormat: Text.PlainText
-            text: row.field.text ?? ""
-            wrapMode: Text.Wrap
-            maximumLineCount: 8
-            elide: Text.ElideRight
-            font.pixelSize: 14
-            color: Theme.colors.GrayText
-        }
-        LinkedObjectsBox {
-            visible: row.kind === "linkedObjects"
-            width: parent.width
-            outbound: row.field.outbound ?? []
-            inbound: row.field.inbound ?? []
-            onTapped: (section, index) => row.linkedTapped(section, index)
-        }
-        Column {
-            visible: row.kind === "linkedIssues"
-            width: parent.width
-
-            Repeater {
-                model: row.field.issues ?? []
-
-                delegate: LinkedObjectRow {
-                    required property var modelData
-                    required property int index
-
-                    objectName: "linkedIssue_" + index
-                    width: parent.width
-                    link: modelData
-                    onTapped: row.linkedTapped("issues", index)
-                }
+            LinkedObjectsBox {
+                visible: row.systemName === "linkedObjects" || row.systemName === "linkedIssues"
+                width: parent.width
+                sections: row.systemName === "linkedIssues"
+                          ? [{ "section": "issues", "heading": "", "rows": row.content.issues }]
+                          : [{ "section": "outbound", "heading": Texts.text("outboundReferences", "Outbound References"),
+                               "rows": row.content.outbound },
+                             { "section": "inbound", "heading": Texts.text("inboundReferences", "Inbound References"),
+                               "rows": row.content.inbound }]
+                onTapped: (section, at) => row.linkedTapped(section, at)
+                onLozengeTapped: (section, at) => row.lozengeTapped(section, at)
             }
-        }
-        ObjectAttachmentsRow {
-            visible: row.kind === "attachment"
-            width: parent.width
-            field: row.field
-            wide: row.wide
-            onAddFiles: row.addFiles()
-            onDeleteFile: index => row.deleteFile(index)
         }
     }
 }

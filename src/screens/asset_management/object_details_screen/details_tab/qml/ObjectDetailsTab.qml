@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
 import Trelliq.CoreWidgets
-import Trelliq.Navigation as Nav
 import Trelliq.AssetManagement
 
 // The details tab: the rows once loaded (pulled down, they load again), the skeleton cards
@@ -43,9 +42,9 @@ Item {
 
             field: modelData
             width: ListView.view.width
-            wide: Nav.Navigator.isDesktopOrTablet
             onChipTapped: chip => tab.adapter.openChip(index, chip)
             onLinkedTapped: (section, at) => tab.adapter.openLinked(index, section, at)
+            onLozengeTapped: (section, at) => tab.adapter.openTransitions(index, section, at)
             onAddFiles: tab.adapter.addAttachments()
             onDeleteFile: at => tab.adapter.deleteAttachment(index, at)
         }
