@@ -121,10 +121,23 @@ protected:
         while (card < shown.size() && shown.at(card).toMap().value(QStringLiteral("kind")) != QStringLiteral("card"))
             ++card;
         // Outside the fields' own taps: the card's stripe, or the summary's expand button of a row.
-        if (wide && GetParam().arabic) {
-            // The mirrored table's expand button takes no tap yet: the idea opens as a tap asks.
-            QMetaObject::invokeMethod(adapter, "openIdea", Q_ARG(QString, shown.at(card).toMap().value("key").toString()));
-        } else if (wide) {
+        if (wide) {
+            // Each cell stands under its column's name, the first column on the reading side.
+            const int columns = adapter->property("columns").toList().size();
+            for (int column = 0; column < columns; ++column) {
+                QQuickItem *name = shownItem(QStringLiteral("jpdColumn_%1").arg(column));
+                QQuickItem *cell = shownItem(QStringLiteral("jpdCell_%1_%2").arg(card).arg(column));
+                if (!name || !cell)
+                    continue;
+                const QRectF over = name->mapRectToScene(name->boundingRect());
+                const QRectF under = cell->mapRectToScene(cell->boundingRect());
+                EXPECT_NEAR(over.left(), under.left(), 1) << "column " << column;
+                EXPECT_NEAR(over.right(), under.right(), 1) << "column " << column;
+            }
+            QQuickItem *first = shownItem(QStringLiteral("jpdColumn_0"));
+            QQuickItem *second = shownItem(QStringLiteral("jpdColumn_1"));
+            ASSERT_TRUE(first && second);
+            EXPECT_EQ(first->mapToScene(QPointF()).x() > second->mapToScene(QPointF()).x(), GetParam().arabic);
             QQuickItem *cell = topStillItem(QStringLiteral("jpdCell_%1_0").arg(card));
             ASSERT_TRUE(cell);
             tap(findItem(cell, QStringLiteral("jpdSummaryExpand")));
