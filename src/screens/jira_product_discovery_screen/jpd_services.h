@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AnalyticsManager;
 class ApiService;
 class Clock;
 class Dialogs;
@@ -24,4 +25,6 @@ struct JpdServices
     Dialogs *dialogs = nullptr;
     /// Where an idea's comments and linked pages open; none leaves them closed.
     Navigator *navigator = nullptr;
+    /// Where the screen's taps are counted; none counts nothing.
+    AnalyticsManager *analytics = nullptr;
 };

@@ -6,7 +6,9 @@
 #include "screens/jira_product_discovery_screen/jpd_services.h"
 #include "screens/jira_product_discovery_screen/view/jira_product_discovery_adapter.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "support/await.h"
+#include "support/recording_analytics.h"
 
 #include <boost/json.hpp>
 
@@ -27,7 +29,8 @@ protected:
     void setUpWith(Translate translate)
     {
         DiscoverySite::SetUp();
-        services.emplace(JpdServices{*api, preferences, toasts, clock, std::move(translate), &dialogs});
+        analytics.configure({&recorded});
+        services.emplace(JpdServices{*api, preferences, toasts, clock, std::move(translate), &dialogs, nullptr, &analytics});
         adapter.emplace(*services);
         adapter->setProperty("projectId", double(projectId));
         adapter->start();
@@ -73,6 +76,8 @@ protected:
         return values;
     }
 
+    RecordingAnalytics recorded;
+    AnalyticsManager analytics;
     std::optional<JpdServices> services;
     std::optional<JiraProductDiscoveryAdapter> adapter;
 };

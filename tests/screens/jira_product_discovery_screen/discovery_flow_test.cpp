@@ -9,6 +9,7 @@
 #include <boost/json.hpp>
 
 #include <QDateTime>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -275,6 +276,12 @@ TEST_F(DiscoveryFlowTest, ACardsYesNoAndIntervalFieldsSaveOnTheSite)
     tap(inCard(0, QStringLiteral("jpdIntervalButton")));
     const QString today = QDateTime::fromMSecsSinceEpoch(scope->clock.nowMs()).date().toString(Qt::ISODate);
     ASSERT_TRUE(waitForItem(QStringLiteral("jpdDay_") + today));
+    // A redraw while it is open (an emptied search remakes the cards) leaves the dialog open.
+    QPointer<QQuickItem> card = topStillItem(QStringLiteral("jpdCard_0"));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(QMetaObject::invokeMethod(adapter, "search", Q_ARG(QString, QString())));
+    ASSERT_TRUE(waitUntil([&] { return card.isNull(); })) << "the cards were remade";
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdDay_") + today));
     tap(topStillItem(QStringLiteral("jpdDay_") + today));
     tap(QStringLiteral("jpdIntervalOk"));
     ASSERT_TRUE(waitUntil([&] { return edits(idea).size() == 2; }));
@@ -367,3 +374,71 @@ TEST_F(DiscoveryFlowTest, TheSortGroupByAndFieldsSheetsSaveTheView)
 }
 
 } // namespace
+
+// A card's Roadmap chip opens the field's edit sheet; "Later" chosen and Done: the site holds it,
+// the sheet closes and the card shows the new option.
+TEST_F(DiscoveryFlowTest, AnIdeasFieldIsEditedInItsSheetAndTheCardShowsTheSavedValue)
+{
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
+    QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+    ASSERT_TRUE(adapter);
+    const QString idea = adapter->property("rows").toList().first().toMap().value(QStringLiteral("key")).toString();
+    // The Roadmap is not pinned: the card shows it once opened.
+    tap(QStringLiteral("cardToggle_") + idea);
+    ASSERT_TRUE(waitUntil([&] {
+        return inCard(0, QStringLiteral("jpdSelectChip")) != nullptr || inCard(0, QStringLiteral("jpdSelectEmpty")) != nullptr;
+    }));
+    QQuickItem *chip = inCard(0, QStringLiteral("jpdSelectChip"));
+    tap(chip ? chip : inCard(0, QStringLiteral("jpdSelectEmpty")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdEditRows")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("jpdEditRows")); }));
+    EXPECT_EQ(shownItem(QStringLiteral("jpdEditTitle"))->property("text").toString(), QStringLiteral("UPDATE Roadmap for ") + idea);
+    expectScene(QStringLiteral("edit-select"));
+    const int later = rowOf("editController", "rows", QStringLiteral("Later"), "text");
+    ASSERT_GE(later, 0);
+    tap(topStillItem(QStringLiteral("jpdEditRow_%1").arg(later)));
+    tap(QStringLiteral("jpdEditDone"));
+    ASSERT_TRUE(waitUntil([&] { return edits(idea).size() == 1; }));
+    EXPECT_EQ(edits(idea).first(), boost::json::parse(R"({"fields":{"customfield_10103":{"id":"10212","value":"Later"}}})"));
+    EXPECT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("jpdEditRows")); }));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem *shown = inCard(0, QStringLiteral("jpdSelectChip"));
+        return shown && shown->property("text").toString() == QStringLiteral("Later");
+    }));
+    EXPECT_TRUE(adapter->property("openedIdeaKey").toString().isEmpty()) << "the field's tap is not the card's";
+}
+
+// The view picker's pencil renames the shown view on the site; its "Create a view" menu makes a
+// board, which the picker then lists.
+TEST_F(DiscoveryFlowTest, ThePickerRenamesTheShownViewAndCreatesABoard)
+{
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
+    tap(QStringLiteral("jpdViewsButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdViewRename_0")));
+    tap(topStillItem(QStringLiteral("jpdViewRename_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdRenameInput")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("jpdRenameInput")); }));
+    EXPECT_EQ(shownItem(QStringLiteral("jpdRenameInput"))->property("text").toString(), QStringLiteral("All ideas"));
+    QObject *picker = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdViewPicker"));
+    ASSERT_TRUE(waitUntil([&] { return !picker->property("visible").toBool(); })) << "the picker has closed";
+    expectScene(QStringLiteral("rename"));
+    shownItem(QStringLiteral("jpdRenameInput"))->setProperty("text", QString());
+    EXPECT_FALSE(shownItem(QStringLiteral("jpdRenameUpdate"))->isEnabled()) << "no blank name";
+    type(QStringLiteral("jpdRenameInput"), QStringLiteral("Every idea"));
+    tap(QStringLiteral("jpdRenameUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return heading() == QStringLiteral("Every idea"); })) << heading().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return project->viewsets.at(0).at("views").at(0).at("name") == boost::json::value("Every idea"); }));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("jpdRenameInput")); })) << "the sheet has closed";
+
+    tap(QStringLiteral("jpdViewsButton"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdCreateView")));
+    tap(topStillItem(QStringLiteral("jpdCreateView")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("jpdNewView_board")));
+    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("jpdNewView_board")); }));
+    expectScene(QStringLiteral("new-view-menu"));
+    tap(topStillItem(QStringLiteral("jpdNewView_board")));
+    ASSERT_TRUE(waitUntil([&] { return rowOf("jpdAdapter", "views", QStringLiteral("New View")) >= 0; }));
+    const auto &views = project->viewsets.at(0).at("views").as_array();
+    EXPECT_EQ(views.back().at("name"), boost::json::value("New View"));
+    EXPECT_EQ(views.back().at("visualizationType"), boost::json::value("BOARD"));
+}

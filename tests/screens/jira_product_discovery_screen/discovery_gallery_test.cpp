@@ -78,6 +78,42 @@ protected:
         return GetParam().size.width() >= 600 ? QStringLiteral("jpdCell_0_0") : QStringLiteral("jpdCard_0");
     }
 
+    QObject *controller(const char *name) const
+    {
+        QQuickItem *screen = shownItem(QStringLiteral("jpd"));
+        return screen ? screen->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    /// Whether the popup holding the item stands fully shown (its fade-in over).
+    bool popupOpen(const QString &name) const
+    {
+        for (QQuickItem *item = shownItem(name); item; item = item->parentItem())
+            if (item->inherits("QQuickPopupItem"))
+                return item->opacity() == 1.0;
+        return false;
+    }
+
+    /// The sheet of the chip open, once it stands shown with the item.
+    void openSheet(const char *chip, const char *item)
+    {
+        tap(QString::fromLatin1(chip));
+        ASSERT_TRUE(waitForItem(QString::fromLatin1(item)));
+        ASSERT_TRUE(waitUntil([&] { return popupOpen(QString::fromLatin1(item)); }));
+    }
+
+    /// A search of the sheet's controller, shown once its rows follow.
+    void search(QObject *sheet, const char *text, const char *list, bool matches)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(sheet, "search", Q_ARG(QString, QString::fromLatin1(text))));
+        ASSERT_TRUE(waitUntil([&] { return sheet->property(list).toList().isEmpty() != matches; }));
+    }
+
+    void closeSheet(const char *item)
+    {
+        tap(QStringLiteral("jpdSheetClose"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QString::fromLatin1(item)); }));
+    }
+
     QObject *picker() const
     {
         QQuickItem *screen = shownItem(QStringLiteral("jpd"));
@@ -121,10 +157,23 @@ protected:
         while (card < shown.size() && shown.at(card).toMap().value(QStringLiteral("kind")) != QStringLiteral("card"))
             ++card;
         // Outside the fields' own taps: the card's stripe, or the summary's expand button of a row.
-        if (wide && GetParam().arabic) {
-            // The mirrored table's expand button takes no tap yet: the idea opens as a tap asks.
-            QMetaObject::invokeMethod(adapter, "openIdea", Q_ARG(QString, shown.at(card).toMap().value("key").toString()));
-        } else if (wide) {
+        if (wide) {
+            // Each cell stands under its column's name, the first column on the reading side.
+            const int columns = adapter->property("columns").toList().size();
+            for (int column = 0; column < columns; ++column) {
+                QQuickItem *name = shownItem(QStringLiteral("jpdColumn_%1").arg(column));
+                QQuickItem *cell = shownItem(QStringLiteral("jpdCell_%1_%2").arg(card).arg(column));
+                if (!name || !cell)
+                    continue;
+                const QRectF over = name->mapRectToScene(name->boundingRect());
+                const QRectF under = cell->mapRectToScene(cell->boundingRect());
+                EXPECT_NEAR(over.left(), under.left(), 1) << "column " << column;
+                EXPECT_NEAR(over.right(), under.right(), 1) << "column " << column;
+            }
+            QQuickItem *first = shownItem(QStringLiteral("jpdColumn_0"));
+            QQuickItem *second = shownItem(QStringLiteral("jpdColumn_1"));
+            ASSERT_TRUE(first && second);
+            EXPECT_EQ(first->mapToScene(QPointF()).x() > second->mapToScene(QPointF()).x(), GetParam().arabic);
             QQuickItem *cell = topStillItem(QStringLiteral("jpdCell_%1_0").arg(card));
             ASSERT_TRUE(cell);
             tap(findItem(cell, QStringLiteral("jpdSummaryExpand")));
@@ -216,6 +265,51 @@ TEST_P(DiscoveryGallery, FilterSheetFieldsAndEachKindsChoices)
 TEST_P(DiscoveryGallery, LanesFoldedLaneAndAnOpenedIdea)
 {
     ASSERT_NO_FATAL_FAILURE(lanesFoldedLaneAndAnOpenedIdea());
+}
+
+// The view sheets as their chips open them: sort with the view's sorter, a search that matches
+// no field, and cleared; group-by without a field and with the Roadmap chosen; fields with the
+// view's fields and a search that matches none.
+TEST_P(DiscoveryGallery, SortGroupByAndFieldsSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(firstIdea()));
+
+    ASSERT_NO_FATAL_FAILURE(openSheet("jpdChip_sort", "sorterName_0"));
+    ASSERT_NO_FATAL_FAILURE(shoot("sort_chosen", false));
+    QObject *sort = controller("sortController");
+    ASSERT_TRUE(sort);
+    ASSERT_NO_FATAL_FAILURE(search(sort, "zzz", "fields", false));
+    ASSERT_NO_FATAL_FAILURE(shoot("sort_unmatched", false));
+    ASSERT_NO_FATAL_FAILURE(search(sort, "", "fields", true));
+    ASSERT_TRUE(QMetaObject::invokeMethod(sort, "clearAll"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("sorterName_0")) && shownItem(QStringLiteral("sortField_0")); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("sort_empty", false));
+    ASSERT_NO_FATAL_FAILURE(closeSheet("sortSheetSearch"));
+
+    ASSERT_NO_FATAL_FAILURE(openSheet("jpdChip_groupBy", "groupByField_0"));
+    ASSERT_NO_FATAL_FAILURE(shoot("group_by_empty", false));
+    QObject *groupBy = controller("groupByController");
+    ASSERT_TRUE(groupBy);
+    int roadmap = 0;
+    const QVariantList offered = groupBy->property("fields").toList();
+    while (roadmap < offered.size() && offered.at(roadmap).toMap().value(QStringLiteral("name")) != QStringLiteral("Roadmap"))
+        ++roadmap;
+    ASSERT_LT(roadmap, offered.size());
+    ASSERT_TRUE(QMetaObject::invokeMethod(groupBy, "choose", Q_ARG(int, roadmap)));
+    ASSERT_TRUE(waitForItem(QStringLiteral("groupByChosen")));
+    ASSERT_NO_FATAL_FAILURE(shoot("group_by_chosen", false));
+    ASSERT_NO_FATAL_FAILURE(closeSheet("groupByChosen"));
+
+    ASSERT_NO_FATAL_FAILURE(openSheet("jpdChip_fields", "fieldsViewRow_0"));
+    ASSERT_NO_FATAL_FAILURE(shoot("fields", false));
+    QObject *fields = controller("fieldsController");
+    ASSERT_TRUE(fields);
+    ASSERT_NO_FATAL_FAILURE(search(fields, "zzz", "availableRows", false));
+    ASSERT_NO_FATAL_FAILURE(shoot("fields_unmatched", false));
+    ASSERT_NO_FATAL_FAILURE(closeSheet("fieldsSheetSearch"));
 }
 
 const auto modes = testing::Values(DiscoveryMode{"phone_light", false, {375, 812}},

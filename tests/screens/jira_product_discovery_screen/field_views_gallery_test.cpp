@@ -117,6 +117,12 @@ public:
         ASSERT_TRUE(rows) << column.errorString().toStdString();
         rows->setParentItem(window->contentItem());
         rows->setWidth(m_mode.size.width());
+        // The screen's one interval dialog, which the interval views ask to open.
+        QQmlComponent dialog(&engine, QUrl(typesFolder + QStringLiteral("IntervalDialog.qml")));
+        intervalDialog.reset(dialog.createWithInitialProperties(
+            {{QStringLiteral("context"), QVariant::fromValue(&context)},
+             {QStringLiteral("parent"), QVariant::fromValue(window->contentItem())}}));
+        ASSERT_TRUE(intervalDialog) << dialog.errorString().toStdString();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -124,6 +130,7 @@ public:
     void tearDown()
     {
         views.clear();
+        intervalDialog.reset();
         rows.reset();
         window.reset();
         context.setAdapter(nullptr);
@@ -257,6 +264,7 @@ public:
     JpdFieldContext context;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> rows;
+    std::unique_ptr<QObject> intervalDialog;
     std::vector<std::unique_ptr<QQuickItem>> views;
 
 private:

@@ -10,6 +10,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace fake_jira {
 
 namespace {
@@ -164,12 +168,44 @@ FakeResponse createIdea(FakeJira &jira, DiscoveryProject &project, const Recorde
                                 201);
 }
 
-FakeResponse editIdea(json::object &idea, const RecordedRequest &request)
+/// Jira's refusal of a value of the wrong shape for the field's type; none for a fitting one.
+std::optional<std::string> shapeError(const DiscoveryProject &project, const std::string &key, const json::value &value)
+{
+    if (key == "summary")
+        return value.is_string() && !value.as_string().empty() ? std::nullopt
+                                                              : std::optional<std::string>("You must specify a summary of the issue.");
+    QString type;
+    for (const json::value &field : project.fields)
+        if (field.as_object().at("key") == json::value(key))
+            type = DiscoveryProject::textOf(field.as_object().if_contains("type"));
+    const auto isListOf = [&](auto test) {
+        return value.is_array() && std::all_of(value.as_array().begin(), value.as_array().end(), test);
+    };
+    if (value.is_null())
+        return std::nullopt;
+    if (type.endsWith(u":select") && !(value.is_object() && value.as_object().contains("id")))
+        return "Could not find valid 'id' or 'value' in the Parent Option object.";
+    if (type.endsWith(u":multicheckboxes") && !isListOf([](const json::value &entry) { return entry.is_object() && entry.as_object().contains("id"); }))
+        return "data was not an array of options";
+    if (key == "labels" && !isListOf([](const json::value &entry) { return entry.is_string(); }))
+        return "data was not an array of labels";
+    if (type.endsWith(u":people") && !(value.is_object() && value.as_object().contains("accountId")))
+        return "Specify a valid value for " + key;
+    return std::nullopt;
+}
+
+FakeResponse editIdea(FakeJira &jira, const DiscoveryProject &project, json::object &idea, const RecordedRequest &request)
 {
     const auto body = RouteHelpers::body(request);
     const json::value *fields = bodyAt(body, {"fields"});
     if (!fields || !fields->is_object())
         return FakeResponse::jiraError(400, QStringLiteral("Can not deserialize the request: it has no fields object."));
+    json::object errors;
+    for (const auto &entry : fields->as_object())
+        if (const auto error = shapeError(project, std::string(entry.key()), entry.value()))
+            errors[entry.key()] = *error;
+    if (!errors.empty())
+        return RouteHelpers::answer(jira, json::object{{"errorMessages", json::array{}}, {"errors", std::move(errors)}}, 400);
     json::object &values = idea.at("fields").as_object();
     for (const auto &entry : fields->as_object()) {
         if (entry.value().is_null())
@@ -256,7 +292,7 @@ std::shared_ptr<DiscoveryProject> DiscoveryRoutes::install(FakeJira &jira, int i
             if (request.method == "GET")
                 return RouteHelpers::answer(*site, issueOf(*project, *idea, params.value(QStringLiteral("version"))));
             if (request.method == "PUT")
-                return editIdea(*idea, request);
+                return editIdea(*site, *project, *idea, request);
             project->ideas.erase(std::find(project->ideas.begin(), project->ideas.end(), json::value(*idea)));
             return FakeResponse{204, {}, {}};
         });

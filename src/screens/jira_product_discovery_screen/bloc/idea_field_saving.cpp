@@ -86,16 +86,19 @@ std::optional<boost::json::value> JiraProductDiscoveryBloc::cardValue(const QStr
     return std::nullopt;
 }
 
-QCoro::Task<bool> JiraProductDiscoveryBloc::saveField(QString ideaKey, FieldPtr field, boost::json::value sent)
+QCoro::Task<std::optional<QString>> JiraProductDiscoveryBloc::saveField(QString ideaKey, FieldPtr field, boost::json::value sent)
 {
     boost::json::object fields;
     fields[field->key.value_or(QString()).toStdString()] = std::move(sent);
     IssuesApiCalls issues(m_services.api);
     try {
-        co_return (co_await issues.updateIssue(ideaKey, boost::json::object{{"fields", std::move(fields)}}, editLabel)) == 200;
-    } catch (const std::exception &) {
-        // A refused save changes nothing here; the view shows the value it had.
-        co_return false;
+        if ((co_await issues.updateIssue(ideaKey, boost::json::object{{"fields", std::move(fields)}}, editLabel)) == 200)
+            co_return std::nullopt;
+        co_return noAnswerMessage;
+    } catch (const ApiException &refusal) {
+        co_return refusal.text();
+    } catch (const std::exception &error) {
+        co_return QString::fromUtf8(error.what());
     }
 }
 
@@ -108,7 +111,7 @@ void JiraProductDiscoveryBloc::toggleBoolean(const QString &ideaKey, const Field
     m_savingFields.insert(saving);
     emitLoaded();
     [[maybe_unused]] auto task = run([this, ideaKey, field, next, saving]() -> QCoro::Task<> {
-        const bool taken = co_await saveField(ideaKey, field, boost::json::value(next));
+        const bool taken = !(co_await saveField(ideaKey, field, boost::json::value(next)));
         m_savingFields.remove(saving);
         if (taken) {
             m_services.toasts.show(field->name.value_or(QString()) + QStringLiteral(" of ") + ideaKey
@@ -122,15 +125,26 @@ void JiraProductDiscoveryBloc::toggleBoolean(const QString &ideaKey, const Field
 void JiraProductDiscoveryBloc::saveInterval(const QString &ideaKey, const FieldPtr &field, const QString &interval,
                                             std::function<void(bool)> done)
 {
+    const boost::json::value value(interval.toStdString());
+    saveEdited(ideaKey, field, value, value, [done = std::move(done)](const std::optional<QString> &refusal) {
+        if (done)
+            done(!refusal);
+    });
+}
+
+void JiraProductDiscoveryBloc::saveEdited(const QString &ideaKey, const FieldPtr &field, boost::json::value sent,
+                                          boost::json::value kept, std::function<void(std::optional<QString>)> done)
+{
     if (!field || !field->key)
         return;
-    [[maybe_unused]] auto task = run([this, ideaKey, field, interval, done = std::move(done)]() -> QCoro::Task<> {
-        const bool taken = co_await saveField(ideaKey, field, boost::json::value(interval.toStdString()));
-        if (taken) {
-            applySavedValue(ideaKey, field, boost::json::value(interval.toStdString()));
+    [[maybe_unused]] auto task = run([this, ideaKey, field, sent = std::move(sent), kept = std::move(kept),
+                                      done = std::move(done)]() -> QCoro::Task<> {
+        const std::optional<QString> refusal = co_await saveField(ideaKey, field, sent);
+        if (!refusal) {
+            applySavedValue(ideaKey, field, kept);
             add(FilterFieldsJiraProductDiscovery{});
         }
         if (done)
-            done(taken);
+            done(refusal);
     });
 }

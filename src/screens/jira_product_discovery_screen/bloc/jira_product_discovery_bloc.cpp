@@ -137,6 +137,14 @@ QCoro::Task<> JiraProductDiscoveryBloc::onEvent(JiraProductDiscoveryEvent event)
         co_await toggleAutoSave();
     else if (auto *details = std::get_if<OpenIssueDetails>(&event))
         openIssueDetails(*details);
+    else if (auto *created = std::get_if<CreateNewView>(&event))
+        co_await createNewView(std::move(*created));
+    else if (auto *edited = std::get_if<EditView>(&event))
+        co_await editView(std::move(*edited));
+    else if (std::holds_alternative<EditStatus>(event))
+        logEvent(AnalyticsEventKey::jpdEditStatus);
+    else if (std::holds_alternative<ShowCardOptions>(event))
+        logEvent(AnalyticsEventKey::jpdCardOptions);
     else
         search(std::get<SearchForIdea>(event));
 }

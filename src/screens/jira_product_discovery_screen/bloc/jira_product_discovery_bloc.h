@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/analytics/analytics_event_key.h"
 #include "core/bloc/bloc.h"
 #include "model/jira_product_discovery/jira_polaris_project_configuration.h"
 #include "model/jira_product_discovery/jira_product_discovery_field.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 
+class AnalyticsManager;
 class Clock;
 class Dialogs;
 class SharedPreferenceWrapper;
@@ -40,12 +42,15 @@ public:
         SharedPreferenceWrapper &preferences;
         Toasts &toasts;
         Clock &clock;
+        /// Where taps are counted; none counts nothing.
+        AnalyticsManager *analytics = nullptr;
     };
 
     static inline const QString defaultTitle = QStringLiteral("Jira Product Discovery");
     static inline const QString loadFailedMessage = QStringLiteral("The project could not be loaded");
     static inline const QString cloudOnlyMessage = QStringLiteral("Product discovery is available on Jira Cloud only");
     static inline const QString viewNotSavedMessage = QStringLiteral("The view could not be saved");
+    static inline const QString viewNotCreatedMessage = QStringLiteral("The view could not be created");
 
     explicit JiraProductDiscoveryBloc(Services services);
 
@@ -140,6 +145,7 @@ public:
     Clock &clock() const { return m_services.clock; }
     ApiService &api() const { return m_services.api; }
     static inline const QString editLabel = QStringLiteral("Edit Jira Product Discovery Ticket");
+    static inline const QString noAnswerMessage = QStringLiteral("The site did not answer");
     /// Writes a value the site took into the idea in `fetchedIdeas` and `ideas` and into its card
     /// in `allCards`, `searchedCards`, `cards` and every lane; an idea or card not held is skipped.
     void applySavedValue(const QString &ideaKey, const model::jpd_fields::FieldPtr &field, const boost::json::value &value);
@@ -154,6 +160,17 @@ public:
     /// `done` hears whether it was taken, unless the component closed first.
     void saveInterval(const QString &ideaKey, const model::jpd_fields::FieldPtr &field, const QString &interval,
                       std::function<void(bool)> done);
+    /// Sends `sent` as the field's value; once the site took it, keeps `kept` in every list and
+    /// evaluates the view again, whoever asked has gone. `done` hears the site's refusal (none
+    /// when taken), unless the component closed first.
+    void saveEdited(const QString &ideaKey, const model::jpd_fields::FieldPtr &field, boost::json::value sent,
+                    boost::json::value kept, std::function<void(std::optional<QString>)> done);
+    /// Counts a tap of the screen; nothing without analytics.
+    void logEvent(AnalyticsEventKey key);
+
+    // Changing the project's views (view_editing.cpp).
+    /// The first view set's id; none without one or when it has no id.
+    std::optional<QString> firstViewSetId();
 
 protected:
     ~JiraProductDiscoveryBloc() override = default;
@@ -164,6 +181,8 @@ private:
     QCoro::Task<> changeView(jpd::ChangeView event);
     void search(const jpd::SearchForIdea &event);
     void openIssueDetails(const jpd::OpenIssueDetails &event);
+    QCoro::Task<> createNewView(jpd::CreateNewView event);
+    QCoro::Task<> editView(jpd::EditView event);
 
     /// Both phases of the configuration side; false when the load failed or was superseded.
     QCoro::Task<bool> getConfiguration(quint64 load, std::optional<QString> storedViewId);
@@ -197,5 +216,6 @@ private:
     QMap<QString, std::optional<boost::json::object>> m_pendingUpdates;
     /// The idea and field keys of the saves under way, joined by a line feed.
     QSet<QString> m_savingFields;
-    QCoro::Task<bool> saveField(QString ideaKey, model::jpd_fields::FieldPtr field, boost::json::value sent);
+    /// None when the site took the value, else its refusal.
+    QCoro::Task<std::optional<QString>> saveField(QString ideaKey, model::jpd_fields::FieldPtr field, boost::json::value sent);
 };

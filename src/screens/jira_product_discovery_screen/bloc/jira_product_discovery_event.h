@@ -53,7 +53,42 @@ struct OpenIssueDetails
     bool operator==(const OpenIssueDetails &) const = default;
 };
 
+/// The kinds of view the site has; a section is a view set nested in another.
+enum class JiraProductDiscoveryViewEnum { table, board, matrix, timeline, section };
+
+/// Creates a view of the kind, named "New View", in the view set; a section kind creates a
+/// section in it instead. The new view joins the picker.
+struct CreateNewView
+{
+    JiraProductDiscoveryViewEnum kind = JiraProductDiscoveryViewEnum::table;
+    QString viewSetId;
+    bool operator==(const CreateNewView &) const = default;
+};
+
+/// Renames the view with the id to the name, or clears its emoji ("remove emoji").
+struct EditView
+{
+    QString action;
+    QString viewId;
+    QString name;
+    bool operator==(const EditView &) const = default;
+};
+
+/// A tap asked for the idea's status change or its card options: counted for the site's
+/// analytics.
+struct EditStatus
+{
+    QString ideaKey;
+    bool operator==(const EditStatus &) const = default;
+};
+struct ShowCardOptions
+{
+    QString ideaKey;
+    bool operator==(const ShowCardOptions &) const = default;
+};
+
 using JiraProductDiscoveryEvent = std::variant<LoadJiraProductDiscovery, ChangeView, SearchForIdea,
-                                               FilterFieldsJiraProductDiscovery, ToggleAutoEnableSave, OpenIssueDetails>;
+                                               FilterFieldsJiraProductDiscovery, ToggleAutoEnableSave, OpenIssueDetails,
+                                               CreateNewView, EditView, EditStatus, ShowCardOptions>;
 
 } // namespace jpd

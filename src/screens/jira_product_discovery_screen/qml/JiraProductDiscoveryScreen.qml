@@ -205,5 +205,38 @@ Page {
         id: picker
 
         discovery: discovery
+        onRenameRequested: (viewId, name) => renameSheet.rename(viewId, name)
+        onCreateRequested: at => newViewMenu.openAt(at, "")
+    }
+    JpdRenameViewSheet {
+        id: renameSheet
+
+        discovery: discovery
+    }
+    JpdNewViewMenu {
+        id: newViewMenu
+
+        discovery: discovery
+    }
+    IntervalDialog {
+        context: fieldContext
+    }
+    JpdEditIdeaSheet {
+        id: editSheet
+
+        discovery: discovery
+    }
+    // The field views' taps on editable fields, statuses and card options.
+    Connections {
+        target: fieldContext
+        function onEditRequested(ideaKey: string, field: jpdField, value: jpdValue): void {
+            editSheet.edit(ideaKey, field, value);
+        }
+        function onStatusEditRequested(ideaKey: string): void {
+            discovery.editStatus(ideaKey);
+        }
+        function onCardOptionsRequested(ideaKey: string): void {
+            discovery.showCardOptions(ideaKey);
+        }
     }
 }

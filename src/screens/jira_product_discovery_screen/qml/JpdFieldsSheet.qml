@@ -67,8 +67,7 @@ JpdSheetPanel {
                 width: parent.width
                 height: panel.rowHeight
                 z: drag.active ? 1 : 0
-                opacity: modelData.comingSoon ? 0.5 : 1
-
+    
                 RowLayout {
                     id: content
 
@@ -82,7 +81,6 @@ JpdSheetPanel {
                         Layout.preferredHeight: 24
                         name: "menu"
                         color: Theme.colors.AccentColor
-                        opacity: 0.5
 
                         DragHandler {
                             id: drag
@@ -162,7 +160,6 @@ JpdSheetPanel {
             objectName: "fieldsAvailableRow_" + index
             Layout.fillWidth: true
             Layout.preferredHeight: panel.rowHeight
-            opacity: modelData.comingSoon ? 0.5 : 1
             Item {
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 24
@@ -177,7 +174,9 @@ JpdSheetPanel {
                 textFormat: Text.PlainText
                 text: availableRow.modelData.label
                 elide: Text.ElideRight
-                color: Theme.colors.PrimaryText
+                // A kind not shown here yet is dimmed, still legible.
+                color: availableRow.modelData.comingSoon ? Theme.legibleOn(Theme.colors.Hint, Theme.colors.Background)
+                                                         : Theme.colors.PrimaryText
             }
             Item {
                 Layout.fillWidth: true

@@ -7,60 +7,73 @@ import Trelliq.JiraProductDiscovery
 
 // The wide layout's table: the view's field names over rows of lane headings and ideas, cells
 // made as they scroll into view. It scrolls both ways by flick, wheel and its scroll bars.
+// Right to left the first column stands at the right: a table view lays its columns out left to
+// right only, so it is turned around as a whole and each cell back again.
 Item {
     id: wide
 
     required property JiraProductDiscoveryAdapter discovery
     required property JpdFieldContext fieldContext
+    readonly property bool rightToLeft: LayoutMirroring.enabled
 
     function columnWidth(column: int): real {
         return column === 0 ? 304 : 150;
     }
 
-    Row {
-        id: header
+    // The field names over the table's own columns, cut where its viewport ends.
+    Item {
+        x: table.x
+        width: table.width
+        height: header.height
+        clip: true
 
-        objectName: "jpdTableHeader"
-        x: 8 - table.contentX
-        height: 40
-        Repeater {
-            model: wide.discovery.columns
-            delegate: Rectangle {
-                id: column
+        Row {
+            id: header
 
-                required property var modelData
-                required property int index
+            objectName: "jpdTableHeader"
+            x: wide.rightToLeft ? parent.width + table.contentX - width : -table.contentX
+            height: 40
+            Repeater {
+                model: wide.discovery.columns
+                delegate: Rectangle {
+                    id: column
 
-                width: wide.columnWidth(column.index)
-                height: header.height
-                color: Theme.colors.Background
-                border.color: Theme.colors.TableBorder
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 8
-                    spacing: 10
-                    JpdFieldIcon {
-                        Layout.preferredWidth: 16
-                        Layout.preferredHeight: 16
-                        name: column.modelData.icon
-                    }
-                    Label {
-                        Layout.maximumWidth: 115
-                        Layout.fillWidth: true
-                        textFormat: Text.PlainText
-                        text: column.modelData.name
-                        elide: Text.ElideRight
-                        // Cut with an ellipsis where the room ends.
-                        readonly property bool mayElide: true
-                        maximumLineCount: 1
-                        font.family: JPDTheme.fontFamily
-                        font.weight: Font.Medium
-                        font.pixelSize: 16
-                        color: Theme.colors.GrayText
+                    required property var modelData
+                    required property int index
+
+                    objectName: "jpdColumn_" + column.index
+                    width: wide.columnWidth(column.index)
+                    height: header.height
+                    color: Theme.colors.Background
+                    border.color: Theme.colors.TableBorder
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        spacing: 10
+                        JpdFieldIcon {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            name: column.modelData.icon
+                        }
+                        Label {
+                            Layout.maximumWidth: 115
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: column.modelData.name
+                            elide: Text.ElideRight
+                            // Cut with an ellipsis where the room ends.
+                            readonly property bool mayElide: true
+                            maximumLineCount: 1
+                            font.family: JPDTheme.fontFamily
+                            font.weight: Font.Medium
+                            font.pixelSize: 16
+                            color: Theme.colors.GrayText
+                        }
                     }
                 }
             }
         }
+
     }
 
     TableView {
@@ -80,6 +93,10 @@ Item {
             policy: ScrollBar.AsNeeded
         }
         ScrollBar.vertical: ScrollBar {}
+        transform: Scale {
+            xScale: wide.rightToLeft ? -1 : 1
+            origin.x: table.width / 2
+        }
 
         delegate: Rectangle {
             id: cell
@@ -93,6 +110,10 @@ Item {
             objectName: "jpdCell_" + cell.row + "_" + cell.column
             color: cell.kind === "lane" ? JPDTheme.jpdGroupByContainerColor : "transparent"
             border.color: Theme.colors.TableBorder
+            transform: Scale {
+                xScale: wide.rightToLeft ? -1 : 1
+                origin.x: cell.width / 2
+            }
 
             // Under the field: a tap that the field does not take opens the idea.
             MouseArea {

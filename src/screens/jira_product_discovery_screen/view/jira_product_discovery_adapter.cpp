@@ -69,7 +69,8 @@ void JiraProductDiscoveryAdapter::componentComplete()
 void JiraProductDiscoveryAdapter::start()
 {
     m_bloc = makeBloc<JiraProductDiscoveryBloc>(JiraProductDiscoveryBloc::Services{m_services->api, m_services->preferences,
-                                                                                 m_services->toasts, m_services->clock});
+                                                                                 m_services->toasts, m_services->clock,
+                                                                                 m_services->analytics});
     m_bloc->context = this;
     m_bloc->dialogs = m_services->dialogs;
     connect(this, &BlocAdapter::changed, this, &JiraProductDiscoveryAdapter::rebuild);
@@ -132,6 +133,13 @@ QVariantList JiraProductDiscoveryAdapter::views() const
                 row[QStringLiteral("available")] = true;
                 rows.append(row);
             }
+    }
+    // A heading stands above the first row of each set or section.
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QVariantMap row = rows.at(i).toMap();
+        row[QStringLiteral("sectionStart")] =
+            i == 0 || row.value(QStringLiteral("section")) != rows.at(i - 1).toMap().value(QStringLiteral("section"));
+        rows[i] = row;
     }
     return rows;
 }

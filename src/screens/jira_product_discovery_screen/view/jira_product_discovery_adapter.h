@@ -26,8 +26,8 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     /// The cards: { key, summary }.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    /// The picker's rows: { id, name, section, current, available }; a view of a kind not yet
-    /// shown here is listed but not available.
+    /// The picker's rows: { id, name, section, sectionStart (the first of its set or section),
+    /// current, available }; a view of a kind not yet shown here is listed but not available.
     Q_PROPERTY(QVariantList views READ views NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     /// The screen's shortest side, set by the screen: 600 and more is the wide layout.
@@ -49,6 +49,8 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
     /// The empty view's two lines.
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
+    /// The new-view menu's items: { kind (its kind text), icon, label }.
+    Q_PROPERTY(QVariantList newViewKinds READ newViewKinds CONSTANT)
 public:
     explicit JiraProductDiscoveryAdapter(QObject *parent = nullptr);
     /// For tests: the services given, the inputs set before `start`.
@@ -89,7 +91,20 @@ public:
     /// The phone list's lowest row whose top is in view; the counter reports its item.
     Q_INVOKABLE void reportLowestVisibleRow(int row);
     /// The app's text of the key, else the fallback.
-    QString translate(const QString &key, const QString &fallback) const;
+    Q_INVOKABLE QString translate(const QString &key, const QString &fallback) const;
+
+    // Changing the project's views (jpd_view_editing.cpp).
+    QVariantList newViewKinds() const;
+    /// A name a view may take: not blank.
+    Q_INVOKABLE bool canRename(const QString &name) const { return !name.trimmed().isEmpty(); }
+    /// Renames the view, unless the name is blank.
+    Q_INVOKABLE void renameView(const QString &viewId, const QString &name);
+    /// Creates a view of the kind text in the view set (the first one for none); false, sending
+    /// nothing, when there is no view set.
+    Q_INVOKABLE bool createView(const QString &kindText, const QString &viewSetId);
+    /// Counts a tap on an idea's status or on its card options.
+    Q_INVOKABLE void editStatus(const QString &ideaKey);
+    Q_INVOKABLE void showCardOptions(const QString &ideaKey);
 
 Q_SIGNALS:
     void inputsChanged();

@@ -27,6 +27,11 @@ constexpr Drawing kDrawings[] = {
     {"mood", R"(<circle cx="12" cy="12" r="9"/><path d="M8 14a5 5 0 0 0 8 0M9 9.5h.01M15 9.5h.01"/>)"},
     {"thumb-up", R"(<path d="M7 11v9H4v-9zM7 11l4-8a2 2 0 0 1 2 2v4h6a2 2 0 0 1 2 2l-2 7a2 2 0 0 1-2 2H7"/>)"},
     {"jpd-link", R"(<path d="M10 14a4 4 0 0 0 5.7 0l3-3a4 4 0 0 0-5.7-5.7l-1 1M14 10a4 4 0 0 0-5.7 0l-3 3a4 4 0 0 0 5.7 5.7l1-1"/>)"},
+    {"jpd-view-table", R"(<path d="M9 6h11M9 12h11M9 18h11"/><circle cx="4.5" cy="6" r="1"/><circle cx="4.5" cy="12" r="1"/><circle cx="4.5" cy="18" r="1"/>)"},
+    {"jpd-view-board", R"(<rect x="3" y="4" width="5" height="16" rx="1"/><rect x="9.5" y="4" width="5" height="11" rx="1"/><rect x="16" y="4" width="5" height="7" rx="1"/>)"},
+    {"jpd-view-matrix", R"(<path d="M4 3v17h17"/><circle cx="9" cy="14" r="1.5"/><circle cx="13" cy="9" r="1.5"/><circle cx="17" cy="13" r="1.5"/>)"},
+    {"jpd-view-timeline", R"(<path d="M3 5h8M6 10h9M9 15h9M13 20h8"/>)"},
+    {"jpd-view-section", R"(<path d="M9 5l7 7-7 7"/>)"},
 };
 
 } // namespace

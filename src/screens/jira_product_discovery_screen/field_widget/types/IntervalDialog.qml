@@ -5,14 +5,15 @@ import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.JiraProductDiscovery
 
-// The interval dialog: the three headings, the mode's picker, and Cancel and OK (a progress
-// circle while the save runs). A save the site refuses keeps it open. Each opening starts afresh.
+// The interval dialog of a screen's field views: the three headings, the mode's picker, and
+// Cancel and OK (a progress circle while the save runs). A save the site refuses keeps it open.
+// Each opening, asked by a field view through the context, starts afresh.
 Dialog {
     id: dialog
 
     required property JpdFieldContext context
-    required property string ideaKey
-    required property jpdField field
+    property string ideaKey
+    property jpdField field
 
     objectName: "jpdIntervalDialog"
     parent: Overlay.overlay
@@ -32,6 +33,15 @@ Dialog {
     onClosed: {
         state?.destroy();
         state = null;
+    }
+
+    Connections {
+        target: dialog.context
+        function onIntervalRequested(ideaKey: string, field: jpdField): void {
+            dialog.ideaKey = ideaKey;
+            dialog.field = field;
+            dialog.open();
+        }
     }
 
     Component {

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Trelliq.JiraProductDiscovery
 
 // A date interval in its compact text ("Mar, 2024", "Jan-Mar, 2024", "Mar 05, 2024"); a tap opens
-// the dialog that picks a day, a month or a quarter and saves it.
+// the screen's dialog that picks a day, a month or a quarter and saves it.
 JpdFieldRow {
     id: view
 
@@ -19,13 +19,6 @@ JpdFieldRow {
         text: view.context.interval(view.value)
         font.pixelSize: 14
         font.capitalization: Font.MixedCase
-        onClicked: dialog.open()
-    }
-    IntervalDialog {
-        id: dialog
-
-        context: view.context
-        ideaKey: view.ideaKey
-        field: view.field
+        onClicked: view.context.editInterval(view.ideaKey, view.field)
     }
 }

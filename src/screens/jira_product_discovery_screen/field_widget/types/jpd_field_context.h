@@ -91,6 +91,8 @@ public:
     /// The editing tap: asks for the field's edit sheet when the field is editable.
     Q_INVOKABLE void edit(const QString &ideaKey, const JpdFieldRef &field, const JpdValue &value);
     Q_INVOKABLE void editStatus(const QString &ideaKey) { Q_EMIT statusEditRequested(ideaKey); }
+    /// The interval's dialog: one for the screen, so that a redraw of the views leaves it open.
+    Q_INVOKABLE void editInterval(const QString &ideaKey, const JpdFieldRef &field) { Q_EMIT intervalRequested(ideaKey, field); }
     Q_INVOKABLE void openDetails(const QString &ideaKey, bool insights) { Q_EMIT detailsRequested(ideaKey, insights); }
     Q_INVOKABLE void cardOptions(const QString &ideaKey) { Q_EMIT cardOptionsRequested(ideaKey); }
     Q_INVOKABLE void openComments(const QString &ideaKey) { Q_EMIT commentsRequested(ideaKey); }
@@ -103,6 +105,7 @@ Q_SIGNALS:
     void changed();
     void editRequested(const QString &ideaKey, const JpdFieldRef &field, const JpdValue &value);
     void statusEditRequested(const QString &ideaKey);
+    void intervalRequested(const QString &ideaKey, const JpdFieldRef &field);
     void detailsRequested(const QString &ideaKey, bool insights);
     void cardOptionsRequested(const QString &ideaKey);
     void commentsRequested(const QString &ideaKey);
