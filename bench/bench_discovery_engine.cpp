@@ -51,6 +51,8 @@ struct Project
     QList<model::jpd_insights::PolarisInsight> insights;
     QList<model::jpd_search::JiraProductDiscoveryIssues> ideas;
     QList<JiraProductDiscoveryCard> cards;
+    /// Kept between evaluations, as the screen's component keeps them.
+    mutable SortFunctionality::SortLookups lookups;
 
     Project()
     {
@@ -100,7 +102,7 @@ struct Project
     qsizetype evaluate(const QList<FieldPtr> &filters) const
     {
         QList<JiraProductDiscoveryCard> shown = FilterFunctionality::filterFieldsFunc(cards, filters, QDate(2026, 12, 30));
-        SortFunctionality::sortCardsFunc(shown, {status, rating, votes}, {plays, statuses, users, ideas});
+        SortFunctionality::sortCardsFunc(shown, {status, rating, votes}, {plays, statuses, users, ideas, &lookups});
         const QList<GroupByContainer> lanes =
             GroupByFunctionality::groupByFunc(shown, *select, {statuses, users, insights, ideas, QColor(Qt::white)});
         qsizetype laid = 0;

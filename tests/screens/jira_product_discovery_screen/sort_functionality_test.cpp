@@ -192,6 +192,16 @@ TEST(CardSorting, FiveThousandCardsFromTwoShufflesGiveOneOrder)
     SortFunctionality::sortCardsFunc(second, {status, rating, votes}, project.context());
     EXPECT_EQ(cardKeys(first), cardKeys(second));
     EXPECT_EQ(first.first().fields.first().value, json::value("0"));
+    // Tables kept from one sort to the next, as the component keeps them, give that order too.
+    SortFunctionality::SortLookups kept;
+    SortFunctionality::SortContext keeping{project.plays, project.statuses, project.users, project.ideas, &kept};
+    for (int sort = 0; sort < 2; ++sort) {
+        QList<JiraProductDiscoveryCard> again = cards;
+        std::shuffle(again.begin(), again.end(), random);
+        SortFunctionality::sortCardsFunc(again, {status, rating, votes}, keeping);
+        EXPECT_EQ(cardKeys(again), cardKeys(first));
+    }
+    EXPECT_TRUE(kept.statusNames.has_value());
 }
 
 TEST(CardSorting, WithoutSortersTheRankOrders)

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace SortFunctionality {
 
@@ -49,19 +50,28 @@ void placeTexts(QList<Key> &keys)
             key.number = places.value(key.text);
 }
 
-int compareKeys(const Key &a, const Key &b, bool ascending)
+/// A key as two numbers that order as the sorter's direction asks when compared ascending: its
+/// group (pinned first, then numbers before texts, reversed when descending, then pinned last)
+/// and its number (negated when descending).
+struct Slot
 {
-    if (a.pin != b.pin)
-        return a.pin < b.pin ? -1 : 1;
-    if (a.pin != Key::none)
-        return 0;
-    int result = 0;
-    if (a.isText != b.isText)
-        result = a.isText ? 1 : -1;
-    else
-        result = a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-    result = (result > 0) - (result < 0);
-    return ascending ? result : -result;
+    int group = 0;
+    double number = 0.0;
+};
+
+Slot slotOf(const Key &key, bool ascending)
+{
+    if (key.pin != Key::none)
+        return {key.pin == Key::first ? 0 : 3, 0.0};
+    const bool laterGroup = key.isText == ascending;
+    return {laterGroup ? 2 : 1, ascending ? key.number : -key.number};
+}
+
+int compareSlots(const Slot &a, const Slot &b)
+{
+    if (a.group != b.group)
+        return a.group < b.group ? -1 : 1;
+    return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
 }
 
 Key numberKey(double number)
@@ -134,6 +144,19 @@ QHash<qint64, double> voteTotals(const boost::json::value &plays, const QString 
     return totals;
 }
 
+/// Per idea key, the total vote amount of the play with the label; an idea key seen twice
+/// keeps its first idea's total.
+QHash<QString, double> votesByIdeaKey(const SortContext &context, const QString &label)
+{
+    const QHash<qint64, double> totals = voteTotals(context.plays, label);
+    QHash<QString, double> byKey;
+    byKey.reserve(context.ideas.size());
+    for (const auto &idea : context.ideas)
+        if (idea.key && idea.id && !byKey.contains(*idea.key))
+            byKey.insert(*idea.key, totals.value(*idea.id, 0.0));
+    return byKey;
+}
+
 double dateMs(const boost::json::value &value)
 {
     if (!value.is_string())
@@ -147,43 +170,28 @@ double dateMs(const boost::json::value &value)
 
 /// The keys of every card for one sorter, in the cards' order.
 QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jpd_fields::JiraProductDiscoveryField &sorter,
-                   const SortContext &context)
+                   const SortContext &context, SortLookups &lookups)
 {
     const QString fieldKey = sorter.key.value_or(QString());
-    // The look-ups are made the first time a card needs one: a sorter uses one of them at most.
-    std::optional<QHash<QString, QString>> statusNames;
     const auto statusName = [&](const QString &id) {
-        if (!statusNames) {
-            statusNames.emplace();
+        if (!lookups.statusNames) {
+            lookups.statusNames.emplace();
             for (const auto &status : context.statuses)
-                if (status.id && !statusNames->contains(*status.id))
-                    statusNames->insert(*status.id, status.name.value_or(QString()));
+                if (status.id && !lookups.statusNames->contains(*status.id))
+                    lookups.statusNames->insert(*status.id, status.name.value_or(QString()));
         }
-        return statusNames->value(id);
+        return lookups.statusNames->value(id);
     };
-    std::optional<QHash<QString, QString>> userNames;
     const auto userName = [&](const QString &accountId) {
-        if (!userNames) {
-            userNames.emplace();
+        if (!lookups.userNames) {
+            lookups.userNames.emplace();
             for (const auto &user : context.users)
-                if (user && user->accountId && !userNames->contains(*user->accountId))
-                    userNames->insert(*user->accountId, user->displayName.value_or(QString()));
+                if (user && user->accountId && !lookups.userNames->contains(*user->accountId))
+                    lookups.userNames->insert(*user->accountId, user->displayName.value_or(QString()));
         }
-        return userNames->value(accountId, QStringLiteral("-1"));
+        return lookups.userNames->value(accountId, QStringLiteral("-1"));
     };
-    std::optional<QHash<QString, qint64>> ideaIds;
-    const auto ideaId = [&](const QString &ideaKey) -> std::optional<qint64> {
-        if (!ideaIds) {
-            ideaIds.emplace();
-            ideaIds->reserve(context.ideas.size());
-            for (const auto &idea : context.ideas)
-                if (idea.key && idea.id && !ideaIds->contains(*idea.key))
-                    ideaIds->insert(*idea.key, *idea.id);
-        }
-        const auto found = ideaIds->constFind(ideaKey);
-        return found == ideaIds->cend() ? std::nullopt : std::optional<qint64>(*found);
-    };
-    std::optional<QHash<qint64, double>> votes;
+    const QHash<QString, double> *votes = nullptr;
 
     QList<Key> keys;
     keys.reserve(cards.size());
@@ -195,12 +203,14 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
         Key key;
         switch (widget ? widget->kind : sorter.kind()) {
         case Kind::vote:
-            if (!votes)
-                votes = voteTotals(context.plays, sorter.name.value_or(QString()));
-            if (const std::optional<qint64> id = ideaId(widget ? widget->ideaKey : card.key))
-                key = numberKey(votes->value(*id, 0.0));
-            else
-                key = numberKey(0.0);
+            if (!votes) {
+                const QString label = sorter.name.value_or(QString());
+                auto found = lookups.votes.find(label);
+                if (found == lookups.votes.end())
+                    found = lookups.votes.insert(label, votesByIdeaKey(context, label));
+                votes = &*found;
+            }
+            key = numberKey(votes->value(widget ? widget->ideaKey : card.key, 0.0));
             break;
         case Kind::status:
             key = textKey(statusName(card_values::idText(value).value_or(QString())));
@@ -268,10 +278,11 @@ void orderBy(QList<JiraProductDiscoveryCard> &cards, const Compare &compare)
 {
     QList<qsizetype> order(cards.size());
     std::iota(order.begin(), order.end(), 0);
+    const QList<JiraProductDiscoveryCard> &read = cards;
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         if (const int result = compare(a, b))
             return result < 0;
-        return cards[a].key < cards[b].key;
+        return read[a].key < read[b].key;
     });
     QList<JiraProductDiscoveryCard> sorted;
     sorted.reserve(cards.size());
@@ -291,20 +302,28 @@ void sortCardsFunc(QList<JiraProductDiscoveryCard> &cards, const QList<model::jp
             used.append(sorter);
     if (used.isEmpty())
         return sortByRank(cards);
-    QList<QList<Key>> keys;
-    QList<bool> ascending;
-    for (const auto &sorter : used) {
-        keys.append(keysFor(cards, *sorter, context));
-        placeTexts(keys.last());
-        ascending.append(sorter->isAscending.value_or(false));
+    SortLookups ownLookups;
+    SortLookups &lookups = context.lookups ? *context.lookups : ownLookups;
+    // One row of slots per card, a slot per sorter: the comparison reads numbers only.
+    const qsizetype levels = used.size();
+    std::vector<Slot> slots(std::size_t(cards.size() * levels));
+    bool ascending = false;
+    for (qsizetype level = 0; level < levels; ++level) {
+        QList<Key> keys = keysFor(cards, *used[level], context, lookups);
+        placeTexts(keys);
+        ascending = used[level]->isAscending.value_or(false);
+        for (qsizetype card = 0; card < cards.size(); ++card)
+            slots[std::size_t(card * levels + level)] = slotOf(keys[card], ascending);
     }
     const QList<JPDUtilities::RankKey> ranks = ranksOf(cards);
     orderBy(cards, [&](qsizetype a, qsizetype b) {
-        for (qsizetype level = 0; level < keys.size(); ++level)
-            if (const int result = compareKeys(keys[level][a], keys[level][b], ascending[level]))
+        const Slot *rowA = slots.data() + a * levels;
+        const Slot *rowB = slots.data() + b * levels;
+        for (qsizetype level = 0; level < levels; ++level)
+            if (const int result = compareSlots(rowA[level], rowB[level]))
                 return result;
         const int byRank = JPDUtilities::compareRanks(ranks[a], ranks[b]);
-        return ascending.last() ? byRank : -byRank;
+        return ascending ? byRank : -byRank;
     });
 }
 
