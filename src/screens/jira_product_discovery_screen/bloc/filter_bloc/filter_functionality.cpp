@@ -113,6 +113,7 @@ QList<JiraProductDiscoveryCard> filterFieldsFunc(const QList<JiraProductDiscover
         if (filter)
             prepared.emplace_back(*filter);
     QList<JiraProductDiscoveryCard> kept;
+    kept.reserve(cards.size());
     for (const JiraProductDiscoveryCard &card : cards)
         if (std::all_of(prepared.begin(), prepared.end(),
                         [&](const PreparedFilter &filter) { return passes(card, filter, today); }))

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <string_view>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -21,33 +22,28 @@ namespace {
 
 using Kind = model::jpd_fields::JiraProductDiscoveryFieldFactoryType;
 
-/// One card's key for one sorter. Numbers come before texts; a pinned key stays at the end
-/// (or the start) in both directions. A text's `number` is its place among the sorter's texts
-/// (see placeTexts), so that the sort compares numbers only.
-struct Key
-{
-    enum Pin { first = -1, none = 0, last = 1 };
-    Pin pin = none;
-    bool isText = false;
-    double number = 0.0;
-    QString text;
-};
+using Key = SortKey;
 
-/// Gives each text key its place among the distinct texts of its sorter, in case-sensitive order.
-void placeTexts(QList<Key> &keys)
+/// Gives each text key of the cards its place among the distinct texts of its sorter, in
+/// case-sensitive order. Places among more cards than a sort's order those cards alike.
+void placeTexts(const QList<CardSortKeys *> &cards, qsizetype levels)
 {
-    QHash<QString, int> places;
-    for (const Key &key : keys)
-        if (key.isText)
-            places.insert(key.text, 0);
-    QStringList texts = places.keys();
-    std::sort(texts.begin(), texts.end(),
-              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        places[texts[i]] = int(i);
-    for (Key &key : keys)
-        if (key.isText)
-            key.number = places.value(key.text);
+    for (qsizetype level = 0; level < levels; ++level) {
+        QHash<QString, int> places;
+        for (const CardSortKeys *card : cards)
+            if (card->keys[level].isText)
+                places.insert(card->keys[level].text, 0);
+        if (places.isEmpty())
+            continue;
+        QStringList texts = places.keys();
+        std::sort(texts.begin(), texts.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            places[texts[i]] = int(i);
+        for (CardSortKeys *card : cards)
+            if (Key &key = card->keys[level]; key.isText)
+                key.number = places.value(key.text);
+    }
 }
 
 /// A key as two numbers that order as the sorter's direction asks when compared ascending: its
@@ -273,6 +269,75 @@ QList<JPDUtilities::RankKey> ranksOf(const QList<JiraProductDiscoveryCard> &card
     return ranks;
 }
 
+/// The card's keys for the sorters, read from its values.
+CardSortKeys keyedCard(const JiraProductDiscoveryCard &card, const QList<QList<Key>> &levels, qsizetype index)
+{
+    CardSortKeys keyed{card.fields, card.rank, {}, {}};
+    keyed.rank = JPDUtilities::RankKey::of(keyed.rankText);
+    for (const QList<Key> &level : levels)
+        keyed.keys.append(level[index]);
+    return keyed;
+}
+
+/// Each card's keys: those kept in the tables for a card whose values are the ones they were read
+/// from, the others read now (and kept, but for a second card of one key, read every time).
+std::vector<const CardSortKeys *> keyedCards(const QList<JiraProductDiscoveryCard> &cards,
+                                             const QList<model::jpd_fields::FieldPtr> &sorters,
+                                             const SortContext &context, SortLookups &lookups,
+                                             std::deque<CardSortKeys> &strays)
+{
+    QStringList signature;
+    for (const auto &sorter : sorters)
+        signature << sorter->key.value_or(QString()) + QLatin1Char('\n') + sorter->type.value_or(QString())
+                         + QLatin1Char('\n') + sorter->name.value_or(QString());
+    if (lookups.keyedFor != signature) {
+        lookups.cardKeys.clear();
+        lookups.keyedFor = signature;
+    }
+    const auto kept = [&](const JiraProductDiscoveryCard &card) -> CardSortKeys * {
+        const auto found = lookups.cardKeys.find(card.key);
+        if (found == lookups.cardKeys.end() || found->fields.constData() != card.fields.constData()
+            || found->fields.size() != card.fields.size() || found->rankText != card.rank)
+            return nullptr;
+        return &*found;
+    };
+    const auto read = [&](const QList<JiraProductDiscoveryCard> &unread) {
+        QList<QList<Key>> levels;
+        for (const auto &sorter : sorters)
+            levels.append(keysFor(unread, *sorter, context, lookups));
+        return levels;
+    };
+    QList<JiraProductDiscoveryCard> unread;
+    for (const JiraProductDiscoveryCard &card : cards)
+        if (!kept(card))
+            unread.append(card);
+    if (!unread.isEmpty()) {
+        const QList<QList<Key>> levels = read(unread);
+        for (qsizetype i = 0; i < unread.size(); ++i)
+            lookups.cardKeys.insert(unread[i].key, keyedCard(unread[i], levels, i));
+    }
+    // The places are taken only once the tables hold every card (an insertion moves their entries).
+    std::vector<const CardSortKeys *> rows;
+    rows.reserve(std::size_t(cards.size()));
+    for (const JiraProductDiscoveryCard &card : cards) {
+        if (const CardSortKeys *found = kept(card)) {
+            rows.push_back(found);
+        } else {
+            strays.push_back(keyedCard(card, read({card}), 0));
+            rows.push_back(&strays.back());
+        }
+    }
+    if (!unread.isEmpty() || !strays.empty()) {
+        QList<CardSortKeys *> placed;
+        for (CardSortKeys &card : lookups.cardKeys)
+            placed.append(&card);
+        for (CardSortKeys &card : strays)
+            placed.append(&card);
+        placeTexts(placed, sorters.size());
+    }
+    return rows;
+}
+
 template<typename Compare>
 void orderBy(QList<JiraProductDiscoveryCard> &cards, const Compare &compare)
 {
@@ -304,25 +369,24 @@ void sortCardsFunc(QList<JiraProductDiscoveryCard> &cards, const QList<model::jp
         return sortByRank(cards);
     SortLookups ownLookups;
     SortLookups &lookups = context.lookups ? *context.lookups : ownLookups;
+    std::deque<CardSortKeys> strays;
+    const std::vector<const CardSortKeys *> rows = keyedCards(cards, used, context, lookups, strays);
     // One row of slots per card, a slot per sorter: the comparison reads numbers only.
     const qsizetype levels = used.size();
     std::vector<Slot> slots(std::size_t(cards.size() * levels));
     bool ascending = false;
     for (qsizetype level = 0; level < levels; ++level) {
-        QList<Key> keys = keysFor(cards, *used[level], context, lookups);
-        placeTexts(keys);
         ascending = used[level]->isAscending.value_or(false);
         for (qsizetype card = 0; card < cards.size(); ++card)
-            slots[std::size_t(card * levels + level)] = slotOf(keys[card], ascending);
+            slots[std::size_t(card * levels + level)] = slotOf(rows[std::size_t(card)]->keys[level], ascending);
     }
-    const QList<JPDUtilities::RankKey> ranks = ranksOf(cards);
     orderBy(cards, [&](qsizetype a, qsizetype b) {
         const Slot *rowA = slots.data() + a * levels;
         const Slot *rowB = slots.data() + b * levels;
         for (qsizetype level = 0; level < levels; ++level)
             if (const int result = compareSlots(rowA[level], rowB[level]))
                 return result;
-        const int byRank = JPDUtilities::compareRanks(ranks[a], ranks[b]);
+        const int byRank = JPDUtilities::compareRanks(rows[std::size_t(a)]->rank, rows[std::size_t(b)]->rank);
         return ascending ? byRank : -byRank;
     });
 }
