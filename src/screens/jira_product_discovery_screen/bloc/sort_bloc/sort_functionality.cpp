@@ -46,6 +46,28 @@ void placeTexts(const QList<CardSortKeys *> &cards, qsizetype levels)
     }
 }
 
+/// Numbers each card's place among the cards in the order `before`, equal cards one place.
+template<typename Before, typename Place>
+void placeBy(QList<CardSortKeys *> cards, const Before &before, const Place &place)
+{
+    std::sort(cards.begin(), cards.end(), before);
+    int at = -1;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (i == 0 || before(cards[i - 1], cards[i]))
+            ++at;
+        place(*cards[i]) = at;
+    }
+}
+
+/// The places by rank and by key of the cards.
+void placeTies(const QList<CardSortKeys *> &cards)
+{
+    placeBy(cards, [](const CardSortKeys *a, const CardSortKeys *b) { return JPDUtilities::compareRanks(a->rank, b->rank) < 0; },
+            [](CardSortKeys &card) -> int & { return card.rankPlace; });
+    placeBy(cards, [](const CardSortKeys *a, const CardSortKeys *b) { return a->key < b->key; },
+            [](CardSortKeys &card) -> int & { return card.keyPlace; });
+}
+
 /// A key as two numbers that order as the sorter's direction asks when compared ascending: its
 /// group (pinned first, then numbers before texts, reversed when descending, then pinned last)
 /// and its number (negated when descending).
@@ -272,7 +294,7 @@ QList<JPDUtilities::RankKey> ranksOf(const QList<JiraProductDiscoveryCard> &card
 /// The card's keys for the sorters, read from its values.
 CardSortKeys keyedCard(const JiraProductDiscoveryCard &card, const QList<QList<Key>> &levels, qsizetype index)
 {
-    CardSortKeys keyed{card.fields, card.rank, {}, {}};
+    CardSortKeys keyed{card.key, card.fields, card.rank, {}, {}};
     keyed.rank = JPDUtilities::RankKey::of(keyed.rankText);
     for (const QList<Key> &level : levels)
         keyed.keys.append(level[index]);
@@ -334,21 +356,19 @@ std::vector<const CardSortKeys *> keyedCards(const QList<JiraProductDiscoveryCar
         for (CardSortKeys &card : strays)
             placed.append(&card);
         placeTexts(placed, sorters.size());
+        placeTies(placed);
     }
     return rows;
 }
 
-template<typename Compare>
-void orderBy(QList<JiraProductDiscoveryCard> &cards, const Compare &compare)
+/// Puts the cards in the order of `before`, a strict order over their indexes that sets equal
+/// cards apart.
+template<typename Before>
+void orderBy(QList<JiraProductDiscoveryCard> &cards, const Before &before)
 {
     QList<qsizetype> order(cards.size());
     std::iota(order.begin(), order.end(), 0);
-    const QList<JiraProductDiscoveryCard> &read = cards;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        if (const int result = compare(a, b))
-            return result < 0;
-        return read[a].key < read[b].key;
-    });
+    std::stable_sort(order.begin(), order.end(), before);
     QList<JiraProductDiscoveryCard> sorted;
     sorted.reserve(cards.size());
     for (qsizetype index : order)
@@ -385,16 +405,24 @@ void sortCardsFunc(QList<JiraProductDiscoveryCard> &cards, const QList<model::jp
         const Slot *rowB = slots.data() + b * levels;
         for (qsizetype level = 0; level < levels; ++level)
             if (const int result = compareSlots(rowA[level], rowB[level]))
-                return result;
-        const int byRank = JPDUtilities::compareRanks(rows[std::size_t(a)]->rank, rows[std::size_t(b)]->rank);
-        return ascending ? byRank : -byRank;
+                return result < 0;
+        const CardSortKeys &keysA = *rows[std::size_t(a)];
+        const CardSortKeys &keysB = *rows[std::size_t(b)];
+        if (keysA.rankPlace != keysB.rankPlace)
+            return ascending == (keysA.rankPlace < keysB.rankPlace);
+        return keysA.keyPlace < keysB.keyPlace;
     });
 }
 
 void sortByRank(QList<JiraProductDiscoveryCard> &cards)
 {
     const QList<JPDUtilities::RankKey> ranks = ranksOf(cards);
-    orderBy(cards, [&](qsizetype a, qsizetype b) { return JPDUtilities::compareRanks(ranks[a], ranks[b]); });
+    const QList<JiraProductDiscoveryCard> &read = cards;
+    orderBy(cards, [&](qsizetype a, qsizetype b) {
+        if (const int byRank = JPDUtilities::compareRanks(ranks[a], ranks[b]))
+            return byRank < 0;
+        return read[a].key < read[b].key;
+    });
 }
 
 } // namespace SortFunctionality

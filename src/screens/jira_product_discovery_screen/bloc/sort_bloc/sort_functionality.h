@@ -27,13 +27,17 @@ struct SortKey
 
 /// A card's keys for each sorter and its rank as read, with the values they were read from:
 /// holding them keeps their storage, by which an unchanged card is known. `rank` views
-/// `rankText`.
+/// `rankText`. The places order the card among the others by rank (equal ranks share one) and
+/// by key, the comparison's last steps.
 struct CardSortKeys
 {
+    QString key;
     QList<JPDFieldWidget> fields;
     QString rankText;
     JPDUtilities::RankKey rank;
     QList<SortKey> keys;
+    int rankPlace = 0;
+    int keyPlace = 0;
 };
 
 /// The tables that sort keys of votes, statuses and people are read through, each made when a

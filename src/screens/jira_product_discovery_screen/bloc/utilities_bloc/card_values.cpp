@@ -33,12 +33,18 @@ bool isNone(const boost::json::value &value)
 namespace {
 
 /// An object's "id" or else its "accountId" when it is a scalar with a value; null otherwise.
+/// One pass over the members: the objects are small, and a keyed look-up costs more than the pass.
 const boost::json::value *objectId(const boost::json::object &object)
 {
-    for (const char *member : {"id", "accountId"})
-        if (const boost::json::value *id = object.if_contains(member); id && !isNone(*id) && !id->is_structured())
-            return id;
-    return nullptr;
+    const auto usable = [](const boost::json::value &id) { return !isNone(id) && !id.is_structured(); };
+    const boost::json::value *account = nullptr;
+    for (const boost::json::key_value_pair &member : object) {
+        if (member.key() == "id" && usable(member.value()))
+            return &member.value();
+        if (member.key() == "accountId" && usable(member.value()))
+            account = &member.value();
+    }
+    return account;
 }
 
 /// Whether the UTF-8 text reads as the text; ASCII, as ids nearly always are, is compared unit
