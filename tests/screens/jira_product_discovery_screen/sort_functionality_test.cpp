@@ -178,6 +178,7 @@ TEST(CardSorting, KeptKeysFollowWhatChanged)
     QList<JiraProductDiscoveryCard> cards{makeCard("b", "0|a", {{name, "b"}}), makeCard("d", "0|b", {{name, "d"}}),
                                           makeCard("a", "0|c", {{name, "a"}})};
     EXPECT_EQ(sort(cards, {name}), QStringList({"a", "b", "d"}));
+    EXPECT_EQ(kept.cardKeys.size(), 3) << "the cards' keys are kept";
 
     cards[0].fields[0].value = "e";
     EXPECT_EQ(sort(cards, {name}), QStringList({"a", "d", "b"})) << "a changed value";
