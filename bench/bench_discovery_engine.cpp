@@ -2,7 +2,7 @@
 // rating), three sorters (status, rating descending, votes) and lanes by the select field, against
 // one std::stable_sort of the same cards by a rating read beforehand, medians of alternating
 // rounds in the same run. Then the select filter's chip changed and the view evaluated again,
-// against one 60 Hz frame.
+// against one 60 Hz frame, and the first evaluation of all, which reads the keys the later ones keep.
 
 #include "bench_loop.h"
 
@@ -51,6 +51,8 @@ struct Project
     QList<model::jpd_insights::PolarisInsight> insights;
     QList<model::jpd_search::JiraProductDiscoveryIssues> ideas;
     QList<JiraProductDiscoveryCard> cards;
+    /// Kept between evaluations, as the screen's component keeps them.
+    mutable SortFunctionality::SortLookups lookups;
 
     Project()
     {
@@ -100,7 +102,7 @@ struct Project
     qsizetype evaluate(const QList<FieldPtr> &filters) const
     {
         QList<JiraProductDiscoveryCard> shown = FilterFunctionality::filterFieldsFunc(cards, filters, QDate(2026, 12, 30));
-        SortFunctionality::sortCardsFunc(shown, {status, rating, votes}, {plays, statuses, users, ideas});
+        SortFunctionality::sortCardsFunc(shown, {status, rating, votes}, {plays, statuses, users, ideas, &lookups});
         const QList<GroupByContainer> lanes =
             GroupByFunctionality::groupByFunc(shown, *select, {statuses, users, insights, ideas, QColor(Qt::white)});
         qsizetype laid = 0;
@@ -168,5 +170,6 @@ int main()
                 kIdeas, median(views), median(sorts), median(views) / median(sorts), kRounds);
     std::printf("a filter chip changed and the view evaluated again: %.2f ms (target: within one 60 Hz frame, 16.7 ms)\n",
                 median(changes));
+    std::printf("the first evaluation, every card's sort keys read: %.2f ms\n", views.front());
     return 0;
 }

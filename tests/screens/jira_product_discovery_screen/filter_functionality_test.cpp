@@ -1,6 +1,7 @@
 #include "engine_cards.h"
 
 #include "screens/jira_product_discovery_screen/bloc/filter_bloc/filter_functionality.h"
+#include "screens/jira_product_discovery_screen/bloc/utilities_bloc/card_values.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +217,27 @@ TEST(ViewFiltering, IntervalsCountCalendarMonthsOfTheTextsAtMonthEnds)
     tzset();
 }
 
+// A value's id compared in place reads as its text would: the same answer as idText for every
+// form of value and every kind of text, non-ASCII, prefixes and none included.
+TEST(CardIds, AnIdComparedInPlaceIsItsTextForm)
+{
+    const std::vector<json::value> values{
+        "10", "1", "100", "", nullptr, 7, 7.0, 7.5, true, json::array{"10"},
+        json::object{{"id", "10"}}, json::object{{"id", 10}}, json::object{{"id", ""}, {"accountId", "10"}},
+        json::object{{"accountId", "Zoë"}}, json::object{{"id", json::object{{"id", "10"}}}}, json::object{},
+        "Zoë", "Zo\xC3", "caf\xC3\xA9s"};
+    const std::vector<std::optional<QString>> ids{
+        std::nullopt, QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("7"),
+        QStringLiteral("7.5"), QString(), QStringLiteral("Zoë"), QStringLiteral("Zo"), QStringLiteral("Zo\uFFFD"),
+        QStringLiteral("cafés"), QStringLiteral("cafe")};
+    for (const json::value &value : values) {
+        const card_values::IdMatcher matcher(value);
+        const std::optional<QString> text = card_values::idText(value);
+        EXPECT_EQ(matcher.none(), !text) << json::serialize(value);
+        for (const std::optional<QString> &id : ids)
+            EXPECT_EQ(matcher.is(id), text == id) << json::serialize(value) << " against " << id.value_or("none").toStdString();
+    }
+}
+
 } // namespace view_filtering_test
+

@@ -332,6 +332,29 @@ TEST_F(JiraProductDiscoveryBlocTest, AReloadKeepsTheCardsAndEndsRefreshing)
     EXPECT_FALSE(loaded().loadingIdea);
 }
 
+// The component keeps the votes it sorts by between evaluations: a load with other votes sorts
+// by the new ones.
+TEST_F(JiraProductDiscoveryBlocTest, AVotesSortFollowsTheVotesOfEachLoad)
+{
+    load();
+    ASSERT_TRUE(bloc->currentView && bloc->currentView->id);
+    json::object *view = project().view(*bloc->currentView->id);
+    ASSERT_TRUE(view);
+    json::array &sort = view->at("sort").as_array();
+    ASSERT_FALSE(sort.empty());
+    sort[0].as_object()["field"].as_object()["key"] = "customfield_10115"; // Votes, descending
+    load(true);
+    ASSERT_EQ(keysOf(bloc->sortFields), QStringList({"customfield_10115"}));
+    // The most votes (3) are PD-2, 14, 26 and 38's: ties go by rank in the sort's direction.
+    EXPECT_EQ(keysOf(loaded().cards).mid(0, 4), QStringList({"PD-38", "PD-26", "PD-14", "PD-2"}));
+
+    json::array &votes = project().plays.front().as_object().at("contributions").as_array();
+    votes.push_back(json::object{{"id", "vote-new"}, {"amount", 9},
+                                 {"subject", project().ideaAri(QStringLiteral("20005")).toStdString()}});
+    load(true);
+    EXPECT_EQ(keysOf(loaded().cards).mid(0, 5), QStringList({"PD-5", "PD-38", "PD-26", "PD-14", "PD-2"}));
+}
+
 TEST_F(JiraProductDiscoveryBlocTest, ClosingWhileAnAnswerIsHeldTouchesNothing)
 {
     auto hold = std::make_shared<fake_jira::AnswerHold>();

@@ -161,6 +161,49 @@ TEST(CardSorting, TwoSortersThenTheRankInTheLastDirection)
     EXPECT_EQ(cardKeys(cards), QStringList({"high-late", "high-early", "low"}));
 }
 
+// The keys kept between sorts are read again for what changed since: a card's values or rank,
+// the sorters, a second card of one key; a new text takes its place among the kept ones.
+TEST(CardSorting, KeptKeysFollowWhatChanged)
+{
+    const FieldPtr name = sorter("com.atlassian.jira.plugin.system.customfieldtypes:url", true);
+    const FieldPtr rating = sorter("jira.polaris:rating", true);
+    rating->key = QStringLiteral("r");
+    Project project;
+    SortFunctionality::SortLookups kept;
+    const SortFunctionality::SortContext keeping{project.plays, project.statuses, project.users, project.ideas, &kept};
+    const auto sort = [&](QList<JiraProductDiscoveryCard> cards, const QList<FieldPtr> &by) {
+        SortFunctionality::sortCardsFunc(cards, by, keeping);
+        return cardKeys(cards);
+    };
+    QList<JiraProductDiscoveryCard> cards{makeCard("b", "0|a", {{name, "b"}}), makeCard("d", "0|b", {{name, "d"}}),
+                                          makeCard("a", "0|c", {{name, "a"}})};
+    EXPECT_EQ(sort(cards, {name}), QStringList({"a", "b", "d"}));
+    EXPECT_EQ(kept.cardKeys.size(), 3) << "the cards' keys are kept";
+
+    cards[0].fields[0].value = "e";
+    EXPECT_EQ(sort(cards, {name}), QStringList({"a", "d", "b"})) << "a changed value";
+    cards.append(makeCard("c", "0|d", {{name, "c"}}));
+    EXPECT_EQ(sort(cards, {name}), QStringList({"a", "c", "d", "b"})) << "a new text among the kept ones";
+    cards.append(makeCard("a", "0|e", {{name, "f"}}));
+    EXPECT_EQ(sort(cards, {name}), QStringList({"a", "c", "d", "b", "a"})) << "a second card of one key";
+    EXPECT_EQ(sort(cards, {name}), QStringList({"a", "c", "d", "b", "a"})) << "and again";
+
+    QList<JiraProductDiscoveryCard> ranked{makeCard("x", "0|b", {{name, "same"}}), makeCard("y", "0|c", {{name, "same"}})};
+    EXPECT_EQ(sort(ranked, {name}), QStringList({"x", "y"}));
+    ranked[0].rank = QStringLiteral("0|d");
+    EXPECT_EQ(sort(ranked, {name}), QStringList({"y", "x"})) << "a changed rank";
+
+    const FieldPtr otherName = sorter("com.atlassian.jira.plugin.system.customfieldtypes:url", true);
+    otherName->key = QStringLiteral("other");
+    QList<JiraProductDiscoveryCard> two{makeCard("p", "0|a", {{name, "b"}, {otherName, "z"}, {rating, 1}}),
+                                        makeCard("q", "0|b", {{name, "a"}, {otherName, "y"}, {rating, 2}})};
+    EXPECT_EQ(sort(two, {name}), QStringList({"q", "p"}));
+    EXPECT_EQ(sort(two, {rating}), QStringList({"p", "q"})) << "another sorter";
+    EXPECT_EQ(sort(two, {otherName}), QStringList({"q", "p"})) << "another field of the same type";
+    rating->isAscending = false;
+    EXPECT_EQ(sort(two, {rating}), QStringList({"q", "p"})) << "a sorter turned";
+}
+
 // Equal, empty and unreadable ranks among many cards: whatever order they come in, one result.
 TEST(CardSorting, FiveThousandCardsFromTwoShufflesGiveOneOrder)
 {
@@ -192,6 +235,16 @@ TEST(CardSorting, FiveThousandCardsFromTwoShufflesGiveOneOrder)
     SortFunctionality::sortCardsFunc(second, {status, rating, votes}, project.context());
     EXPECT_EQ(cardKeys(first), cardKeys(second));
     EXPECT_EQ(first.first().fields.first().value, json::value("0"));
+    // Tables kept from one sort to the next, as the component keeps them, give that order too.
+    SortFunctionality::SortLookups kept;
+    SortFunctionality::SortContext keeping{project.plays, project.statuses, project.users, project.ideas, &kept};
+    for (int sort = 0; sort < 2; ++sort) {
+        QList<JiraProductDiscoveryCard> again = cards;
+        std::shuffle(again.begin(), again.end(), random);
+        SortFunctionality::sortCardsFunc(again, {status, rating, votes}, keeping);
+        EXPECT_EQ(cardKeys(again), cardKeys(first));
+    }
+    EXPECT_TRUE(kept.statusNames.has_value());
 }
 
 TEST(CardSorting, WithoutSortersTheRankOrders)

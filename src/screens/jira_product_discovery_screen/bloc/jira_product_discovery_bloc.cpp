@@ -284,6 +284,7 @@ QCoro::Task<bool> JiraProductDiscoveryBloc::getConfiguration(quint64 load, std::
         deliveryProgress = QMap<QString, QList<double>>();
     }
     plays = playsAnswer && playsAnswer->statusCode == 200 ? playsAnswer->bodyValue() : boost::json::value();
+    sortLookups = {};
     co_return readConfiguration(configurationAnswer, storedViewId);
 }
 
@@ -568,6 +569,7 @@ QCoro::Task<bool> JiraProductDiscoveryBloc::getMainData(quint64 load)
 
 bool JiraProductDiscoveryBloc::readIdeas(const std::optional<ApiResponse> &answer)
 {
+    sortLookups = {};
     if (!answer || answer->statusCode != 200) {
         ideas.clear();
         statuses.clear();
@@ -613,6 +615,7 @@ void JiraProductDiscoveryBloc::configIssues()
     const bool archivedView = currentView && currentView->containsArchived.value_or(false);
     const std::string archivedKey = archivedFieldKey.toStdString();
     ideas.clear();
+    sortLookups = {};
     for (const auto &idea : fetchedIdeas) {
         const boost::json::value *archived = idea.fields && !archivedKey.empty() ? idea.fields->if_contains(archivedKey) : nullptr;
         const bool isArchived = archived && !archived->is_null();
@@ -699,7 +702,7 @@ void JiraProductDiscoveryBloc::applyFilteringSortingAndGroupingBy()
     if (!filterFields.isEmpty())
         shown = FilterFunctionality::filterFieldsFunc(shown, filterFields, QDateTime::fromMSecsSinceEpoch(m_services.clock.nowMs()).date());
     if (!sortFields.isEmpty())
-        SortFunctionality::sortCardsFunc(shown, sortFields, {plays, statuses, users, ideas});
+        SortFunctionality::sortCardsFunc(shown, sortFields, {plays, statuses, users, ideas, &sortLookups});
     else if (filterFields.isEmpty() && !groupByField)
         SortFunctionality::sortByRank(shown);
     cards = shown;

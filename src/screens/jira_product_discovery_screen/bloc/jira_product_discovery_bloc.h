@@ -13,6 +13,7 @@
 #include "network/extensions/users/users_api_calls.h"
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_event.h"
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_state.h"
+#include "screens/jira_product_discovery_screen/bloc/sort_bloc/sort_functionality.h"
 
 #include <QMap>
 #include <QPointer>
@@ -102,6 +103,8 @@ public:
     std::optional<QMap<QString, QList<double>>> deliveryProgress;
     /// The plays answer as read (votes); null when it failed.
     boost::json::value plays;
+    /// The sort's tables of the plays, ideas, statuses and users above, emptied when they change.
+    SortFunctionality::SortLookups sortLookups;
 
     // The cards.
     QList<JiraProductDiscoveryCard> allCards;

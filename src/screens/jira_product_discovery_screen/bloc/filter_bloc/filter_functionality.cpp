@@ -68,8 +68,11 @@ bool passes(const JiraProductDiscoveryCard &card, const PreparedFilter &prepared
     const boost::json::value &value = widget ? widget->value : none;
     const Kind kind = widget ? widget->kind : filter.kind();
     switch (kind) {
-    case Kind::select:
-        return prepared.optionIds.contains(card_values::idText(value));
+    case Kind::select: {
+        const card_values::IdMatcher id(value);
+        return std::any_of(prepared.optionIds.begin(), prepared.optionIds.end(),
+                           [&](const std::optional<QString> &chosen) { return id.is(chosen); });
+    }
     case Kind::multicheckboxes:
         return anyChosenIdAmong(prepared.optionIds, card_values::idTexts(value));
     case Kind::labels:
@@ -89,10 +92,10 @@ bool passes(const JiraProductDiscoveryCard &card, const PreparedFilter &prepared
     case Kind::people:
         return selectedUserContainsFieldData(card_values::idText(value), filter.selectedUsers);
     case Kind::status: {
-        const std::optional<QString> id = card_values::idText(value);
+        const card_values::IdMatcher id(value);
         const auto chosen = filter.selectedStatuses.value_or(QList<model::jpd_search::JPDStatus>());
-        return id && std::any_of(chosen.begin(), chosen.end(),
-                                 [&](const model::jpd_search::JPDStatus &status) { return status.id == id; });
+        return !id.none() && std::any_of(chosen.begin(), chosen.end(),
+                                         [&](const model::jpd_search::JPDStatus &status) { return id.is(status.id); });
     }
     default:
         return true;
@@ -110,6 +113,7 @@ QList<JiraProductDiscoveryCard> filterFieldsFunc(const QList<JiraProductDiscover
         if (filter)
             prepared.emplace_back(*filter);
     QList<JiraProductDiscoveryCard> kept;
+    kept.reserve(cards.size());
     for (const JiraProductDiscoveryCard &card : cards)
         if (std::all_of(prepared.begin(), prepared.end(),
                         [&](const PreparedFilter &filter) { return passes(card, filter, today); }))

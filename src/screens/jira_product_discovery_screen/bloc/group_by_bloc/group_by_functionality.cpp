@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace GroupByFunctionality {
 
@@ -58,19 +59,22 @@ QList<GroupByContainer> optionLanes(const QList<JiraProductDiscoveryCard> &cards
     QList<GroupByContainer> lanes;
     const QList<ValueDecoration> decorations =
         field.configuration ? field.configuration->valueDecorations.value_or(QList<ValueDecoration>()) : QList<ValueDecoration>();
-    // Each card's chosen ids, read once for all the lanes: a select's one id, or none.
-    QList<QStringList> cardIds;
-    cardIds.reserve(cards.size());
+    // Each card's chosen ids, read once for all the lanes: a select's one id (compared in place)
+    // or none, a list's ids.
+    std::vector<card_values::IdMatcher> selectIds;
+    QList<QStringList> listIds;
     for (const JiraProductDiscoveryCard &card : cards) {
         const boost::json::value &value = valueOf(card, field, kind);
-        if (kind != Kind::select) {
-            cardIds.append(card_values::idTexts(value));
-        } else if (std::optional<QString> id = card_values::idText(value)) {
-            cardIds.append(QStringList{std::move(*id)});
-        } else {
-            cardIds.append(QStringList());
-        }
+        if (kind == Kind::select)
+            selectIds.emplace_back(value);
+        else
+            listIds.append(card_values::idTexts(value));
     }
+    const auto chose = [&](qsizetype card, const std::optional<QString> &id) {
+        if (kind == Kind::select)
+            return selectIds[std::size_t(card)].is(id);
+        return id ? listIds[card].contains(*id) : listIds[card].isEmpty();
+    };
     for (const model::jpd_fields::Option &option : field.options.value_or(QList<model::jpd_fields::Option>())) {
         const std::optional<QString> id = card_values::idText(option.id);
         auto decoration = std::find_if(decorations.begin(), decorations.end(), [&](const ValueDecoration &entry) {
@@ -83,7 +87,7 @@ QList<GroupByContainer> optionLanes(const QList<JiraProductDiscoveryCard> &cards
         heading.color = color;
         GroupByContainer container{{}, std::move(heading), color};
         for (qsizetype i = 0; i < cards.size(); ++i)
-            if (id ? cardIds[i].contains(*id) : cardIds[i].isEmpty())
+            if (chose(i, id))
                 container.cards.append(cards[i]);
         lanes.append(std::move(container));
     }
@@ -184,13 +188,20 @@ QList<GroupByContainer> groupByFunc(const QList<JiraProductDiscoveryCard> &cards
         return labelLanes(cards, field);
     case Kind::status: {
         QList<GroupByContainer> lanes;
+        std::vector<card_values::IdMatcher> ids;
+        ids.reserve(std::size_t(cards.size()));
+        for (const JiraProductDiscoveryCard &card : cards)
+            ids.emplace_back(valueOf(card, field, kind));
         for (const auto &status : context.statuses) {
             const int category = status.statusCategory && status.statusCategory->id ? int(*status.statusCategory->id) : -1;
             LaneHeading heading = textHeading(LaneHeading::Kind::chip, status.name.value_or(QStringLiteral("Status")), grey200);
             heading.statusCategory = category;
-            lanes.append(lane(cards, [&](const JiraProductDiscoveryCard &card) {
-                return status.id && card_values::idText(valueOf(card, field, kind)) == status.id;
-            }, std::move(heading), grey200));
+            GroupByContainer container{{}, std::move(heading), grey200};
+            if (status.id)
+                for (qsizetype i = 0; i < cards.size(); ++i)
+                    if (ids[std::size_t(i)].is(status.id))
+                        container.cards.append(cards[i]);
+            lanes.append(std::move(container));
         }
         return lanes;
     }

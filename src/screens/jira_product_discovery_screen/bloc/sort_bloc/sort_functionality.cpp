@@ -11,8 +11,10 @@
 #include <charconv>
 #include <string_view>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace SortFunctionality {
 
@@ -20,48 +22,74 @@ namespace {
 
 using Kind = model::jpd_fields::JiraProductDiscoveryFieldFactoryType;
 
-/// One card's key for one sorter. Numbers come before texts; a pinned key stays at the end
-/// (or the start) in both directions. A text's `number` is its place among the sorter's texts
-/// (see placeTexts), so that the sort compares numbers only.
-struct Key
-{
-    enum Pin { first = -1, none = 0, last = 1 };
-    Pin pin = none;
-    bool isText = false;
-    double number = 0.0;
-    QString text;
-};
+using Key = SortKey;
 
-/// Gives each text key its place among the distinct texts of its sorter, in case-sensitive order.
-void placeTexts(QList<Key> &keys)
+/// Gives each text key of the cards its place among the distinct texts of its sorter, in
+/// case-sensitive order. Places among more cards than a sort's order those cards alike.
+void placeTexts(const QList<CardSortKeys *> &cards, qsizetype levels)
 {
-    QHash<QString, int> places;
-    for (const Key &key : keys)
-        if (key.isText)
-            places.insert(key.text, 0);
-    QStringList texts = places.keys();
-    std::sort(texts.begin(), texts.end(),
-              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        places[texts[i]] = int(i);
-    for (Key &key : keys)
-        if (key.isText)
-            key.number = places.value(key.text);
+    for (qsizetype level = 0; level < levels; ++level) {
+        QHash<QString, int> places;
+        for (const CardSortKeys *card : cards)
+            if (card->keys[level].isText)
+                places.insert(card->keys[level].text, 0);
+        if (places.isEmpty())
+            continue;
+        QStringList texts = places.keys();
+        std::sort(texts.begin(), texts.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            places[texts[i]] = int(i);
+        for (CardSortKeys *card : cards)
+            if (Key &key = card->keys[level]; key.isText)
+                key.number = places.value(key.text);
+    }
 }
 
-int compareKeys(const Key &a, const Key &b, bool ascending)
+/// Numbers each card's place among the cards in the order `before`, equal cards one place.
+template<typename Before, typename Place>
+void placeBy(QList<CardSortKeys *> cards, const Before &before, const Place &place)
 {
-    if (a.pin != b.pin)
-        return a.pin < b.pin ? -1 : 1;
-    if (a.pin != Key::none)
-        return 0;
-    int result = 0;
-    if (a.isText != b.isText)
-        result = a.isText ? 1 : -1;
-    else
-        result = a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-    result = (result > 0) - (result < 0);
-    return ascending ? result : -result;
+    std::sort(cards.begin(), cards.end(), before);
+    int at = -1;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (i == 0 || before(cards[i - 1], cards[i]))
+            ++at;
+        place(*cards[i]) = at;
+    }
+}
+
+/// The places by rank and by key of the cards.
+void placeTies(const QList<CardSortKeys *> &cards)
+{
+    placeBy(cards, [](const CardSortKeys *a, const CardSortKeys *b) { return JPDUtilities::compareRanks(a->rank, b->rank) < 0; },
+            [](CardSortKeys &card) -> int & { return card.rankPlace; });
+    placeBy(cards, [](const CardSortKeys *a, const CardSortKeys *b) { return a->key < b->key; },
+            [](CardSortKeys &card) -> int & { return card.keyPlace; });
+}
+
+/// A key as two numbers that order as the sorter's direction asks when compared ascending: its
+/// group (pinned first, then numbers before texts, reversed when descending, then pinned last)
+/// and its number (negated when descending).
+struct Slot
+{
+    int group = 0;
+    double number = 0.0;
+};
+
+Slot slotOf(const Key &key, bool ascending)
+{
+    if (key.pin != Key::none)
+        return {key.pin == Key::first ? 0 : 3, 0.0};
+    const bool laterGroup = key.isText == ascending;
+    return {laterGroup ? 2 : 1, ascending ? key.number : -key.number};
+}
+
+int compareSlots(const Slot &a, const Slot &b)
+{
+    if (a.group != b.group)
+        return a.group < b.group ? -1 : 1;
+    return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
 }
 
 Key numberKey(double number)
@@ -134,6 +162,19 @@ QHash<qint64, double> voteTotals(const boost::json::value &plays, const QString 
     return totals;
 }
 
+/// Per idea key, the total vote amount of the play with the label; an idea key seen twice
+/// keeps its first idea's total.
+QHash<QString, double> votesByIdeaKey(const SortContext &context, const QString &label)
+{
+    const QHash<qint64, double> totals = voteTotals(context.plays, label);
+    QHash<QString, double> byKey;
+    byKey.reserve(context.ideas.size());
+    for (const auto &idea : context.ideas)
+        if (idea.key && idea.id && !byKey.contains(*idea.key))
+            byKey.insert(*idea.key, totals.value(*idea.id, 0.0));
+    return byKey;
+}
+
 double dateMs(const boost::json::value &value)
 {
     if (!value.is_string())
@@ -147,43 +188,28 @@ double dateMs(const boost::json::value &value)
 
 /// The keys of every card for one sorter, in the cards' order.
 QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jpd_fields::JiraProductDiscoveryField &sorter,
-                   const SortContext &context)
+                   const SortContext &context, SortLookups &lookups)
 {
     const QString fieldKey = sorter.key.value_or(QString());
-    // The look-ups are made the first time a card needs one: a sorter uses one of them at most.
-    std::optional<QHash<QString, QString>> statusNames;
     const auto statusName = [&](const QString &id) {
-        if (!statusNames) {
-            statusNames.emplace();
+        if (!lookups.statusNames) {
+            lookups.statusNames.emplace();
             for (const auto &status : context.statuses)
-                if (status.id && !statusNames->contains(*status.id))
-                    statusNames->insert(*status.id, status.name.value_or(QString()));
+                if (status.id && !lookups.statusNames->contains(*status.id))
+                    lookups.statusNames->insert(*status.id, status.name.value_or(QString()));
         }
-        return statusNames->value(id);
+        return lookups.statusNames->value(id);
     };
-    std::optional<QHash<QString, QString>> userNames;
     const auto userName = [&](const QString &accountId) {
-        if (!userNames) {
-            userNames.emplace();
+        if (!lookups.userNames) {
+            lookups.userNames.emplace();
             for (const auto &user : context.users)
-                if (user && user->accountId && !userNames->contains(*user->accountId))
-                    userNames->insert(*user->accountId, user->displayName.value_or(QString()));
+                if (user && user->accountId && !lookups.userNames->contains(*user->accountId))
+                    lookups.userNames->insert(*user->accountId, user->displayName.value_or(QString()));
         }
-        return userNames->value(accountId, QStringLiteral("-1"));
+        return lookups.userNames->value(accountId, QStringLiteral("-1"));
     };
-    std::optional<QHash<QString, qint64>> ideaIds;
-    const auto ideaId = [&](const QString &ideaKey) -> std::optional<qint64> {
-        if (!ideaIds) {
-            ideaIds.emplace();
-            ideaIds->reserve(context.ideas.size());
-            for (const auto &idea : context.ideas)
-                if (idea.key && idea.id && !ideaIds->contains(*idea.key))
-                    ideaIds->insert(*idea.key, *idea.id);
-        }
-        const auto found = ideaIds->constFind(ideaKey);
-        return found == ideaIds->cend() ? std::nullopt : std::optional<qint64>(*found);
-    };
-    std::optional<QHash<qint64, double>> votes;
+    const QHash<QString, double> *votes = nullptr;
 
     QList<Key> keys;
     keys.reserve(cards.size());
@@ -195,12 +221,14 @@ QList<Key> keysFor(const QList<JiraProductDiscoveryCard> &cards, const model::jp
         Key key;
         switch (widget ? widget->kind : sorter.kind()) {
         case Kind::vote:
-            if (!votes)
-                votes = voteTotals(context.plays, sorter.name.value_or(QString()));
-            if (const std::optional<qint64> id = ideaId(widget ? widget->ideaKey : card.key))
-                key = numberKey(votes->value(*id, 0.0));
-            else
-                key = numberKey(0.0);
+            if (!votes) {
+                const QString label = sorter.name.value_or(QString());
+                auto found = lookups.votes.find(label);
+                if (found == lookups.votes.end())
+                    found = lookups.votes.insert(label, votesByIdeaKey(context, label));
+                votes = &*found;
+            }
+            key = numberKey(votes->value(widget ? widget->ideaKey : card.key, 0.0));
             break;
         case Kind::status:
             key = textKey(statusName(card_values::idText(value).value_or(QString())));
@@ -263,16 +291,84 @@ QList<JPDUtilities::RankKey> ranksOf(const QList<JiraProductDiscoveryCard> &card
     return ranks;
 }
 
-template<typename Compare>
-void orderBy(QList<JiraProductDiscoveryCard> &cards, const Compare &compare)
+/// The card's keys for the sorters, read from its values.
+CardSortKeys keyedCard(const JiraProductDiscoveryCard &card, const QList<QList<Key>> &levels, qsizetype index)
+{
+    CardSortKeys keyed{card.key, card.fields, card.rank, {}, {}};
+    keyed.rank = JPDUtilities::RankKey::of(keyed.rankText);
+    for (const QList<Key> &level : levels)
+        keyed.keys.append(level[index]);
+    return keyed;
+}
+
+/// Each card's keys: those kept in the tables for a card whose values are the ones they were read
+/// from, the others read now (and kept, but for a second card of one key, read every time).
+std::vector<const CardSortKeys *> keyedCards(const QList<JiraProductDiscoveryCard> &cards,
+                                             const QList<model::jpd_fields::FieldPtr> &sorters,
+                                             const SortContext &context, SortLookups &lookups,
+                                             std::deque<CardSortKeys> &strays)
+{
+    QStringList signature;
+    for (const auto &sorter : sorters)
+        signature << sorter->key.value_or(QString()) + QLatin1Char('\n') + sorter->type.value_or(QString())
+                         + QLatin1Char('\n') + sorter->name.value_or(QString());
+    if (lookups.keyedFor != signature) {
+        lookups.cardKeys.clear();
+        lookups.keyedFor = signature;
+    }
+    const auto kept = [&](const JiraProductDiscoveryCard &card) -> CardSortKeys * {
+        const auto found = lookups.cardKeys.find(card.key);
+        if (found == lookups.cardKeys.end() || found->fields.constData() != card.fields.constData()
+            || found->fields.size() != card.fields.size() || found->rankText != card.rank)
+            return nullptr;
+        return &*found;
+    };
+    const auto read = [&](const QList<JiraProductDiscoveryCard> &unread) {
+        QList<QList<Key>> levels;
+        for (const auto &sorter : sorters)
+            levels.append(keysFor(unread, *sorter, context, lookups));
+        return levels;
+    };
+    QList<JiraProductDiscoveryCard> unread;
+    for (const JiraProductDiscoveryCard &card : cards)
+        if (!kept(card))
+            unread.append(card);
+    if (!unread.isEmpty()) {
+        const QList<QList<Key>> levels = read(unread);
+        for (qsizetype i = 0; i < unread.size(); ++i)
+            lookups.cardKeys.insert(unread[i].key, keyedCard(unread[i], levels, i));
+    }
+    // The places are taken only once the tables hold every card (an insertion moves their entries).
+    std::vector<const CardSortKeys *> rows;
+    rows.reserve(std::size_t(cards.size()));
+    for (const JiraProductDiscoveryCard &card : cards) {
+        if (const CardSortKeys *found = kept(card)) {
+            rows.push_back(found);
+        } else {
+            strays.push_back(keyedCard(card, read({card}), 0));
+            rows.push_back(&strays.back());
+        }
+    }
+    if (!unread.isEmpty() || !strays.empty()) {
+        QList<CardSortKeys *> placed;
+        for (CardSortKeys &card : lookups.cardKeys)
+            placed.append(&card);
+        for (CardSortKeys &card : strays)
+            placed.append(&card);
+        placeTexts(placed, sorters.size());
+        placeTies(placed);
+    }
+    return rows;
+}
+
+/// Puts the cards in the order of `before`, a strict order over their indexes that sets equal
+/// cards apart.
+template<typename Before>
+void orderBy(QList<JiraProductDiscoveryCard> &cards, const Before &before)
 {
     QList<qsizetype> order(cards.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        if (const int result = compare(a, b))
-            return result < 0;
-        return cards[a].key < cards[b].key;
-    });
+    std::stable_sort(order.begin(), order.end(), before);
     QList<JiraProductDiscoveryCard> sorted;
     sorted.reserve(cards.size());
     for (qsizetype index : order)
@@ -291,27 +387,42 @@ void sortCardsFunc(QList<JiraProductDiscoveryCard> &cards, const QList<model::jp
             used.append(sorter);
     if (used.isEmpty())
         return sortByRank(cards);
-    QList<QList<Key>> keys;
-    QList<bool> ascending;
-    for (const auto &sorter : used) {
-        keys.append(keysFor(cards, *sorter, context));
-        placeTexts(keys.last());
-        ascending.append(sorter->isAscending.value_or(false));
+    SortLookups ownLookups;
+    SortLookups &lookups = context.lookups ? *context.lookups : ownLookups;
+    std::deque<CardSortKeys> strays;
+    const std::vector<const CardSortKeys *> rows = keyedCards(cards, used, context, lookups, strays);
+    // One row of slots per card, a slot per sorter: the comparison reads numbers only.
+    const qsizetype levels = used.size();
+    std::vector<Slot> slots(std::size_t(cards.size() * levels));
+    bool ascending = false;
+    for (qsizetype level = 0; level < levels; ++level) {
+        ascending = used[level]->isAscending.value_or(false);
+        for (qsizetype card = 0; card < cards.size(); ++card)
+            slots[std::size_t(card * levels + level)] = slotOf(rows[std::size_t(card)]->keys[level], ascending);
     }
-    const QList<JPDUtilities::RankKey> ranks = ranksOf(cards);
     orderBy(cards, [&](qsizetype a, qsizetype b) {
-        for (qsizetype level = 0; level < keys.size(); ++level)
-            if (const int result = compareKeys(keys[level][a], keys[level][b], ascending[level]))
-                return result;
-        const int byRank = JPDUtilities::compareRanks(ranks[a], ranks[b]);
-        return ascending.last() ? byRank : -byRank;
+        const Slot *rowA = slots.data() + a * levels;
+        const Slot *rowB = slots.data() + b * levels;
+        for (qsizetype level = 0; level < levels; ++level)
+            if (const int result = compareSlots(rowA[level], rowB[level]))
+                return result < 0;
+        const CardSortKeys &keysA = *rows[std::size_t(a)];
+        const CardSortKeys &keysB = *rows[std::size_t(b)];
+        if (keysA.rankPlace != keysB.rankPlace)
+            return ascending == (keysA.rankPlace < keysB.rankPlace);
+        return keysA.keyPlace < keysB.keyPlace;
     });
 }
 
 void sortByRank(QList<JiraProductDiscoveryCard> &cards)
 {
     const QList<JPDUtilities::RankKey> ranks = ranksOf(cards);
-    orderBy(cards, [&](qsizetype a, qsizetype b) { return JPDUtilities::compareRanks(ranks[a], ranks[b]); });
+    const QList<JiraProductDiscoveryCard> &read = cards;
+    orderBy(cards, [&](qsizetype a, qsizetype b) {
+        if (const int byRank = JPDUtilities::compareRanks(ranks[a], ranks[b]))
+            return byRank < 0;
+        return read[a].key < read[b].key;
+    });
 }
 
 } // namespace SortFunctionality
