@@ -96,9 +96,10 @@ protected:
     /// Swipes the toolbar to the chip of this name and taps it.
     void tapChip(const char *name)
     {
+        // The toolbar's chips come with the list's first answer: on a loaded machine later.
+        ASSERT_TRUE(waitForItem(QStringLiteral("cloudIssueListToolbar")) && waitForItem(QString::fromLatin1(name))) << name;
         QQuickItem *toolbar = shownItem(QStringLiteral("cloudIssueListToolbar"));
         QQuickItem *chip = shownItem(QString::fromLatin1(name));
-        ASSERT_TRUE(toolbar && chip) << name;
         ASSERT_TRUE(swipeToolbarTo(*view->window(), *toolbar, *chip)) << name;
         tap(QString::fromLatin1(name));
     }
