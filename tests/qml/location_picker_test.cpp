@@ -110,6 +110,14 @@ TEST_F(LocationPickerView, ATapMovesTheMarkerAndDoneHandsItBack)
     EXPECT_TRUE(waitUntil([&] { return tilePaths().contains(centre); }))
         << tilePaths().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(tiles.credentialedRequests().isEmpty());
+    // The tiles are drawn once they come, and the marker over them with its dot.
+    const auto pixel = [&](QPointF at) {
+        return view->window()->grabWindow().pixelColor(map->mapToScene(at).toPoint());
+    };
+    const QPointF corner(10, map->height() - 10);
+    EXPECT_TRUE(waitUntil([&] { return pixel(corner) == QColor(200, 210, 230); })) << pixel(corner).name().toStdString();
+    const QPointF pin = map->pointOf(48.8584, 2.2945);
+    EXPECT_EQ(pixel(pin + QPointF(0, -27)), QColor(0x8b, 0x1a, 0x10)) << "the marker's dot";
 
     // A tap puts the marker under the pointer.
     const QPointF tapped(map->width() / 2 + 60, map->height() / 2 - 90);
