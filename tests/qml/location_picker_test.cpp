@@ -8,6 +8,7 @@
 #include "screens/location_picker/location_picker.h"
 #include "screens/location_picker/map_projection.h"
 #include "screens/location_picker/tile_map.h"
+#include "screens/location_picker/tile_templates.h"
 #include "support/await.h"
 #include "support/fake_jira/foreign_host.h"
 
@@ -309,6 +310,16 @@ INSTANTIATE_TEST_SUITE_P(Positions, Normalise,
                          ::testing::Values(NormaliseCase{95, 190, 90, -170}, NormaliseCase{-95, -190, -90, 170},
                                            NormaliseCase{10, 180, 10, -180}, NormaliseCase{10, -180, 10, -180},
                                            NormaliseCase{48.8584, 2.2945, 48.8584, 2.2945}));
+
+// The standard tiles: satellite ones only with a key, which goes into the address encoded.
+TEST(TileTemplatesTest, SatelliteTilesOnlyWithAKey)
+{
+    const TileTemplates without = TileTemplates::standard(QString());
+    EXPECT_TRUE(without.satellite.isEmpty());
+    EXPECT_TRUE(without.normal.contains(u"openstreetmap.org/{z}/{x}/{y}.png"));
+    EXPECT_FALSE(without.terrain.isEmpty());
+    EXPECT_TRUE(TileTemplates::standard(QStringLiteral("a b&c")).satellite.endsWith(u"&key=a%20b%26c"));
+}
 
 TEST(MapProjectionTest, GoesThereAndBack)
 {
