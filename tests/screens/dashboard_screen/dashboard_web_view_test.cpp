@@ -429,6 +429,12 @@ TEST_P(DashboardWebViewTest, ThePageOpensSignedInItsBannersGoAndItsLinksOpenTheA
     EXPECT_TRUE(waitUntil([&] { return loaded(); }));
     EXPECT_TRUE(jira.requestsTo(QStringLiteral("/browse/TRL-1")).isEmpty());
 
+    // The page moving itself to an issue's address without loading opens that issue too.
+    navigator.pop();
+    pageAnswer(QStringLiteral("history.pushState({}, '', '%1'); 1").arg(jira.url(QStringLiteral("/browse/TRL-2")).path()));
+    ASSERT_TRUE(waitUntil([&] { return navigator.entries().size() == 2; }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("issueKey")), QStringLiteral("TRL-2"));
+
     // A click on the foreign link goes to the desktop's browser; the foreign host gets nothing.
     pageAnswer(QStringLiteral("document.getElementById('foreignLink').click(); 1"));
     ASSERT_TRUE(waitUntil([&] { return !urls.opened.isEmpty(); }));
