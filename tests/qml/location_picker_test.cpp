@@ -13,6 +13,7 @@
 #include "support/fake_jira/foreign_host.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -234,8 +235,11 @@ TEST_F(LocationPickerView, TheChosenKindIsStoredAndShownNextTime)
 
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("mapKindButton")) != nullptr; }));
     QQuickItem *kinds = item(QStringLiteral("mapKindButton"));
+    EXPECT_TRUE(testing_support::sceneText(*kinds).contains(u"\"\u2637\"")) << "the button's glyph";
     click(kinds, QPointF(20, 20));
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("mapKind3")) != nullptr; }));
+    // A phone's rows are in the smaller type.
+    EXPECT_EQ(item(QStringLiteral("mapKind3"))->property("font").value<QFont>().pixelSize(), 14);
     // No satellite key in this build: the satellite row is not offered.
     EXPECT_EQ(item(QStringLiteral("mapKind4")), nullptr);
     QQuickItem *terrain = item(QStringLiteral("mapKind3"));
