@@ -240,6 +240,8 @@ TEST_F(LocationPickerView, TheChosenKindIsStoredAndShownNextTime)
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("mapKind3")) != nullptr; }));
     // A phone's rows are in the smaller type.
     EXPECT_EQ(item(QStringLiteral("mapKind3"))->property("font").value<QFont>().pixelSize(), 14);
+    EXPECT_TRUE(item(QStringLiteral("mapKind3"))->property("text").toString().endsWith(u"  Terrain"));
+    EXPECT_EQ(item(QStringLiteral("backButton"))->property("text").toString(), QStringLiteral("\u2190"));
     // No satellite key in this build: the satellite row is not offered.
     EXPECT_EQ(item(QStringLiteral("mapKind4")), nullptr);
     QQuickItem *terrain = item(QStringLiteral("mapKind3"));

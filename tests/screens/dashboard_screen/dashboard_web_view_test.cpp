@@ -556,6 +556,9 @@ TEST_P(DashboardWebViewTest, TheHeadersButtonsAndTheMoreSheetsRowsActOnThePage)
     const QString greyed = themed("Theme.colors.LightGrayText") + QLatin1Char('/')
                            + themed("Theme.legibleOn(Theme.colors.BreachedSlaText, Theme.colors.Background)");
     EXPECT_EQ(rowColours("goForward"), shown);
+    QQuickItem *forwardRow = drawn(window->contentItem(), QStringLiteral("dashboardMore_goForward"));
+    EXPECT_EQ(forwardRow->property("contentItem").value<QQuickItem *>()->childItems().at(1)->property("text").toString(),
+              QStringLiteral("Go forward"));
     EXPECT_EQ(rowColours("goBack"), webPage()->property("canGoBack").toBool() ? shown : greyed);
     QMetaObject::invokeMethod(drawn(window->contentItem(), QStringLiteral("dashboardMore_goForward")), "clicked");
     ASSERT_TRUE(waitUntil([&] { return showing(10002); })) << title().toStdString();
