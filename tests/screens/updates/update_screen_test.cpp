@@ -128,6 +128,9 @@ TEST_P(UpdateScreenTest, ShowsThePendingCardsAndTheirTapsLeadOn)
     EXPECT_EQ(shown("addonCard") != nullptr, c.addonUpdate) << scene.toStdString();
     EXPECT_TRUE(scene.contains(c.isRequired ? u"\"Update Required\"" : c.appUpdate ? u"\"New Version\"" : u"\"New Add-on Version\""))
         << scene.toStdString();
+    EXPECT_EQ(scene.contains(u"\"TRELLIQ Jira Addon\""), c.addonUpdate) << scene.toStdString();
+    EXPECT_EQ(scene.contains(u" App\""), c.appUpdate) << scene.toStdString();
+    EXPECT_EQ(shown("whatsNewButton")->property("text").toString(), QStringLiteral("What's new"));
     if (c.addonUpdate) {
         EXPECT_TRUE(scene.contains(u"\"You need to inform your Jira admin to update\"")) << scene.toStdString();
         // The add-on card has no Update button: the admin updates it.
