@@ -120,6 +120,7 @@ TEST_F(LocationPickerView, ATapMovesTheMarkerAndDoneHandsItBack)
     EXPECT_TRUE(waitUntil([&] { return pixel(corner) == QColor(200, 210, 230); })) << pixel(corner).name().toStdString();
     const QPointF pin = map->pointOf(48.8584, 2.2945);
     EXPECT_EQ(pixel(pin + QPointF(0, -27)), QColor(0x8b, 0x1a, 0x10)) << "the marker's dot";
+    EXPECT_EQ(pixel(pin + QPointF(-7, -20)), QColor(0xea, 0x43, 0x35)) << "the marker's body";
 
     // A tap puts the marker under the pointer.
     const QPointF tapped(map->width() / 2 + 60, map->height() / 2 - 90);
