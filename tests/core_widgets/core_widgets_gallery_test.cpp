@@ -291,6 +291,15 @@ SearchSheetFrame {
 class CoreWidgetsSheets : public CoreWidgetsGallery
 {
 protected:
+    /// The framed sheet in a window of the case's width and 600 high.
+    static void showIn(QQuickWindow &window, QQuickItem *frame)
+    {
+        frame->setParentItem(window.contentItem());
+        window.resize(GetParam().size.width(), 600);
+        frame->setSize(window.size());
+        window.show();
+    }
+
     void showSheet(const char *view, QObject *controller, bool withDone, const QString &name)
     {
         {
@@ -366,10 +375,7 @@ TEST_P(CoreWidgetsSheets, BothSheetsWorkWithTheKeyboardAlone)
         ASSERT_TRUE(object) << error.toStdString();
         auto *frame = qobject_cast<QQuickItem *>(object.get());
         QQuickWindow window;
-        frame->setParentItem(window.contentItem());
-        window.resize(GetParam().size.width(), 600);
-        frame->setSize(window.size());
-        window.show();
+        showIn(window, frame);
         window.requestActivate();
         ASSERT_TRUE(waitUntil([&] { return window.isActive() && window.activeFocusItem(); }));
         if (controller == &picker) {
@@ -406,10 +412,7 @@ TEST_P(CoreWidgetsSheets, ATappedRowIsPicked)
     ASSERT_TRUE(object) << error.toStdString();
     auto *frame = qobject_cast<QQuickItem *>(object.get());
     QQuickWindow window;
-    frame->setParentItem(window.contentItem());
-    window.resize(GetParam().size.width(), 600);
-    frame->setSize(window.size());
-    window.show();
+    showIn(window, frame);
     ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
     // The row that reads "Gamma", found by what it shows.
     const std::function<QQuickItem *(QQuickItem *)> row = [&](QQuickItem *under) -> QQuickItem * {

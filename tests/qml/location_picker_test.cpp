@@ -8,10 +8,12 @@
 #include "screens/location_picker/location_picker.h"
 #include "screens/location_picker/map_projection.h"
 #include "screens/location_picker/tile_map.h"
+#include "screens/location_picker/tile_templates.h"
 #include "support/await.h"
 #include "support/fake_jira/foreign_host.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -110,6 +112,15 @@ TEST_F(LocationPickerView, ATapMovesTheMarkerAndDoneHandsItBack)
     EXPECT_TRUE(waitUntil([&] { return tilePaths().contains(centre); }))
         << tilePaths().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(tiles.credentialedRequests().isEmpty());
+    // The tiles are drawn once they come, and the marker over them with its dot.
+    const auto pixel = [&](QPointF at) {
+        return view->window()->grabWindow().pixelColor(map->mapToScene(at).toPoint());
+    };
+    const QPointF corner(10, map->height() - 10);
+    EXPECT_TRUE(waitUntil([&] { return pixel(corner) == QColor(200, 210, 230); })) << pixel(corner).name().toStdString();
+    const QPointF pin = map->pointOf(48.8584, 2.2945);
+    EXPECT_EQ(pixel(pin + QPointF(0, -27)), QColor(0x8b, 0x1a, 0x10)) << "the marker's dot";
+    EXPECT_EQ(pixel(pin + QPointF(-7, -20)), QColor(0xea, 0x43, 0x35)) << "the marker's body";
 
     // A tap puts the marker under the pointer.
     const QPointF tapped(map->width() / 2 + 60, map->height() / 2 - 90);
@@ -225,8 +236,13 @@ TEST_F(LocationPickerView, TheChosenKindIsStoredAndShownNextTime)
 
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("mapKindButton")) != nullptr; }));
     QQuickItem *kinds = item(QStringLiteral("mapKindButton"));
+    EXPECT_TRUE(testing_support::sceneText(*kinds).contains(u"\"\u2637\"")) << "the button's glyph";
     click(kinds, QPointF(20, 20));
     ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("mapKind3")) != nullptr; }));
+    // A phone's rows are in the smaller type.
+    EXPECT_EQ(item(QStringLiteral("mapKind3"))->property("font").value<QFont>().pixelSize(), 14);
+    EXPECT_TRUE(item(QStringLiteral("mapKind3"))->property("text").toString().endsWith(u"  Terrain"));
+    EXPECT_EQ(item(QStringLiteral("backButton"))->property("text").toString(), QStringLiteral("\u2190"));
     // No satellite key in this build: the satellite row is not offered.
     EXPECT_EQ(item(QStringLiteral("mapKind4")), nullptr);
     QQuickItem *terrain = item(QStringLiteral("mapKind3"));
@@ -301,6 +317,16 @@ INSTANTIATE_TEST_SUITE_P(Positions, Normalise,
                          ::testing::Values(NormaliseCase{95, 190, 90, -170}, NormaliseCase{-95, -190, -90, 170},
                                            NormaliseCase{10, 180, 10, -180}, NormaliseCase{10, -180, 10, -180},
                                            NormaliseCase{48.8584, 2.2945, 48.8584, 2.2945}));
+
+// The standard tiles: satellite ones only with a key, which goes into the address encoded.
+TEST(TileTemplatesTest, SatelliteTilesOnlyWithAKey)
+{
+    const TileTemplates without = TileTemplates::standard(QString());
+    EXPECT_TRUE(without.satellite.isEmpty());
+    EXPECT_TRUE(without.normal.contains(u"openstreetmap.org/{z}/{x}/{y}.png"));
+    EXPECT_FALSE(without.terrain.isEmpty());
+    EXPECT_TRUE(TileTemplates::standard(QStringLiteral("a b&c")).satellite.endsWith(u"&key=a%20b%26c"));
+}
 
 TEST(MapProjectionTest, GoesThereAndBack)
 {

@@ -429,6 +429,12 @@ TEST_P(DashboardWebViewTest, ThePageOpensSignedInItsBannersGoAndItsLinksOpenTheA
     EXPECT_TRUE(waitUntil([&] { return loaded(); }));
     EXPECT_TRUE(jira.requestsTo(QStringLiteral("/browse/TRL-1")).isEmpty());
 
+    // The page moving itself to an issue's address without loading opens that issue too.
+    navigator.pop();
+    pageAnswer(QStringLiteral("history.pushState({}, '', '%1'); 1").arg(jira.url(QStringLiteral("/browse/TRL-2")).path()));
+    ASSERT_TRUE(waitUntil([&] { return navigator.entries().size() == 2; }));
+    EXPECT_EQ(navigator.entries().last().arguments.value(QStringLiteral("issueKey")), QStringLiteral("TRL-2"));
+
     // A click on the foreign link goes to the desktop's browser; the foreign host gets nothing.
     pageAnswer(QStringLiteral("document.getElementById('foreignLink').click(); 1"));
     ASSERT_TRUE(waitUntil([&] { return !urls.opened.isEmpty(); }));
@@ -550,6 +556,9 @@ TEST_P(DashboardWebViewTest, TheHeadersButtonsAndTheMoreSheetsRowsActOnThePage)
     const QString greyed = themed("Theme.colors.LightGrayText") + QLatin1Char('/')
                            + themed("Theme.legibleOn(Theme.colors.BreachedSlaText, Theme.colors.Background)");
     EXPECT_EQ(rowColours("goForward"), shown);
+    QQuickItem *forwardRow = drawn(window->contentItem(), QStringLiteral("dashboardMore_goForward"));
+    EXPECT_EQ(forwardRow->property("contentItem").value<QQuickItem *>()->childItems().at(1)->property("text").toString(),
+              QStringLiteral("Go forward"));
     EXPECT_EQ(rowColours("goBack"), webPage()->property("canGoBack").toBool() ? shown : greyed);
     QMetaObject::invokeMethod(drawn(window->contentItem(), QStringLiteral("dashboardMore_goForward")), "clicked");
     ASSERT_TRUE(waitUntil([&] { return showing(10002); })) << title().toStdString();

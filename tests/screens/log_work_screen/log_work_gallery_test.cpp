@@ -66,18 +66,22 @@ TEST_P(LogWorkGallery, EveryStateBandAndAlert)
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == u"home"; }));
 
+    // Every search is held, the home list's later pages too: under load one of them could
+    // otherwise take the hold meant for the screen's own load.
     auto hold = std::make_shared<fake_jira::AnswerHold>();
-    site.addFault("POST", kSearch, fake_jira::Fault::normal().heldBy(hold).times(1));
+    site.addFault("POST", kSearch, fake_jira::Fault::normal().heldBy(hold));
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(waitForItem(QStringLiteral("logWorkLoading")));
     ASSERT_NO_FATAL_FAILURE(shoot("loading"));
     hold->release();
     ASSERT_TRUE(waitForItem(QStringLiteral("logWorkForm")));
+    site.clearFaults();
 
-    site.addFault("POST", kSearch, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))).times(1));
+    site.addFault("POST", kSearch, fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(500, QStringLiteral("down"))));
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(waitForItem(QStringLiteral("logWorkError")));
     ASSERT_NO_FATAL_FAILURE(shoot("error"));
+    site.clearFaults();
 
     // One shot per stopwatch band of the 10h estimate, the empty one first.
     const std::pair<qint64, const char *> bands[] = {

@@ -128,6 +128,9 @@ TEST_P(UpdateScreenTest, ShowsThePendingCardsAndTheirTapsLeadOn)
     EXPECT_EQ(shown("addonCard") != nullptr, c.addonUpdate) << scene.toStdString();
     EXPECT_TRUE(scene.contains(c.isRequired ? u"\"Update Required\"" : c.appUpdate ? u"\"New Version\"" : u"\"New Add-on Version\""))
         << scene.toStdString();
+    EXPECT_EQ(scene.contains(u"\"TRELLIQ Jira Addon\""), c.addonUpdate) << scene.toStdString();
+    EXPECT_EQ(scene.contains(u" App\""), c.appUpdate) << scene.toStdString();
+    EXPECT_EQ(shown("whatsNewButton")->property("text").toString(), QStringLiteral("What's new"));
     if (c.addonUpdate) {
         EXPECT_TRUE(scene.contains(u"\"You need to inform your Jira admin to update\"")) << scene.toStdString();
         // The add-on card has no Update button: the admin updates it.
@@ -139,6 +142,10 @@ TEST_P(UpdateScreenTest, ShowsThePendingCardsAndTheirTapsLeadOn)
         ASSERT_TRUE(link && link->isVisible());
         ASSERT_NO_FATAL_FAILURE(tap(link));
         EXPECT_TRUE(waitUntil([&] { return navigator.depth() == 2; })) << "the instructions open over the screen";
+        const QVariantMap page = navigator.entries().constLast().arguments;
+        EXPECT_EQ(page.value(QStringLiteral("url")).toString(), QStringLiteral("https://help.example.test/addon"));
+        EXPECT_EQ(page.value(QStringLiteral("title")).toString(), QStringLiteral("How to Update Trelliq Add-on?"));
+        EXPECT_FALSE(page.value(QStringLiteral("isDocumentation")).toBool());
         navigator.reset(UpdateManager::updateScreen);
     }
     if (c.appUpdate) {
@@ -155,6 +162,8 @@ TEST_P(UpdateScreenTest, ShowsThePendingCardsAndTheirTapsLeadOn)
     }
     ASSERT_NO_FATAL_FAILURE(tap(shown("whatsNewButton")));
     EXPECT_TRUE(waitUntil([&] { return navigator.currentName() == UpdateManager::whatsNewScreen; }));
+    EXPECT_FALSE(navigator.entries().constLast().arguments.value(QStringLiteral("showBackButton")).toBool())
+        << "the release notes as the update check opens them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, UpdateScreenTest,
