@@ -1,7 +1,7 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
 // laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
 // the workspace opens an object, folds its groups and opens a type whose chip's sheet searches
-// its values; the AQL sheet of the schemas shows a workspace search.
+// its values and whose AQL sheet narrows it; the AQL sheet of the schemas shows a workspace search.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
@@ -188,6 +188,24 @@ TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearch
     EXPECT_TRUE(text(QStringLiteral("valuesSearch")).isEmpty());
     tap(QStringLiteral("valuesBack"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("valuesList")); }));
+
+    // The list's AQL sheet narrows it to the query; Cancel there shows every laptop again.
+    const auto openAql = [&] {
+        tap(QStringLiteral("objectsSearch"));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *glyph = findItem(shownItem(QStringLiteral("objectsSearch")), QStringLiteral("searchBarClearGlyph"));
+            return glyph && glyph->isVisible();
+        }));
+        tap(findItem(shownItem(QStringLiteral("objectsSearch")), QStringLiteral("searchBarClearGlyph")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("aqlField")));
+    };
+    ASSERT_NO_FATAL_FAILURE(openAql());
+    type(QStringLiteral("aqlField"), QStringLiteral("Serial = SN-3"));
+    tap(QStringLiteral("aqlSearch"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("aqlField")) && shownItem(QStringLiteral("objectRow_0")) && !shownItem(QStringLiteral("objectRow_1")); }));
+    ASSERT_NO_FATAL_FAILURE(openAql());
+    tap(QStringLiteral("aqlCancel"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_1")));
 }
 
 TEST_F(AssetsFlowTest, TheSchemasAqlSheetShowsAWorkspaceSearch)
