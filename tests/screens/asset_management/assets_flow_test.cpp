@@ -1,8 +1,9 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
 // laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
 // the workspace opens an object, folds its groups and opens a type whose chip's sheet searches
-// its values and whose AQL sheet narrows it; the tree's search narrows its types; the AQL sheet of
-// the schemas shows a workspace search; a site without Assets learns more in the web view.
+// its values and whose AQL sheet narrows it; the tree's search narrows its types and finds another
+// schema's; the AQL sheet of the schemas shows a workspace search; a site without Assets learns
+// more in the web view.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
@@ -209,7 +210,7 @@ TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearch
     ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_1")));
 }
 
-TEST_F(AssetsCloudFlowTest, TheTreesSearchHidesTheActionsAndNarrowsTheTypes)
+TEST_F(AssetsCloudFlowTest, TheTreesSearchHidesTheActionsNarrowsTheTypesAndFindsAnothersSchemas)
 {
     ASSERT_NO_FATAL_FAILURE(openAssets());
     tap(QStringLiteral("schemaRow_0"));
@@ -225,6 +226,15 @@ TEST_F(AssetsCloudFlowTest, TheTreesSearchHidesTheActionsAndNarrowsTheTypes)
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("typeRow_0/0")); }));
     ASSERT_TRUE(topStillItem(QStringLiteral("typesSearch")));
     expectScene(QStringLiteral("monitors"));
+
+    // A type of another schema is found across the workspace and opens its objects.
+    tap(findItem(shownItem(QStringLiteral("typesSearch")), QStringLiteral("searchBarClearGlyph")));
+    ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("searchBarField")).isEmpty(); }));
+    type(QStringLiteral("searchBarField"), QStringLiteral("Employee"));
+    scope->clock.advanceMs(1000);
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersType_0")));
+    tap(topStillItem(QStringLiteral("othersType_0")));
+    ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("objectsTitle")) == QStringLiteral("Employee"); }));
 }
 
 TEST_F(AssetsFlowTest, ASiteWithoutAssetsLearnsMoreInTheWebView)
