@@ -420,6 +420,10 @@ TEST_P(AssetAdaptersTest, AChipsSheetAppliesTheTickedValues)
     ASSERT_TRUE(waitUntil([&] { return !sheet.searching(); }));
     ASSERT_EQ(sheet.rows().size(), 11);
     EXPECT_TRUE(sheet.rows()[0].toMap().value("checked").toBool());
+    // A value ticked and unticked again is neither applied nor named on the chip.
+    sheet.tick(2, true);
+    sheet.tick(2, false);
+    EXPECT_FALSE(sheet.rows()[2].toMap().value("checked").toBool());
     sheet.tick(1, true);
     sheet.done();
     ASSERT_TRUE(waitUntil([&] { return screen.rows()->rowCount() == 2; }));

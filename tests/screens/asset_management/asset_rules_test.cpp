@@ -170,16 +170,18 @@ TEST(FilterChips, PositionOrderNoDatesNothingNotPlainlyShownAndTheAppliedLabel)
     const QList<model::assets::ObjectSchemaAttribute> attributes{
         attribute("1", "Name", 3, false), attribute("2", "Serial", 1, false),
         attribute("3", "Purchased", 2, false, "Date"), attribute("4", "Seen", 4, false, "DateTime"),
-        attribute("5", "Secret", 5, true), attribute("6", "Unsaid", 6, std::nullopt), attribute("7", "Owner", 0, false)};
+        attribute("5", "Secret", 5, true), attribute("6", "Unsaid", 6, std::nullopt), attribute("7", "Owner", 0, false),
+        attribute("8", "Colour", 7, false)};
     const QList<FilterEntry> table{{QStringLiteral("1"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
                                     {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}},
                                    {QStringLiteral("7"), {QStringLiteral("x")}, {QStringLiteral("Xe")}},
-                                   {QStringLiteral("2"), {}, {}}};
+                                   {QStringLiteral("2"), {}, {}},
+                                   {QStringLiteral("8"), {QStringLiteral("silver")}, {}}};
     const QList<ObjectFilterChip> chips = object_filters::buildFiltersChips(attributes, table);
     QStringList labels;
     for (const ObjectFilterChip &chip : chips)
         labels << chip.label + (chip.selected ? QStringLiteral("*") : QString());
-    EXPECT_EQ(labels, QStringList({"Xe*", "Serial", "Ann +2*"}));
+    EXPECT_EQ(labels, QStringList({"Xe*", "Serial", "Ann +2*", "Colour*"})) << "values without their shown texts keep the name";
     EXPECT_EQ(chips[2].selectedValues, QStringList({"a", "b", "c"}));
     EXPECT_FALSE(chips[1].selectedValues) << "an entry with nothing ticked applies nothing";
     EXPECT_EQ(chips[0].attributeId, QStringLiteral("7"));

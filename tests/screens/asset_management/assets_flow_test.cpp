@@ -1,7 +1,9 @@
 // A person signs in, picks Assets in the home sheet, a schema, a type of its tree, narrows the
 // laptops by a chip's value and opens one; the bar scans and opens the home sheet, a search across
 // the workspace opens an object, folds its groups and opens a type whose chip's sheet searches
-// its values; a scanned object's code opens it; the AQL sheet of the schemas shows a workspace search.
+// its values and whose AQL sheet narrows it; the tree's search narrows its types and finds another
+// schema's; the AQL sheet of the schemas shows a workspace search; a site without Assets learns
+// more in the web view; a scanned object's code opens it.
 #include "app/app_services.h"
 #include "core/navigation/navigator.h"
 #include "../project_mode_view_screen/project_app_flow_test.h"
@@ -190,6 +192,67 @@ TEST_F(AssetsCloudFlowTest, TheBarScansAndOpensTheHomeSheetAndTheWorkspaceSearch
     EXPECT_TRUE(text(QStringLiteral("valuesSearch")).isEmpty());
     tap(QStringLiteral("valuesBack"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("valuesList")); }));
+
+    // The list's AQL sheet narrows it to the query; Cancel there shows every laptop again.
+    const auto openAql = [&] {
+        tap(QStringLiteral("objectsSearch"));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem *glyph = findItem(shownItem(QStringLiteral("objectsSearch")), QStringLiteral("searchBarClearGlyph"));
+            return glyph && glyph->isVisible();
+        }));
+        tap(findItem(shownItem(QStringLiteral("objectsSearch")), QStringLiteral("searchBarClearGlyph")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("aqlField")));
+    };
+    ASSERT_NO_FATAL_FAILURE(openAql());
+    type(QStringLiteral("aqlField"), QStringLiteral("Serial = SN-3"));
+    tap(QStringLiteral("aqlSearch"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("aqlField")) && shownItem(QStringLiteral("objectRow_0")) && !shownItem(QStringLiteral("objectRow_1")); }));
+    ASSERT_NO_FATAL_FAILURE(openAql());
+    tap(QStringLiteral("aqlCancel"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("objectRow_1")));
+}
+
+TEST_F(AssetsCloudFlowTest, TheTreesSearchHidesTheActionsNarrowsTheTypesAndFindsAnothersSchemas)
+{
+    ASSERT_NO_FATAL_FAILURE(openAssets());
+    tap(QStringLiteral("schemaRow_0"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("typeRow_0/0")));
+    ASSERT_TRUE(topStillItem(QStringLiteral("typesCreate")));
+    tap(QStringLiteral("typesSearch"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("searchBarField")));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("typesCreate")) && !shownItem(QStringLiteral("typesScan")); }))
+        << "no create or scan while searching";
+    type(QStringLiteral("searchBarField"), QStringLiteral("Monitor"));
+    // The bar's quiet period, on the app's clock.
+    scope->clock.advanceMs(1000);
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("typeRow_0/0")); }));
+    ASSERT_TRUE(topStillItem(QStringLiteral("typesSearch")));
+    expectScene(QStringLiteral("monitors"));
+
+    // A type of another schema is found across the workspace and opens its objects.
+    tap(findItem(shownItem(QStringLiteral("typesSearch")), QStringLiteral("searchBarClearGlyph")));
+    ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("searchBarField")).isEmpty(); }));
+    type(QStringLiteral("searchBarField"), QStringLiteral("Employee"));
+    scope->clock.advanceMs(1000);
+    ASSERT_TRUE(waitForItem(QStringLiteral("othersType_0")));
+    tap(topStillItem(QStringLiteral("othersType_0")));
+    ASSERT_TRUE(waitUntil([&] { return text(QStringLiteral("objectsTitle")) == QStringLiteral("Employee"); }));
+}
+
+TEST_F(AssetsFlowTest, ASiteWithoutAssetsLearnsMoreInTheWebView)
+{
+    site.addFault("GET", QStringLiteral("/rest/insight/1.0/objectschema/list"),
+                  fake_jira::Fault::answer(fake_jira::FakeResponse::jiraError(403, QStringLiteral("No Assets"))));
+    scope->app->navigator().registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->session.brandConfig.has_value(); }));
+    scope->app->session.brandConfig->showAssets = true;
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    tap(QStringLiteral("issueListTitleTap"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("homeSheetPanel")));
+    tap(QStringLiteral("homeChoice4"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("schemasLearnMore")));
+    tap(topStillItem(QStringLiteral("schemasLearnMore")));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("webView"); }));
 }
 
 TEST_F(AssetsCloudFlowTest, AScannedCodeOpensItsObject)

@@ -1,7 +1,7 @@
 // A person opens an object's Activity tab on Cloud: the spinner while the entries load, an
-// entry's time tapped to the date and back, the composer opened and closed by its arrow, a
-// refused comment kept and sent again, and every kind filtered away; a long activity scrolled back
-// returns to its newest entry by its button.
+// entry's time tapped to the date and back, a link of a comment opened, the composer opened and
+// closed by its arrow, a refused comment kept and sent again, and every kind filtered away; a long
+// activity scrolled back returns to its newest entry by its button.
 #include "../inisght_details_screen/insight_details_app_site.h"
 
 #include "core/navigation/navigator.h"
@@ -61,6 +61,21 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
     expectScene(QStringLiteral("time as the date"));
     tap(topStillItem(QStringLiteral("activityTime")));
     ASSERT_TRUE(waitUntil([&] { return textOf(newestTime()) == ago; }));
+
+    // A link of the comment to a page of the site opens it with the account's header.
+    scope->app->navigator().registerScreen(QStringLiteral("webView"), QUrl(QStringLiteral("qrc:/Trelliq/App/qml/EmptyScreen.qml")));
+    QQuickItem *body = findItem(shownItem(QStringLiteral("activityEntry_0")), QStringLiteral("activityBody"));
+    ASSERT_TRUE(body);
+    const QString board = site.baseUrl().toString() + QStringLiteral("/secure/RapidBoard.jspa");
+    QMetaObject::invokeMethod(body, "linkTapped", Q_ARG(QString, QStringLiteral("the board")), Q_ARG(QString, board),
+                              Q_ARG(QString, QString()));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("webView"); }));
+    const QVariantMap opened = scope->app->navigator().entries().last().arguments;
+    EXPECT_EQ(opened.value(QStringLiteral("url")).toString(), board);
+    EXPECT_EQ(opened.value(QStringLiteral("title")).toString(), QStringLiteral("the board"));
+    EXPECT_TRUE(opened.value(QStringLiteral("withAuthHeader")).toBool());
+    scope->app->navigator().pop();
+    ASSERT_TRUE(waitUntil([&] { return scope->app->navigator().currentName() == QStringLiteral("objectDetails"); }));
 
     // The arrow opens the composer over the list and closes it again.
     QQuickItem *composer = shownItem(QStringLiteral("objectActivityComposer"));
