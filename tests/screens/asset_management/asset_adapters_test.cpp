@@ -157,6 +157,13 @@ TEST_P(AssetAdaptersTest, SchemasRowsTapsAndTheSearchFlag)
     screen.openHomeSheet();
     EXPECT_EQ(homeSheets, 1);
 
+    const QString shown = top();
+    screen.openSectionRow(true, 0);
+    EXPECT_EQ(top(), shown) << "no section before a search";
+    screen.suffixTapped(QString());
+    ASSERT_EQ(top(), aql_sheet::screenName) << "the empty field's end control: the AQL sheet";
+    navigator.pop();
+
     screen.searchOpened();
     EXPECT_FALSE(screen.showActions()) << "no create or scan while searching";
     EXPECT_EQ(count(AnalyticsEventKey::objectSchemasSearchButton), 1);
@@ -326,9 +333,11 @@ TEST_P(AssetAdaptersTest, ObjectsRowsPagingBackAndTheActionsOfAList)
     // A page joins the rows the view holds; another query's answer replaces them.
     QList<std::pair<int, int>> inserted;
     int resets = 0;
+    int announcedResets = 0;
     QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
         inserted.append({first, last});
     });
+    QObject::connect(&rows, &QAbstractItemModel::modelAboutToBeReset, [&] { ++announcedResets; });
     QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
     screen.scrolled(500, 1000);
     ASSERT_TRUE(waitUntil([&] { return rows.rowCount() == 50; }));
@@ -364,6 +373,9 @@ TEST_P(AssetAdaptersTest, ObjectsRowsPagingBackAndTheActionsOfAList)
     screen.suffixTapped();
     sheet.cancel();
     ASSERT_TRUE(waitUntil([&] { return rows.rowCount() == 25; }));
+    EXPECT_EQ(rows.data(rows.index(0), ObjectRowsModel::Title), QStringLiteral("ITSM-1001 - Laptop 1"))
+        << "a longer list of other objects replaces the rows, it does not join them";
+    EXPECT_EQ(announcedResets, resets) << "the view is told before the rows go";
 }
 
 TEST_P(AssetAdaptersTest, ObjectsWithoutSchemaAPushedPageAndTheBackFlag)

@@ -196,7 +196,7 @@ TEST_P(ObjectCreateBlocTest, ChoosingASchemaThenATypeBuildsTheFormAndAnotherSche
     ASSERT_EQ(loaded().topFields.size(), 2u);
     const QStringList types = itemNames(*loaded().topFields[1]);
     EXPECT_TRUE(types.contains(QStringLiteral("Laptop")));
-    EXPECT_EQ(types.contains(QStringLiteral("Hardware")), !cloud()) << "Cloud leaves the abstract type out";
+    EXPECT_FALSE(types.contains(QStringLiteral("Hardware"))) << "no abstract type is offered, on either deployment";
 
     pickTop(1, QStringLiteral("Monitor"));
     EXPECT_EQ(labels(), QStringList({"Name"}));

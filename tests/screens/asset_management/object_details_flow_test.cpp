@@ -6,6 +6,7 @@
 
 #include "shown_texts.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 #include <boost/json.hpp>
@@ -193,6 +194,13 @@ TEST_P(ObjectDetailsFlowTest, LinkedRowsOpenTheirObjectsAndIssues)
     const int depth = navigator.depth();
     EXPECT_EQ(textOf(QStringLiteral("objectDetailsTitle")), QStringLiteral("ITSM-1001")) << "no name or label given: the key";
     QQuickItem *owner = rowStandingStill(QStringLiteral("outboundRow_0"));
+    QQuickItem *rows = shownItem(QStringLiteral("objectDetailRows"));
+    ASSERT_TRUE(rows);
+    QQuickItem *outboundHeading = findItem(rows, QStringLiteral("outboundHeading"));
+    ASSERT_TRUE(outboundHeading);
+    EXPECT_EQ(outboundHeading->property("text").toString(), QStringLiteral("Outbound References"));
+    QQuickItem *inboundHeading = findItem(rows, QStringLiteral("inboundHeading"));
+    EXPECT_TRUE(!inboundHeading || !inboundHeading->isVisible()) << "nothing refers to laptop 1";
     // An object's lozenge names its link kind and opens nothing; the row opens the object.
     tap(findItem(owner, QStringLiteral("linkRowStatusTap")));
     tap(owner);
@@ -209,6 +217,10 @@ TEST_P(ObjectDetailsFlowTest, LinkedRowsOpenTheirObjectsAndIssues)
     if (!cloud())
         return;
     QQuickItem *issue = rowStandingStill(QStringLiteral("issuesRow_0"));
+    ASSERT_TRUE(issue);
+    // A phone's sizes: the small priority icon and summary.
+    EXPECT_EQ(findItem(issue, QStringLiteral("linkRowPriority"))->width(), 15);
+    EXPECT_EQ(findItem(issue, QStringLiteral("linkRowSummary"))->property("font").value<QFont>().pixelSize(), 12);
     // A connected issue's lozenge offers its transitions.
     tap(findItem(issue, QStringLiteral("linkRowStatusTap")));
     ASSERT_TRUE(waitUntil([&] { return navigator.currentName() == QStringLiteral("issueTransition"); }));

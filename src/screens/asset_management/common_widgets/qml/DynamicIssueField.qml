@@ -18,7 +18,8 @@ Column {
     // The attachments as tile maps; for other kinds unused. (Not "data": every Item's children.)
     property var fieldData: []
     property string label
-    property Component child: null
+    // The row shown for any kind but "attachment" (the entry's content); none shows nothing.
+    default property alias child: childRow.data
     // True while the attachments reload; undefined hides both the mark and the add action.
     property var showLoader: false
     property bool isAsset: false
@@ -46,12 +47,12 @@ Column {
         id: rules
     }
 
-    Loader {
+    Column {
+        id: childRow
+
         objectName: "dynamicFieldChild"
         width: field.width
-        active: !field.isAttachments && field.child !== null
-        visible: active
-        sourceComponent: field.child
+        visible: !field.isAttachments
     }
 
     Row {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelliq.Theme
@@ -31,78 +32,75 @@ DynamicIssueField {
     isAsset: row.field.isAsset ?? false
     hasDetails: true
     issueKey: row.field.issueKey ?? ""
-    child: row.content !== null ? titled : null
     onAddRequested: row.addFiles()
     onDeleteRequested: at => row.deleteFile(at)
 
-    Component {
-        id: titled
+    SingleDetailsRow {
+        width: row.width
+        visible: row.content !== null
+        title: row.label
 
-        SingleDetailsRow {
-            title: row.label
+        Flow {
+            objectName: "objectDetailChips"
+            visible: row.systemName === "chips" || row.systemName === "referenceChips"
+            width: parent.width
+            spacing: 10
 
-            Flow {
-                objectName: "objectDetailChips"
-                visible: row.systemName === "chips" || row.systemName === "referenceChips"
-                width: parent.width
-                spacing: 10
+            Repeater {
+                model: row.content?.chips ?? []
 
-                Repeater {
-                    model: row.content.chips
+                delegate: DetailsChip {
+                    required property var modelData
+                    required property int index
 
-                    delegate: DetailsChip {
-                        required property var modelData
-                        required property int index
-
-                        label: modelData.label
-                        pictureUrl: modelData.pictureUrl
-                        showPicture: modelData.showPicture
-                        onTapped: row.chipTapped(index)
-                    }
+                    label: modelData.label
+                    pictureUrl: modelData.pictureUrl
+                    showPicture: modelData.showPicture
+                    onTapped: row.chipTapped(index)
                 }
             }
-            Rectangle {
-                objectName: "objectDetailPill"
-                visible: row.systemName === "status"
-                width: pill.implicitWidth + 16
-                height: pill.implicitHeight + 8
-                radius: 5
-                color: row.content.pillColour !== "" ? row.content.pillColour : "transparent"
+        }
+        Rectangle {
+            objectName: "objectDetailPill"
+            visible: row.systemName === "status"
+            width: pill.implicitWidth + 16
+            height: pill.implicitHeight + 8
+            radius: 5
+            color: (row.content?.pillColour ?? "") !== "" ? row.content.pillColour : "transparent"
 
-                Label {
-                    id: pill
-
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: row.content.text
-                    font.pixelSize: 14
-                    color: Theme.colors.LightGrayText
-                }
-            }
             Label {
-                objectName: "objectDetailText"
-                visible: row.systemName === "text"
-                width: parent.width
+                id: pill
+
+                anchors.centerIn: parent
                 textFormat: Text.PlainText
-                text: row.content.text
-                wrapMode: Text.Wrap
-                maximumLineCount: 8
-                elide: Text.ElideRight
+                text: row.content?.text ?? ""
                 font.pixelSize: 14
-                color: Theme.colors.GrayText
+                color: Theme.colors.LightGrayText
             }
-            LinkedObjectsBox {
-                visible: row.systemName === "linkedObjects" || row.systemName === "linkedIssues"
-                width: parent.width
-                sections: row.systemName === "linkedIssues"
-                          ? [{ "section": "issues", "heading": "", "rows": row.content.issues }]
-                          : [{ "section": "outbound", "heading": Texts.text("outboundReferences", "Outbound References"),
-                               "rows": row.content.outbound },
-                             { "section": "inbound", "heading": Texts.text("inboundReferences", "Inbound References"),
-                               "rows": row.content.inbound }]
-                onTapped: (section, at) => row.linkedTapped(section, at)
-                onLozengeTapped: (section, at) => row.lozengeTapped(section, at)
-            }
+        }
+        Label {
+            objectName: "objectDetailText"
+            visible: row.systemName === "text"
+            width: parent.width
+            textFormat: Text.PlainText
+            text: row.content?.text ?? ""
+            wrapMode: Text.Wrap
+            maximumLineCount: 8
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            color: Theme.colors.GrayText
+        }
+        LinkedObjectsBox {
+            visible: row.systemName === "linkedObjects" || row.systemName === "linkedIssues"
+            width: parent.width
+            sections: row.systemName === "linkedIssues"
+                      ? [{ "section": "issues", "heading": "", "rows": row.content?.issues ?? [] }]
+                      : [{ "section": "outbound", "heading": Texts.text("outboundReferences", "Outbound References"),
+                           "rows": row.content?.outbound ?? [] },
+                         { "section": "inbound", "heading": Texts.text("inboundReferences", "Inbound References"),
+                           "rows": row.content?.inbound ?? [] }]
+            onTapped: (section, at) => row.linkedTapped(section, at)
+            onLozengeTapped: (section, at) => row.lozengeTapped(section, at)
         }
     }
 }
