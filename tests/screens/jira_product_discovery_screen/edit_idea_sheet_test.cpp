@@ -309,8 +309,9 @@ TEST_F(EditIdeaSheetTest, TheSheetGoneBeforeTheSaveAnswersLeavesTheValueLanding)
 
 TEST_F(EditIdeaSheetTest, AnUnlistedCurrentOptionMarksNothingAndDoneSendsNothing)
 {
-    sheet.emplace();
-    sheet->setDiscovery(&*adapter);
+    // Opened before on an option it has: that choice does not carry over.
+    ASSERT_TRUE(open(QStringLiteral("PD-1"), roadmap));
+    ASSERT_EQ(marked(), QStringList({"Next"}));
     ASSERT_TRUE(sheet->editIssue(QStringLiteral("PD-1"), fieldRef(roadmap), JpdValue{json::value(99999)}));
     EXPECT_TRUE(marked().isEmpty());
     QSignalSpy closing(&*sheet, &EditJPDIssues::closeRequested);
