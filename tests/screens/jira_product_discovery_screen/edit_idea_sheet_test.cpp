@@ -309,15 +309,36 @@ TEST_F(EditIdeaSheetTest, TheSheetGoneBeforeTheSaveAnswersLeavesTheValueLanding)
 
 TEST_F(EditIdeaSheetTest, AnUnlistedCurrentOptionMarksNothingAndDoneSendsNothing)
 {
-    sheet.emplace();
-    sheet->setDiscovery(&*adapter);
+    // Opened before on an option it has: that choice does not carry over.
+    ASSERT_TRUE(open(QStringLiteral("PD-1"), roadmap));
+    ASSERT_EQ(marked(), QStringList({"Next"}));
     ASSERT_TRUE(sheet->editIssue(QStringLiteral("PD-1"), fieldRef(roadmap), JpdValue{json::value(99999)}));
     EXPECT_TRUE(marked().isEmpty());
     QSignalSpy closing(&*sheet, &EditJPDIssues::closeRequested);
     sheet->done();
     ASSERT_TRUE(idle());
     EXPECT_EQ(closing.count(), 1);
+    EXPECT_FALSE(sheet->isOpen());
     EXPECT_TRUE(edits(QStringLiteral("PD-1")).isEmpty());
+}
+
+TEST_F(EditIdeaSheetTest, EachOpeningStartsFromItsOwnIdeasValue)
+{
+    ASSERT_TRUE(open(QStringLiteral("PD-1"), goals));
+    sheet->choose(row(QStringLiteral("Delight")));
+    sheet->search(QStringLiteral("re"));
+    // PD-2's goal is "Delight" (n % 3 == 2): nothing of PD-1's choice or search is left.
+    ASSERT_TRUE(sheet->editIssue(QStringLiteral("PD-2"), fieldRef(goals),
+                                 JpdValue{component().cardValue(QStringLiteral("PD-2"), goals).value_or(json::value())}));
+    EXPECT_EQ(sheet->searchText(), QString());
+    EXPECT_EQ(rowTexts(), QStringList({"Delight", "Retention", "Revenue"}));
+    EXPECT_EQ(marked(), QStringList({"Delight"}));
+    sheet->choose(row(QStringLiteral("Delight")));
+    EXPECT_TRUE(marked().isEmpty());
+    // A sheet handed another screen (or none) is closed.
+    sheet->setDiscovery(nullptr);
+    EXPECT_FALSE(sheet->isOpen());
+    EXPECT_TRUE(sheet->rows().isEmpty());
 }
 
 TEST_F(EditIdeaSheetTest, WithoutEditIssuesNoSheetOpensYetTheTapIsCounted)
@@ -329,6 +350,29 @@ TEST_F(EditIdeaSheetTest, WithoutEditIssuesNoSheetOpensYetTheTapIsCounted)
     EXPECT_FALSE(sheet->editIssue(QStringLiteral("PD-1"), fieldRef(impact), JpdValue{json::value(3)}));
     EXPECT_FALSE(sheet->isOpen());
     EXPECT_EQ(recorded.names(), QStringList({"trelliq_jpd_edit_idea"}));
+}
+
+// In another language the title and the empty person read as the app's texts of their keys.
+class TranslatedEditIdeaSheetTest : public EditIdeaSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        setUpWith([](const QString &key, const QString &fallback) {
+            static const QMap<QString, QString> french{{QStringLiteral("update"), QStringLiteral("Modifier")},
+                                                       {QStringLiteral("for"), QStringLiteral("pour")},
+                                                       {QStringLiteral("Unassigned"), QStringLiteral("Non attribué")}};
+            return french.value(key, fallback);
+        });
+    }
+};
+
+TEST_F(TranslatedEditIdeaSheetTest, TheTitleAndTheEmptyPersonAreInTheAppsLanguage)
+{
+    ASSERT_TRUE(open(QStringLiteral("PD-12"), impact));
+    EXPECT_EQ(sheet->title(), QStringLiteral("Modifier Impact pour PD-12"));
+    ASSERT_TRUE(open(QStringLiteral("PD-4"), QStringLiteral("assignee")));
+    EXPECT_EQ(rowTexts().front(), QStringLiteral("Non attribué"));
 }
 
 } // namespace edit_idea_sheet_test

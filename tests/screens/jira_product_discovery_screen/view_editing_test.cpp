@@ -1,5 +1,7 @@
 #include "discovery_adapter_fixture.h"
 
+#include "screens/jira_product_discovery_screen/bloc/utilities_bloc/jpd_view_kinds.h"
+
 // Renaming and creating views from the discovery page's adapter on the fake Cloud site, and the
 // taps that are only counted.
 namespace view_editing_test {
@@ -117,6 +119,54 @@ TEST_F(ViewEditingTest, ARefusedCreationToastsAndListsNothingNew)
     EXPECT_EQ(sent("jira_polaris_CreateView").size(), 1);
     EXPECT_EQ(toasts.text(), JiraProductDiscoveryBloc::viewNotCreatedMessage);
     EXPECT_EQ(adapter->views().size(), rows);
+}
+
+TEST_F(ViewEditingTest, ASectionIsCreatedInTheViewSetAndThePickerReadsTheNewTreeWithoutTheShimmer)
+{
+    QStringList kinds;
+    QObject::connect(&*adapter, &BlocAdapter::changed, [&] { kinds << adapter->kind(); });
+    const QString set = *component().firstViewSetId();
+    component().add(jpd::CreateNewView{jpd::JiraProductDiscoveryViewEnum::section, set});
+    ASSERT_TRUE(idle());
+    const QList<json::object> created = sent("jira_polaris_CreateViewSet");
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created.front().at("projectAri"), json::value(set.toStdString()));
+    EXPECT_TRUE(sent("jira_polaris_CreateView").isEmpty());
+    EXPECT_FALSE(kinds.contains(QStringLiteral("Initial"))) << kinds.join(',').toStdString();
+    EXPECT_EQ(adapter->kind(), QStringLiteral("Loaded"));
+    QStringList sections;
+    for (const auto &section : component().viewSets()->front().viewsets.value_or(QList<model::jpd_views::ViewSetsViewsets>()))
+        sections << section.name.value_or(QString());
+    EXPECT_TRUE(sections.contains(QStringLiteral("New Section"))) << sections.join(',').toStdString();
+}
+
+TEST(ViewKinds, KindTextsReadInEitherCaseAndGiveTheirTypeAndDrawing)
+{
+    using jpd::JiraProductDiscoveryViewEnum;
+    struct Row
+    {
+        const char *text;
+        JiraProductDiscoveryViewEnum kind;
+        const char *type;
+        const char *icon;
+    };
+    const Row rows[] = {
+        {"list", JiraProductDiscoveryViewEnum::table, "TABLE", "jpd-view-table"},
+        {"TABLE", JiraProductDiscoveryViewEnum::table, "TABLE", "jpd-view-table"},
+        {"BOARD", JiraProductDiscoveryViewEnum::board, "BOARD", "jpd-view-board"},
+        {"matrix", JiraProductDiscoveryViewEnum::matrix, "MATRIX", "jpd-view-matrix"},
+        {"TIMELINE", JiraProductDiscoveryViewEnum::timeline, "TIMELINE", "jpd-view-timeline"},
+        // A section is no view: created as one it would be a table.
+        {"SECTION", JiraProductDiscoveryViewEnum::section, "TABLE", "jpd-view-section"},
+        {"gantt", JiraProductDiscoveryViewEnum::table, "TABLE", "jpd-view-table"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        const JiraProductDiscoveryViewEnum kind = jpd_view_kinds::fromStringToJiraProductDiscoveryViewEnum(QString::fromLatin1(row.text));
+        EXPECT_EQ(kind, row.kind);
+        EXPECT_EQ(jpd_view_kinds::visualizationType(kind), QString::fromLatin1(row.type));
+        EXPECT_EQ(jpd_view_kinds::fromJiraProductDiscoveryViewEnumToIcon(kind), QString::fromLatin1(row.icon));
+    }
 }
 
 TEST_F(ViewEditingTest, StatusAndCardOptionTapsAreCounted)
