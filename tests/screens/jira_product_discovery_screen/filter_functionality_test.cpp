@@ -225,11 +225,23 @@ TEST(CardIds, AnIdComparedInPlaceIsItsTextForm)
         "10", "1", "100", "", nullptr, 7, 7.0, 7.5, true, json::array{"10"},
         json::object{{"id", "10"}}, json::object{{"id", 10}}, json::object{{"id", ""}, {"accountId", "10"}},
         json::object{{"accountId", "Zoë"}}, json::object{{"id", json::object{{"id", "10"}}}}, json::object{},
-        "Zoë", "Zo\xC3", "caf\xC3\xA9s"};
+        json::object{{"name", "10"}}, json::object{{"accountId", nullptr}, {"value", "10"}},
+        "Zoë", "Zo\xC3", "Zo\x80", "caf\xC3\xA9s"};
     const std::vector<std::optional<QString>> ids{
         std::nullopt, QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("7"),
         QStringLiteral("7.5"), QString(), QStringLiteral("Zoë"), QStringLiteral("Zo"), QStringLiteral("Zo\uFFFD"),
         QStringLiteral("cafés"), QStringLiteral("cafe")};
+    const std::pair<json::value, std::optional<QString>> read[] = {
+        {json::object{{"id", "10"}, {"accountId", "a"}}, QStringLiteral("10")},
+        {json::object{{"accountId", "a"}, {"id", ""}}, QStringLiteral("a")},
+        {json::object{{"name", "10"}}, std::nullopt},
+        {json::object{{"accountId", nullptr}, {"value", "10"}}, std::nullopt},
+        {json::object{{"id", json::object{{"id", "10"}}}}, std::nullopt},
+        {7.0, QStringLiteral("7")},
+        {"", std::nullopt},
+    };
+    for (const auto &[value, text] : read)
+        EXPECT_EQ(card_values::idText(value), text) << json::serialize(value);
     for (const json::value &value : values) {
         const card_values::IdMatcher matcher(value);
         const std::optional<QString> text = card_values::idText(value);

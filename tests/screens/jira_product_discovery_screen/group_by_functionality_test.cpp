@@ -88,7 +88,7 @@ TEST(Swimlanes, LabelsEndWithTheLaneWithoutLabels)
 TEST(Swimlanes, StatusesPeopleAndYesNo)
 {
     Project project;
-    for (const auto &[id, name] : {std::pair{"1", "Open"}, std::pair{"2", "Done"}}) {
+    for (const auto &[id, name] : {std::pair{"1", "Open"}, std::pair{"2", "Done"}, std::pair{"3", "Later"}}) {
         model::jpd_search::JPDStatus status;
         status.id = QString::fromUtf8(id);
         status.name = QString::fromUtf8(name);
@@ -96,11 +96,13 @@ TEST(Swimlanes, StatusesPeopleAndYesNo)
     }
     project.statuses[1].statusCategory = model::jpd_search::JPDStatusCategory{};
     project.statuses[1].statusCategory->id = 3;
+    project.statuses[2].statusCategory = model::jpd_search::JPDStatusCategory{};
     const FieldPtr status = makeField("status", "status");
     const auto statusLanes = project.lanes(status, cardsOf(status, {json::object{{"id", "1"}}, json::value(1)}));
-    EXPECT_EQ(summary(statusLanes), QStringList({"Open: c0,c1", "Done: "}));
+    EXPECT_EQ(summary(statusLanes), QStringList({"Open: c0,c1", "Done: ", "Later: "}));
     EXPECT_EQ(statusLanes[0].heading.statusCategory, -1);
     EXPECT_EQ(statusLanes[1].heading.statusCategory, 3);
+    EXPECT_EQ(statusLanes[2].heading.statusCategory, -1) << "a category without its id";
 
     model::jpd_search::JPDUsers ann;
     ann.accountId = QStringLiteral("a");

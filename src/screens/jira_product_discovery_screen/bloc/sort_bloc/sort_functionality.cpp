@@ -338,7 +338,7 @@ std::vector<const CardSortKeys *> keyedCards(const QList<JiraProductDiscoveryCar
         for (qsizetype i = 0; i < unread.size(); ++i)
             lookups.cardKeys.insert(unread[i].key, keyedCard(unread[i], levels, i));
     }
-    // The places are taken only once the tables hold every card (an insertion moves their entries).
+    // The rows point into the tables: taken once every insertion is done (an insertion may move entries).
     std::vector<const CardSortKeys *> rows;
     rows.reserve(std::size_t(cards.size()));
     for (const JiraProductDiscoveryCard &card : cards) {
