@@ -1,11 +1,13 @@
 // A person signed in to the fake Data Center site logs Tempo time from an issue
-// card's menu: the form, 1.5 hours typed and shown as 1h 30m, an attribute chosen
-// from the options its address serves, saved; Tempo holds the worklog. Then the Tempo menu's tracker page starts a tracker.
+// card's menu: the form, 1.5 hours typed and shown as 1h 30m, a worker found by
+// name, an attribute chosen from the options its address serves, the form pulled
+// down and loaded again, saved; Tempo holds the worklog for that worker. Then the Tempo menu's tracker page starts a tracker.
 #include "qml/app_flow_test.h"
 
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "screens/home_screen/home_screen_bloc.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
 #include "support/fake_jira/tempo_routes.h"
@@ -27,6 +29,25 @@ protected:
     bool on(const QString &screen) const
     {
         return waitUntil([&] { return scope->app->navigator().currentName() == screen; });
+    }
+
+    /// The shown row of the worker search that names `name`.
+    static QQuickItem *rowNamed(QQuickItem *from, const QString &name)
+    {
+        if (!from || !from->isVisible())
+            return nullptr;
+        if (from->property("modelData").toMap().value(QStringLiteral("title")).toString() == name)
+            return from;
+        for (QQuickItem *child : from->childItems())
+            if (QQuickItem *found = rowNamed(child, name))
+                return found;
+        return nullptr;
+    }
+
+    QString shownText(const QString &name) const
+    {
+        QQuickItem *item = shownItem(name);
+        return item ? item->property("text").toString() : QString();
     }
 };
 
@@ -56,14 +77,41 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     ASSERT_TRUE(waitUntil([&] {
         return shownItem(QStringLiteral("logTempoTimeWorkedInput"))->property("text").toString() == QLatin1String("1h 30m");
     }));
+    // The worker is found on the site by name.
+    EXPECT_EQ(shownText(QStringLiteral("logTempoTimeWorkerName")), QStringLiteral("Demo User")) << "the account's own at first";
+    tap(topStillItem(QStringLiteral("logTempoTimeWorkerBox")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeWorkerSearch")));
+    QObject *sheet = shownItem(QStringLiteral("logTempoTimeWorkerSearch"))->property("sheet").value<QObject *>();
+    ASSERT_TRUE(sheet);
+    for (const QChar c : QStringLiteral("Sam"))
+        QTest::keyClick(view->window(), c.toLatin1());
+    ASSERT_EQ(sheet->property("text").toString(), QStringLiteral("Sam"));
+    scope->clock.advanceMs(BaseSearchBottomSheet::kDebounceMs);
+    ASSERT_TRUE(waitUntil([&] {
+        return !site.requestsTo(QStringLiteral("/rest/api/2/user/picker")).isEmpty()
+               && site.requestsTo(QStringLiteral("/rest/api/2/user/picker")).last().queryValue(QStringLiteral("query")) == QLatin1String("Sam")
+               && rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), QStringLiteral("Sam Okafor"));
+    }));
+    tap(rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), QStringLiteral("Sam Okafor")));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeWorkerSearch")); }));
+    EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("logTempoTimeWorkerName")) == QLatin1String("Sam Okafor"); }));
+
     // The Ticket attribute's options come from its own address on the site.
     tap(topStillItem(QStringLiteral("logTempoTimeAttribute2Box")));
     ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeAttribute2_1")));
     tap(QStringLiteral("logTempoTimeAttribute2_1"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeAttribute2_1")); }));
+    // Pulled down, the form asks Tempo again and keeps what was typed and picked.
+    const qsizetype asked = site.requestsTo(QStringLiteral("/rest/api/2/mypermissions")).size();
+    ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("logTempoTimeFields"), 250, 300));
+    ASSERT_TRUE(waitUntil([&] { return site.requestsTo(QStringLiteral("/rest/api/2/mypermissions")).size() > asked; }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSave")));
+    EXPECT_EQ(shownText(QStringLiteral("logTempoTimeWorkedInput")), QStringLiteral("1h 30m"));
+    EXPECT_EQ(shownText(QStringLiteral("logTempoTimeWorkerName")), QStringLiteral("Sam Okafor"));
     tap(QStringLiteral("logTempoTimeSave"));
     ASSERT_TRUE(waitUntil([&] { return store.worklogs().size() == before + 1; }));
     EXPECT_EQ(store.worklogs().last().seconds, 5400);
+    EXPECT_EQ(store.worklogs().last().worker, QStringLiteral("JIRAUSER10002"));
     const auto posted = site.requestsTo(QStringLiteral("/rest/tempo-timesheets/4/worklogs"));
     ASSERT_FALSE(posted.isEmpty());
     EXPECT_TRUE(posted.last().body.contains("\"value\":\"Review\"")) << posted.last().body.toStdString();

@@ -2,6 +2,7 @@
 // load, and the adapter's fields, checks, submission and outcomes.
 #include "tempo_site.h"
 
+#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "screens/tempo_time_sheets_screen/cards/tempo_item_forms.h"
 #include "screens/tempo_time_sheets_screen/log_time/log_tempo_time_adapter.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_bloc.h"
@@ -169,6 +170,7 @@ TEST_P(LogTempoTimeTest, AWorklogIsLoggedForTheIssueAndTheFormStays)
     auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
     ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
     EXPECT_EQ(form(*adapter).value(QStringLiteral("issue")).toMap().value(QStringLiteral("key")), QStringLiteral("TRL-1"));
+    EXPECT_EQ(events, QList<AnalyticsEventKey>{AnalyticsEventKey::tempoLogtime});
     EXPECT_TRUE(form(*adapter).value(QStringLiteral("showWorker")).toBool());
     adapter->setDescription(QStringLiteral("Pairing"));
     adapter->setWorked(QStringLiteral("1.5"));
@@ -311,6 +313,112 @@ TEST_P(LogTempoTimeTest, AnAttributesOwnAddressServesItsOptionsOnce)
     adapter->openExternalList(0);
     adapter->openExternalList(7);
     EXPECT_EQ(jira->requestsTo(path).size(), 1);
+}
+
+// The names of the sheet's rows, in their order.
+QStringList sheetNames(const BaseSearchBottomSheet &sheet)
+{
+    QStringList names;
+    for (const QVariant &section : sheet.sectionsForView())
+        for (const QVariant &row : section.toMap().value(QStringLiteral("rows")).toList())
+            names << row.toMap().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+TEST_P(LogTempoTimeTest, TheWorkerIsSearchedOnTheSiteAndThePickedUserGetsTheTime)
+{
+    const QString path = QStringLiteral("/rest/api/2/user/picker");
+    auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    EXPECT_EQ(form(*adapter).value(QStringLiteral("workerName")), user->displayName.value_or(QString()))
+        << "the account's own name before a pick";
+    QSignalSpy sheets(adapter.get(), &LogTempoTimeAdapter::workerSheetChanged);
+    adapter->openWorkerSearch();
+    BaseSearchBottomSheet *sheet = adapter->workerSheet();
+    ASSERT_TRUE(sheet);
+    adapter->openWorkerSearch();
+    EXPECT_EQ(adapter->workerSheet(), sheet) << "one search at a time";
+    EXPECT_EQ(sheets.count(), 1);
+
+    // The first load lists the site's users from the picker's "users": nobody matches a blank,
+    // so the sheet tries "a".
+    sheet->start();
+    ASSERT_TRUE(waitUntil([&] { return !sheet->loading(); }));
+    ASSERT_FALSE(jira->requestsTo(path).isEmpty());
+    EXPECT_EQ(jira->requestsTo(path).first().queryValue(QStringLiteral("showAvatar")), QStringLiteral("true"));
+    EXPECT_EQ(sheetNames(*sheet), QStringList{QStringLiteral("Alex Rivera")});
+
+    // A typed name is sent once typing pauses.
+    sheet->onTextChanged(QStringLiteral("Sam"));
+    clock.advanceMs(BaseSearchBottomSheet::kDebounceMs);
+    ASSERT_TRUE(waitUntil([&] {
+        return !sheet->loading() && jira->requestsTo(path).last().queryValue(QStringLiteral("query")) == QLatin1String("Sam");
+    }));
+    EXPECT_EQ(sheetNames(*sheet), QStringList{QStringLiteral("Sam Okafor")});
+    sheet->pick(0, 0);
+    EXPECT_EQ(adapter->workerSheet(), nullptr) << "the pick closes the search";
+    EXPECT_EQ(form(*adapter).value(QStringLiteral("workerName")), QStringLiteral("Sam Okafor"));
+    EXPECT_FALSE(form(*adapter).value(QStringLiteral("workerAvatar")).toString().isEmpty());
+
+    adapter->setWorked(QStringLiteral("1h"));
+    adapter->submit();
+    ASSERT_TRUE(waitUntil([&] { return !adapter->submitting(); }));
+    ASSERT_FALSE(dialogs.isOpen()) << dialogs.message().toStdString();
+    EXPECT_EQ(store().worklogs().last().worker,
+              cloud() ? QStringLiteral("5c2e8b1f0a4d7e3b9c6f1a20") : QStringLiteral("JIRAUSER10002"));
+}
+
+TEST_P(LogTempoTimeTest, TheWorkerSearchClosedOrTheFormGoneWhileTheSiteHoldsItsAnswer)
+{
+    auto hold = std::make_shared<AnswerHold>();
+    jira->addFault("GET", QStringLiteral("/rest/api/2/user/picker"), Fault::normal().heldBy(hold));
+    // A form that stays open tells when the held answers have come.
+    auto staying = open();
+    ASSERT_TRUE(waitUntil([&] { return loaded(*staying); }));
+    staying->openWorkerSearch();
+    staying->workerSheet()->start();
+    ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 1; }));
+    {
+        auto adapter = open();
+        ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+        adapter->openWorkerSearch();
+        adapter->workerSheet()->start();
+        ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 2; }));
+        // Closed, the search goes; a new one starts empty.
+        adapter->workerSheet()->close();
+        EXPECT_EQ(adapter->workerSheet(), nullptr);
+        adapter->openWorkerSearch();
+        ASSERT_TRUE(adapter->workerSheet());
+        EXPECT_TRUE(sheetNames(*adapter->workerSheet()).isEmpty());
+        adapter->workerSheet()->start();
+        ASSERT_TRUE(waitUntil([&] { return hold->heldCount() == 3; }));
+    }
+    hold->release();
+    EXPECT_TRUE(waitUntil([&] { return !staying->workerSheet()->loading(); }));
+    EXPECT_FALSE(sheetNames(*staying->workerSheet()).isEmpty());
+}
+
+TEST_P(LogTempoTimeTest, AReloadAsksTempoAgainAndKeepsWhatWasTyped)
+{
+    auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    adapter->setDescription(QStringLiteral("Pairing"));
+    adapter->chooseAttribute(0, QStringLiteral("chosen"));
+    adapter->pickIssue({{QStringLiteral("key"), QStringLiteral("TRL-2")}});
+    adapter->pickWorker({{QStringLiteral("accountId"), QStringLiteral("5c2e8b1f0a4d7e3b9c6f1a20")},
+                         {QStringLiteral("key"), QStringLiteral("JIRAUSER10002")},
+                         {QStringLiteral("displayName"), QStringLiteral("Sam Okafor")}});
+    const QString permissions = QStringLiteral("/rest/api/2/mypermissions");
+    const qsizetype asked = jira->requestsTo(permissions).size();
+    adapter->reload();
+    ASSERT_TRUE(waitUntil([&] { return jira->requestsTo(permissions).size() == asked + 1 && loaded(*adapter); }));
+    EXPECT_EQ(jira->requestsTo(permissions).last().queryValue(QStringLiteral("issueKey")), QStringLiteral("TRL-1"))
+        << "the key the form was opened with";
+    const QVariantMap shown = form(*adapter);
+    EXPECT_EQ(shown.value(QStringLiteral("description")), QStringLiteral("Pairing"));
+    EXPECT_EQ(shown.value(QStringLiteral("issue")).toMap().value(QStringLiteral("key")), QStringLiteral("TRL-2"));
+    EXPECT_EQ(shown.value(QStringLiteral("workerName")), QStringLiteral("Sam Okafor"));
+    EXPECT_EQ(shown.value(QStringLiteral("attributes")).toList().at(0).toMap().value(QStringLiteral("value")), QStringLiteral("chosen"));
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(LogTempoTimeTest);

@@ -14,6 +14,7 @@
 #include "support/qml_warnings.h"
 #include "support/scoped_env.h"
 
+#include <QMap>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -140,11 +141,26 @@ protected:
         tapChoice(QStringLiteral("tempoTimesheets"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoTimesheets")));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip"))) << top().toStdString();
-        // The swipe hint plays once on a first visit: the scene is taken once it has played.
+        // The swipe hint plays once on a first visit, on the first card alone.
+        const auto shifts = [&] {
+            QMap<int, qreal> byIndex;
+            for (QQuickItem *box : findItems(view->window()->contentItem(), QStringLiteral("tempoListCard")))
+                if (QQuickItem *card = box->parentItem(); card && card->property("index").isValid())
+                    byIndex.insert(card->property("index").toInt(), box->x());
+            return byIndex;
+        };
+        ASSERT_TRUE(waitUntil([&] { return shifts().value(0) != 0; })) << "the first card moves";
+        const QMap<int, qreal> moving = shifts();
+        ASSERT_GT(moving.size(), 1);
+        for (auto it = std::next(moving.begin()); it != moving.end(); ++it)
+            EXPECT_EQ(it.value(), 0) << "card " << it.key() << " moved with the hint";
+        // The scene is taken once it has played.
         ASSERT_TRUE(waitUntil([&] {
             const auto shows = testing_support::await(scope->app->preferences().getShowTempoListViewOnboardingTips());
             return shows && !*shows;
         }));
+        // The first card eases back into place.
+        ASSERT_TRUE(waitUntil([&] { return shifts().value(0) == 0 && !shownItem(QStringLiteral("tempoSwipeEdit")); }));
         ASSERT_TRUE(topStillItem(QStringLiteral("tempoListCard")));
         expectScene("list");
 

@@ -62,6 +62,7 @@ Page {
     }
 
     LogTempoTimeFields {
+        objectName: "logTempoTimeFields"
         visible: adapter.kind === "TempoLogtimeBlocLoaded"
         anchors.fill: parent
         adapter: adapter

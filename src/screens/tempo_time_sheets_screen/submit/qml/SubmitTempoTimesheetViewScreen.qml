@@ -237,6 +237,7 @@ Page {
                             color: Theme.colors.LightGrayText
                         }
                         Rectangle {
+                            objectName: "submitDayDivider"
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: 1
