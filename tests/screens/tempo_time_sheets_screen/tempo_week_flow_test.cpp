@@ -7,8 +7,10 @@
 #include "app/app_policy_prompts.h"
 #include "app/app_services.h"
 #include "core/injections/component_scope.h"
+#include "core/navigation/toasts.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
 #include "support/fake_jira/fake_tempo_cloud.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/tempo_routes.h"
 #include "support/fake_jira/test_certificates.h"
 #include "support/qml_warnings.h"
@@ -246,6 +248,54 @@ protected:
         })) << "the fake has the approval";
     }
 
+    /// On Data Center, a board card's Move: the form's load fails and the error view, pulled
+    /// down, loads it again; an issue found by the picker's search is the target; saved, the
+    /// fake holds the worklog on that issue.
+    void moveAWorklog()
+    {
+        tap(QStringLiteral("issueListTitleTap"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice0")));
+        tapChoice(QStringLiteral("tempoTimesheets"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardMode")));
+        tap(QStringLiteral("tempoBoardMode"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardCard")));
+        QQuickItem *more = firstOf(QStringLiteral("tempoCardMore"));
+        ASSERT_TRUE(more);
+        const fake_jira::TempoStore::Worklog first = store().worklogs().first();
+        site.addFault("GET", QStringLiteral("/rest/tempo-timesheets/4/worklogs/{id}"),
+                      fake_jira::Fault::answer(fake_jira::FakeResponse::json("{}", 500)).times(1));
+        tap(more);
+        tap(QStringLiteral("tempoSheetMove"));
+        ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("tempoMoveWorklog"); }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoMoveError")));
+        EXPECT_FALSE(shownItem(QStringLiteral("tempoMoveSave")));
+        ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("tempoMoveError"), 250, 300));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoMoveSave"))) << "pulled down, the form loads again";
+        EXPECT_TRUE(shownItem(QStringLiteral("tempoMoveDescription"))->property("text").toString().endsWith(first.description));
+
+        // The target is found by the picker's search.
+        tap(topStillItem(QStringLiteral("tempoIssuePicker")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoIssuePickerSearch")));
+        const QString target = QStringLiteral("TRL-2");
+        type(QStringLiteral("tempoIssuePickerSearch"), target);
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoIssueRow_") + target));
+        tap(topStillItem(QStringLiteral("tempoIssueRow_") + target));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoIssuePickerSearch")); }));
+        const auto *issue = site.seed()->issue(target);
+        ASSERT_TRUE(issue) << target.toStdString();
+        const qint64 targetId = QString::fromUtf8(issue->at("id").as_string().c_str()).toLongLong();
+        ASSERT_NE(targetId, first.issueId);
+        tap(QStringLiteral("tempoMoveSave"));
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto &worklog : store().worklogs())
+                if (worklog.id == first.id)
+                    return worklog.issueId == targetId;
+            return false;
+        })) << "the fake holds the worklog on " << target.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return top() != QStringLiteral("tempoMoveWorklog"); })) << "the form closed";
+        EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Worklog moved successfully."); }));
+    }
+
     /// From the list's add sheet, Plan Time for a project: its tab, the first project of
     /// the sheet, two hours; the fake holds the plan, and the week shows it once back.
     void planAProject()
@@ -330,6 +380,12 @@ TEST_F(TempoWeekFlowTest, DataCenterFromTheHomeSheetToTheApproval)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(walkTheWeek());
+}
+
+TEST_F(TempoWeekFlowTest, DataCenterMovesAWorklogToAnotherIssue)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(moveAWorklog());
 }
 
 TEST_F(TempoWeekFlowTest, DataCenterPlansTimeForAProject)
