@@ -15,6 +15,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <boost/json.hpp>
 
 using fake_jira::AnswerHold;
@@ -419,6 +421,97 @@ TEST_P(LogTempoTimeTest, AReloadAsksTempoAgainAndKeepsWhatWasTyped)
     EXPECT_EQ(shown.value(QStringLiteral("issue")).toMap().value(QStringLiteral("key")), QStringLiteral("TRL-2"));
     EXPECT_EQ(shown.value(QStringLiteral("workerName")), QStringLiteral("Sam Okafor"));
     EXPECT_EQ(shown.value(QStringLiteral("attributes")).toList().at(0).toMap().value(QStringLiteral("value")), QStringLiteral("chosen"));
+}
+
+TEST_P(LogTempoTimeTest, EachAttributeShowsByItsType)
+{
+    // Cloud names a type by its text, Data Center by an object holding it under "value".
+    const auto typed = [&](const char *type) {
+        return cloud() ? boost::json::value(type) : boost::json::value(boost::json::object{{"name", "x"}, {"value", type}});
+    };
+    boost::json::array attributes{
+        boost::json::object{{"key", "_Paid_"}, {"name", "Paid"}, {"type", typed("CHECKBOX")}, {"required", true}},
+        boost::json::object{{"key", "_Units_"}, {"name", "Units"}, {"type", typed("INPUT_NUMERIC")}},
+        boost::json::object{{"key", "_Note_"}, {"name", "Note"}, {"type", typed("INPUT_FIELD")}},
+        boost::json::object{{"key", "_Kind_"}, {"name", "Kind"}, {"type", typed("STATIC_LIST")},
+                            {"staticListValues", boost::json::array{boost::json::object{{"name", "Billable"}}, "Internal"}}},
+        boost::json::object{{"key", "_Team_"}, {"name", "Team"}, {"type", typed("STATIC_LIST")},
+                            {"values", boost::json::array{"Red", "Blue"}}}};
+    const QByteArray answer = QByteArray::fromStdString(boost::json::serialize(
+        cloud() ? boost::json::value(boost::json::object{{"results", attributes}}) : boost::json::value(attributes)));
+    addFault(cloud() ? QStringLiteral("/4/work-attributes") : QStringLiteral("/rest/tempo-core/1/work-attribute"),
+             Fault::answer(fake_jira::FakeResponse::json(answer)));
+    auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    const QVariantList shown = form(*adapter).value(QStringLiteral("attributes")).toList();
+    ASSERT_EQ(shown.size(), 5);
+    const struct
+    {
+        const char *name;
+        const char *kind;
+        bool required;
+        QStringList options;
+    } expected[] = {{"Paid", "checkbox", true, {}},
+                    {"Units", "number", false, {}},
+                    {"Note", "text", false, {}},
+                    {"Kind", "list", false, {QStringLiteral("Billable"), QStringLiteral("Internal")}},
+                    {"Team", "list", false, {QStringLiteral("Red"), QStringLiteral("Blue")}}};
+    for (int i = 0; i < 5; ++i) {
+        const QVariantMap attribute = shown.at(i).toMap();
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(attribute.value(QStringLiteral("name")), QLatin1String(expected[i].name));
+        EXPECT_EQ(attribute.value(QStringLiteral("kind")), QLatin1String(expected[i].kind));
+        EXPECT_EQ(attribute.value(QStringLiteral("required")).toBool(), expected[i].required);
+        EXPECT_EQ(attribute.value(QStringLiteral("options")).toStringList(), expected[i].options);
+    }
+    // A ticked checkbox shows ticked; a typed text shows as the value.
+    adapter->chooseAttribute(0, true);
+    adapter->chooseAttribute(2, QStringLiteral("Pairing"));
+    const QVariantList chosen = form(*adapter).value(QStringLiteral("attributes")).toList();
+    EXPECT_TRUE(chosen.at(0).toMap().value(QStringLiteral("checked")).toBool());
+    EXPECT_EQ(chosen.at(2).toMap().value(QStringLiteral("value")), QStringLiteral("Pairing"));
+    adapter->clearAttribute(0);
+    EXPECT_FALSE(form(*adapter).value(QStringLiteral("attributes")).toList().at(0).toMap().value(QStringLiteral("checked")).toBool());
+}
+
+TEST_P(LogTempoTimeTest, EveryEditRedrawsTheFormAndTheTimesShowTheirHoursAndMinutes)
+{
+    auto adapter = open({{QStringLiteral("issue"), issueTrl1()}});
+    ASSERT_TRUE(waitUntil([&] { return loaded(*adapter); }));
+    const std::pair<const char *, std::function<void()>> edits[] = {
+        {"description", [&] { adapter->setDescription(QStringLiteral("a")); }},
+        {"worked", [&] { adapter->setWorked(QStringLiteral("1")); }},
+        {"worked done", [&] { adapter->finishWorked(); }},
+        {"billable", [&] { adapter->setBillable(QStringLiteral("1")); }},
+        {"billable done", [&] { adapter->finishBillable(); }},
+        {"remaining", [&] { adapter->setRemainingEstimate(QStringLiteral("1")); }},
+        {"remaining done", [&] { adapter->finishRemainingEstimate(); }},
+        {"date", [&] { adapter->setDate(QStringLiteral("2024-03-12")); }},
+        {"end date", [&] { adapter->setEndDate(QStringLiteral("2024-03-13")); }},
+        {"period", [&] { adapter->setPeriod(true); }},
+        {"from", [&] { adapter->pickFrom(8, 0); }},
+        {"to", [&] { adapter->pickTo(10, 0); }},
+        {"from cleared", [&] { adapter->clearFrom(); }},
+        {"to cleared", [&] { adapter->clearTo(); }},
+        {"issue", [&] { adapter->pickIssue(issueTrl1()); }},
+        {"issue cleared", [&] { adapter->clearIssue(); }},
+        {"attribute", [&] { adapter->chooseAttribute(1, QStringLiteral("Billable")); }},
+        {"attribute cleared", [&] { adapter->clearAttribute(1); }}};
+    for (const auto &[name, edit] : edits) {
+        QSignalSpy redrawn(adapter.get(), &LogTempoTimeAdapter::formChanged);
+        edit();
+        EXPECT_EQ(redrawn.count(), 1) << name;
+    }
+    adapter->pickTo(12, 0);
+    adapter->pickFrom(9, 15);
+    adapter->setWorked(QStringLiteral("2h"));
+    const QVariantMap shown = form(*adapter);
+    EXPECT_EQ(shown.value(QStringLiteral("fromHour")), 9);
+    EXPECT_EQ(shown.value(QStringLiteral("fromMinute")), 15);
+    EXPECT_EQ(shown.value(QStringLiteral("toHour")), 11);
+    EXPECT_EQ(shown.value(QStringLiteral("toMinute")), 15);
+    EXPECT_EQ(shown.value(QStringLiteral("from")), QStringLiteral("9:15 AM"));
+    EXPECT_EQ(shown.value(QStringLiteral("to")), QStringLiteral("11:15 AM"));
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(LogTempoTimeTest);
