@@ -96,6 +96,17 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeWorkerSearch")); }));
     EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("logTempoTimeWorkerName")) == QLatin1String("Sam Okafor"); }));
 
+    // From and To open their time pickers, which hand back the form's own times.
+    for (const char *field : {"logTempoTimeFrom", "logTempoTimeTo"}) {
+        QQuickItem *box = findItem(shownItem(QLatin1String(field)), QStringLiteral("logTimeFieldBox"));
+        ASSERT_TRUE(box) << field;
+        tap(box);
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoTimeOk"))) << field;
+        tap(QStringLiteral("tempoTimeOk"));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoTimeOk")); })) << field;
+    }
+    EXPECT_EQ(shownText(QStringLiteral("logTempoTimeWorkedInput")), QStringLiteral("1h 30m")) << "the same times keep the worked time";
+
     // The Ticket attribute's options come from its own address on the site.
     tap(topStillItem(QStringLiteral("logTempoTimeAttribute2Box")));
     ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeAttribute2_1")));
@@ -132,6 +143,14 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     tap(QStringLiteral("dialogSubmit"));
     ASSERT_TRUE(waitForDialogGone());
     EXPECT_EQ(store.worklogs().size(), before + 1) << "nothing more was sent";
+    // The issue's cross takes the issue away, and a save asks for one.
+    tap(QStringLiteral("tempoIssuePickerClear"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoIssuePickerKey")); }));
+    tap(QStringLiteral("logTempoTimeSave"));
+    ASSERT_TRUE(waitUntil([&] { return scope->app->dialogs().isOpen(); }));
+    EXPECT_EQ(scope->app->dialogs().message(), QStringLiteral("Please choose a ticket."));
+    tap(QStringLiteral("dialogSubmit"));
+    ASSERT_TRUE(waitForDialogGone());
     tap(QStringLiteral("tempoBack"));
     ASSERT_TRUE(on(QStringLiteral("home")));
 }
