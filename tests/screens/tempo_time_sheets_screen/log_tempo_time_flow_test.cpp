@@ -1,7 +1,8 @@
 // A person signed in to the fake Data Center site logs Tempo time from an issue
 // card's menu: the form, 1.5 hours typed and shown as 1h 30m, a worker found by
 // name, an attribute chosen from the options its address serves, the form pulled
-// down and loaded again, saved; Tempo holds the worklog for that worker. Then the Tempo menu's tracker page starts a tracker.
+// down and loaded again, the person's own name picked back, saved; Tempo holds
+// the worklog, and the timesheet's day shows it. Then the Tempo menu's tracker page starts a tracker.
 #include "qml/app_flow_test.h"
 
 #include "core/navigation/dialogs.h"
@@ -13,6 +14,8 @@
 #include "support/fake_jira/tempo_routes.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +47,38 @@ protected:
         return nullptr;
     }
 
+    /// Whether an item below `from` shows exactly this text.
+    static bool textShown(QQuickItem *from, const QString &text)
+    {
+        if (!from || !from->isVisible())
+            return false;
+        if (from->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem *> children = from->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return textShown(child, text); });
+    }
+
+    /// The worker search opened from the form, the query typed, the named user tapped.
+    void pickWorker(const QString &query, const QString &name)
+    {
+        tap(topStillItem(QStringLiteral("logTempoTimeWorkerBox")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeWorkerSearch")));
+        QObject *sheet = shownItem(QStringLiteral("logTempoTimeWorkerSearch"))->property("sheet").value<QObject *>();
+        ASSERT_TRUE(sheet);
+        for (const QChar c : query)
+            QTest::keyClick(view->window(), c.toLatin1());
+        ASSERT_EQ(sheet->property("text").toString(), query);
+        scope->clock.advanceMs(BaseSearchBottomSheet::kDebounceMs);
+        const QString path = QStringLiteral("/rest/api/2/user/picker");
+        ASSERT_TRUE(waitUntil([&] {
+            return !site.requestsTo(path).isEmpty() && site.requestsTo(path).last().queryValue(QStringLiteral("query")) == query
+                   && rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), name);
+        }));
+        tap(rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), name));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeWorkerSearch")); }));
+        EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("logTempoTimeWorkerName")) == name; }));
+    }
+
     QString shownText(const QString &name) const
     {
         QQuickItem *item = shownItem(name);
@@ -71,6 +106,7 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     const QString key = shownItem(QStringLiteral("tempoIssuePickerKey"))->property("text").toString();
     EXPECT_FALSE(key.isEmpty()) << "the card's issue is picked";
 
+    type(QStringLiteral("logTempoTimeDescriptionInput"), QStringLiteral("Pairing on login"));
     type(QStringLiteral("logTempoTimeWorkedInput"), QStringLiteral("1.5"));
     // Leaving the field shows the hours as a duration.
     shownItem(QStringLiteral("logTempoTimeDescriptionInput"))->forceActiveFocus();
@@ -79,22 +115,7 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     }));
     // The worker is found on the site by name.
     EXPECT_EQ(shownText(QStringLiteral("logTempoTimeWorkerName")), QStringLiteral("Demo User")) << "the account's own at first";
-    tap(topStillItem(QStringLiteral("logTempoTimeWorkerBox")));
-    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeWorkerSearch")));
-    QObject *sheet = shownItem(QStringLiteral("logTempoTimeWorkerSearch"))->property("sheet").value<QObject *>();
-    ASSERT_TRUE(sheet);
-    for (const QChar c : QStringLiteral("Sam"))
-        QTest::keyClick(view->window(), c.toLatin1());
-    ASSERT_EQ(sheet->property("text").toString(), QStringLiteral("Sam"));
-    scope->clock.advanceMs(BaseSearchBottomSheet::kDebounceMs);
-    ASSERT_TRUE(waitUntil([&] {
-        return !site.requestsTo(QStringLiteral("/rest/api/2/user/picker")).isEmpty()
-               && site.requestsTo(QStringLiteral("/rest/api/2/user/picker")).last().queryValue(QStringLiteral("query")) == QLatin1String("Sam")
-               && rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), QStringLiteral("Sam Okafor"));
-    }));
-    tap(rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), QStringLiteral("Sam Okafor")));
-    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeWorkerSearch")); }));
-    EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("logTempoTimeWorkerName")) == QLatin1String("Sam Okafor"); }));
+    ASSERT_NO_FATAL_FAILURE(pickWorker(QStringLiteral("Sam"), QStringLiteral("Sam Okafor")));
 
     // From and To open their time pickers, which hand back the form's own times.
     for (const char *field : {"logTempoTimeFrom", "logTempoTimeTo"}) {
@@ -119,10 +140,12 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeSave")));
     EXPECT_EQ(shownText(QStringLiteral("logTempoTimeWorkedInput")), QStringLiteral("1h 30m"));
     EXPECT_EQ(shownText(QStringLiteral("logTempoTimeWorkerName")), QStringLiteral("Sam Okafor"));
+    // Picked again, the time goes to the person's own timesheet.
+    ASSERT_NO_FATAL_FAILURE(pickWorker(QStringLiteral("Demo"), QStringLiteral("Demo User")));
     tap(QStringLiteral("logTempoTimeSave"));
     ASSERT_TRUE(waitUntil([&] { return store.worklogs().size() == before + 1; }));
     EXPECT_EQ(store.worklogs().last().seconds, 5400);
-    EXPECT_EQ(store.worklogs().last().worker, QStringLiteral("JIRAUSER10002"));
+    EXPECT_EQ(store.worklogs().last().worker, QStringLiteral("JIRAUSER10000"));
     const auto posted = site.requestsTo(QStringLiteral("/rest/tempo-timesheets/4/worklogs"));
     ASSERT_FALSE(posted.isEmpty());
     EXPECT_TRUE(posted.last().body.contains("\"value\":\"Review\"")) << posted.last().body.toStdString();
@@ -153,6 +176,12 @@ TEST_F(LogTempoTimeFlowTest, LogsTempoTimeFromACardsMenu)
     ASSERT_TRUE(waitForDialogGone());
     tap(QStringLiteral("tempoBack"));
     ASSERT_TRUE(on(QStringLiteral("home")));
+
+    // The timesheet's day shows the worklog.
+    scope->services.get<TempoServices>()->setHomeScreen(HomePages::fresh(QStringLiteral("tempoTimesheets")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoListCards")));
+    EXPECT_TRUE(waitUntil([&] { return textShown(shownItem(QStringLiteral("tempoListCards")), QStringLiteral("Pairing on login")); }))
+        << "the list shows the logged worklog";
 }
 
 TEST_F(LogTempoTimeFlowTest, TheTrackerPageStartsATracker)
