@@ -40,6 +40,7 @@ Page {
         }
         BusyIndicator {
             objectName: "tempoMoveSaving"
+            running: visible
             visible: adapter.saving
             width: 32
             height: 32
@@ -48,6 +49,7 @@ Page {
 
     BusyIndicator {
         objectName: "tempoMoveLoading"
+        running: visible
         visible: adapter.kind === "TempoMoveWorklogInitial"
         anchors.centerIn: parent
     }
