@@ -165,6 +165,25 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return shifts().value(0) == 0 && !shownItem(QStringLiteral("tempoSwipeEdit")); }));
         ASSERT_TRUE(topStillItem(QStringLiteral("tempoListCard")));
         expectScene("list");
+        // Pulled down, the day's cards and an empty day both read the week again.
+        const auto worklogReads = [&] {
+            qsizetype reads = 0;
+            for (const auto &request : tempoRequests())
+                reads += request.method == "GET" && request.path.contains(QLatin1String("worklogs")) ? 1 : 0;
+            return reads;
+        };
+        for (const char *view : {"tempoListCards", "tempoEmptyDay"}) {
+            if (QLatin1String(view) == QLatin1String("tempoEmptyDay")) {
+                tap(QStringLiteral("tempoStripDay_5"));
+                ASSERT_TRUE(waitForItem(QStringLiteral("tempoEmptyDay")));
+            }
+            const qsizetype reads = worklogReads();
+            ASSERT_NO_FATAL_FAILURE(dragBy(QLatin1String(view), 250, 300));
+            ASSERT_TRUE(waitUntil([&] { return worklogReads() > reads; })) << view;
+            ASSERT_TRUE(waitUntil([&] { return shownItem(QLatin1String(view)) != nullptr; })) << view;
+        }
+        tap(QStringLiteral("tempoStripDay_0"));
+        ASSERT_TRUE(topStillItem(QStringLiteral("tempoListCard")));
 
         tap(QStringLiteral("tempoBoardMode"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardRow")));

@@ -21,7 +21,7 @@ Page {
     header: TempoTitleBar {
         title: Texts.text("myTimeSheet", "My Timesheet")
         backArrow: true
-        onBack: Nav.Navigator.pop()
+        onBack: overview.back()
     }
 
     TempoUnavailableView {
