@@ -512,6 +512,15 @@ TEST_P(LogTempoTimeTest, EveryEditRedrawsTheFormAndTheTimesShowTheirHoursAndMinu
     EXPECT_EQ(shown.value(QStringLiteral("toMinute")), 15);
     EXPECT_EQ(shown.value(QStringLiteral("from")), QStringLiteral("9:15 AM"));
     EXPECT_EQ(shown.value(QStringLiteral("to")), QStringLiteral("11:15 AM"));
+    // Cleared, From and To take the time of now, whole minutes of the injected clock.
+    adapter->pickFrom(8, 7);
+    adapter->clearFrom();
+    adapter->pickTo(12, 13);
+    adapter->clearTo();
+    const QVariantMap cleared = form(*adapter);
+    EXPECT_NE(cleared.value(QStringLiteral("fromMinute")), 7);
+    EXPECT_NE(cleared.value(QStringLiteral("toMinute")), 13);
+    EXPECT_EQ(cleared.value(QStringLiteral("from")), cleared.value(QStringLiteral("to")));
 }
 
 TRELLIQ_BOTH_DEPLOYMENTS(LogTempoTimeTest);
