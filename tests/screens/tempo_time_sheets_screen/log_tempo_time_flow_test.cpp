@@ -70,10 +70,13 @@ protected:
         ASSERT_EQ(sheet->property("text").toString(), query);
         scope->clock.advanceMs(BaseSearchBottomSheet::kDebounceMs);
         const QString path = QStringLiteral("/rest/api/2/user/picker");
-        ASSERT_TRUE(waitUntil([&] {
-            return !site.requestsTo(path).isEmpty() && site.requestsTo(path).last().queryValue(QStringLiteral("query")) == query
-                   && rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), name);
-        }));
+        // The sheet's first load may still be on its way; its answer no longer counts.
+        const auto asked = [&] {
+            const auto requests = site.requestsTo(path);
+            return std::any_of(requests.begin(), requests.end(),
+                               [&](const auto &request) { return request.queryValue(QStringLiteral("query")) == query; });
+        };
+        ASSERT_TRUE(waitUntil([&] { return asked() && rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), name); }));
         tap(rowNamed(shownItem(QStringLiteral("logTempoTimeWorkerSearch")), name));
         ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeWorkerSearch")); }));
         EXPECT_TRUE(waitUntil([&] { return shownText(QStringLiteral("logTempoTimeWorkerName")) == name; }));
