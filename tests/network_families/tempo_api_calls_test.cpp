@@ -31,11 +31,6 @@ protected:
     }
 
     TempoAnswer call(QCoro::Task<TempoAnswer> task) { return run(std::move(task)).value.value_or(TempoAnswer()); }
-    static QCoro::Task<bool> finished(QCoro::Task<> task)
-    {
-        co_await std::move(task);
-        co_return true;
-    }
     static QByteArray authorization(const RecordedRequest &request) { return request.header("Authorization"); }
 
     FakeTempoCloud tempo{QDate(2024, 3, 11)};
@@ -252,8 +247,8 @@ TEST_F(TempoApiCallsTest, SiteCallsOnEitherDeployment)
         SCOPED_TRACE(cloud ? "Cloud" : "Data Center");
         setCloud(cloud);
         site->clearRequests();
-        run(finished(calls->markUnmarkTempoIssueAsFavorite(QStringLiteral("10001"), true)));
-        run(finished(calls->markUnmarkTempoIssueAsFavorite(QStringLiteral("10001"), false)));
+        EXPECT_TRUE(call(calls->markUnmarkTempoIssueAsFavorite(QStringLiteral("10001"), true)));
+        EXPECT_TRUE(call(calls->markUnmarkTempoIssueAsFavorite(QStringLiteral("10001"), false)));
         call(calls->moveWorklog(planBody, QStringLiteral("10002"), QStringLiteral("12")));
         call(calls->getTempoTimesheetIssuePicker());
         ASSERT_EQ(site->requests().size(), 4);

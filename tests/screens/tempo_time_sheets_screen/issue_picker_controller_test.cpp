@@ -112,6 +112,26 @@ TEST_P(IssuePickerControllerTest, StarsFlipAtOnceAndFillTheFavouriteSection)
     EXPECT_FALSE(picker.favoriteIssues().contains(QStringLiteral("TRL-2"))) << "no stars on Cloud";
 }
 
+TEST_P(IssuePickerControllerTest, AStarTempoRefusesTurnsBack)
+{
+    if (cloud())
+        GTEST_SKIP() << "favourites are Tempo's on Data Center alone";
+    jira->addFault("PUT", QStringLiteral("/rest/tempo-core/1/favorites/issue/{id}"),
+                   fake_jira::Fault::answer(fake_jira::FakeResponse::json("{}", 500)).times(1));
+    picker.openSheet();
+    picker.selectSection(1);
+    const qsizetype shown = picker.shownIssues().size();
+    picker.toggleStar(entry("TRL-1"));
+    EXPECT_TRUE(picker.favoriteIssues().contains(QStringLiteral("TRL-1"))) << "at once";
+    ASSERT_TRUE(waitUntil([&] { return !picker.favoriteIssues().contains(QStringLiteral("TRL-1")); })) << "turned back";
+    EXPECT_EQ(picker.shownIssues().size(), shown);
+    // Taken, a star stays.
+    picker.toggleStar(entry("TRL-1"));
+    ASSERT_TRUE(waitUntil([&] { return jira->requestsTo(QStringLiteral("/rest/tempo-core/1/favorites/issue/100")).size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return picker.favoriteIssues().contains(QStringLiteral("TRL-1")); }));
+    EXPECT_EQ(picker.shownIssues().size(), shown + 1);
+}
+
 TRELLIQ_BOTH_DEPLOYMENTS(IssuePickerControllerTest);
 
 } // namespace

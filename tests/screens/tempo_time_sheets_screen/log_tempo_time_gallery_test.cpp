@@ -1,6 +1,6 @@
 // The Log Time and Plan Time forms and the tracker page on the fake Data Center
 // site at phone, tablet and desktop sizes in both modes: loading, unavailable, a
-// new worklog or plan, an edited one, the issue and project pickers' sheets, the
+// new worklog or plan, an edited one, the worker's search, the issue and project pickers' sheets, the
 // split's choices, submitting, an alert. Each shot goes through the shared checks.
 #include "../project_mode_view_screen/project_app_flow_test.h"
 
@@ -77,6 +77,16 @@ TEST_P(LogTempoTimeGallery, FormStatesPickerAndTracker)
     ASSERT_NO_FATAL_FAILURE(shoot("pickerNoIssues", false));
     tap(QStringLiteral("tempoIssuePickerBack"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoIssuePickerChips")); }));
+
+    // The worker's search lists the site's users; the pick shows in the form from here on.
+    tap(topStillItem(QStringLiteral("logTempoTimeWorkerBox")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("logTempoTimeWorkerSearch")));
+    QObject *sheet = shownItem(QStringLiteral("logTempoTimeWorkerSearch"))->property("sheet").value<QObject *>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("loading").toBool() && !sheet->property("sections").toList().isEmpty(); }));
+    ASSERT_NO_FATAL_FAILURE(shoot("workerSearch", false));
+    QMetaObject::invokeMethod(sheet, "pick", Q_ARG(int, 0), Q_ARG(int, 0));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("logTempoTimeWorkerSearch")); }));
 
     auto posting = std::make_shared<AnswerHold>();
     site.addFault("POST", QStringLiteral("/rest/tempo-timesheets/4/worklogs"), Fault::normal().heldBy(posting).times(1));

@@ -131,6 +131,21 @@ TEST_P(SubmitTimesheetTest, WithoutAFirstWeekdayTheWeekIsUnavailable)
     ASSERT_TRUE(loaded(view)) << "a reload asks for the configuration again";
 }
 
+TEST_P(SubmitTimesheetTest, BackClosesAPushedOverviewAndBringsTheMenuBackAsThePage)
+{
+    SubmitTimesheetViewController view(*services);
+    navigator.push(QStringLiteral("home"));
+    const auto below = navigator.depth();
+    navigator.push(QStringLiteral("submitTempoTimesheets"));
+    view.back();
+    EXPECT_EQ(navigator.depth(), below);
+    EXPECT_TRUE(homePages.isEmpty()) << "pushed, it is only closed";
+    navigator.popToRoot();
+    view.back();
+    ASSERT_EQ(homePages.size(), 1);
+    EXPECT_EQ(homePages.last().screen, QStringLiteral("tempoMenu"));
+}
+
 TEST_P(SubmitTimesheetTest, TheRingOpensTheFormForThePeriodAskedAbout)
 {
     SubmitTimesheetViewController view(*services);

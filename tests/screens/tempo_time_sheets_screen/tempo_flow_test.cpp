@@ -139,6 +139,23 @@ TEST_F(TempoFlowTest, FromTheHomeSheetThroughTheTokenToTheTrackers)
     tap(QStringLiteral("tempoTrackersClose"));
     ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("home"); }));
 
+    // The menu's title opens the home sheet; Submit Timesheets makes the overview the page,
+    // and its back arrow brings the menu back.
+    tap(QStringLiteral("tempoTitleTap"));
+    ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("homeSheet"); }));
+    ASSERT_TRUE(scope->app->navigator().pop());
+    ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("home"); }));
+    const auto page = [&] {
+        const auto *loaded = std::get_if<HomeScreenLoadedState>(&scope->components->get<HomeScreenBloc>().state());
+        return loaded ? loaded->page.screen : QString();
+    };
+    tap(QStringLiteral("tempoSubmitTimesheets"));
+    ASSERT_TRUE(waitUntil([&] { return page() == QStringLiteral("submitTempoTimesheets"); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("submitTempoTimesheets")));
+    tap(topStillItem(QStringLiteral("tempoBack")));
+    ASSERT_TRUE(waitUntil([&] { return page() == QStringLiteral("tempoMenu"); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoMyWork")));
+
     // The menu's My Work: the timesheets again.
     tap(QStringLiteral("tempoMyWork"));
     ASSERT_TRUE(waitUntil([&] {

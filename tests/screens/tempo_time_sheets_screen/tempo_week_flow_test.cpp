@@ -7,13 +7,16 @@
 #include "app/app_policy_prompts.h"
 #include "app/app_services.h"
 #include "core/injections/component_scope.h"
+#include "core/navigation/toasts.h"
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
 #include "support/fake_jira/fake_tempo_cloud.h"
+#include "support/fake_jira/fault.h"
 #include "support/fake_jira/tempo_routes.h"
 #include "support/fake_jira/test_certificates.h"
 #include "support/qml_warnings.h"
 #include "support/scoped_env.h"
 
+#include <QMap>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -140,13 +143,47 @@ protected:
         tapChoice(QStringLiteral("tempoTimesheets"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoTimesheets")));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoWeekStrip"))) << top().toStdString();
-        // The swipe hint plays once on a first visit: the scene is taken once it has played.
+        // The swipe hint plays once on a first visit, on the first card alone.
+        const auto shifts = [&] {
+            QMap<int, qreal> byIndex;
+            for (QQuickItem *box : findItems(view->window()->contentItem(), QStringLiteral("tempoListCard")))
+                if (QQuickItem *card = box->parentItem(); card && card->property("index").isValid())
+                    byIndex.insert(card->property("index").toInt(), box->x());
+            return byIndex;
+        };
+        ASSERT_TRUE(waitUntil([&] { return shifts().value(0) != 0; })) << "the first card moves";
+        const QMap<int, qreal> moving = shifts();
+        ASSERT_GT(moving.size(), 1);
+        for (auto it = std::next(moving.begin()); it != moving.end(); ++it)
+            EXPECT_EQ(it.value(), 0) << "card " << it.key() << " moved with the hint";
+        // The scene is taken once it has played.
         ASSERT_TRUE(waitUntil([&] {
             const auto shows = testing_support::await(scope->app->preferences().getShowTempoListViewOnboardingTips());
             return shows && !*shows;
         }));
+        // The first card eases back into place.
+        ASSERT_TRUE(waitUntil([&] { return shifts().value(0) == 0 && !shownItem(QStringLiteral("tempoSwipeEdit")); }));
         ASSERT_TRUE(topStillItem(QStringLiteral("tempoListCard")));
         expectScene("list");
+        // Pulled down, the day's cards and an empty day both read the week again.
+        const auto worklogReads = [&] {
+            qsizetype reads = 0;
+            for (const auto &request : tempoRequests())
+                reads += request.method == "GET" && request.path.contains(QLatin1String("worklogs")) ? 1 : 0;
+            return reads;
+        };
+        for (const char *view : {"tempoListCards", "tempoEmptyDay"}) {
+            if (QLatin1String(view) == QLatin1String("tempoEmptyDay")) {
+                tap(QStringLiteral("tempoStripDay_5"));
+                ASSERT_TRUE(waitForItem(QStringLiteral("tempoEmptyDay")));
+            }
+            const qsizetype reads = worklogReads();
+            ASSERT_NO_FATAL_FAILURE(dragBy(QLatin1String(view), 250, 300));
+            ASSERT_TRUE(waitUntil([&] { return worklogReads() > reads; })) << view;
+            ASSERT_TRUE(waitUntil([&] { return shownItem(QLatin1String(view)) != nullptr; })) << view;
+        }
+        tap(QStringLiteral("tempoStripDay_0"));
+        ASSERT_TRUE(topStillItem(QStringLiteral("tempoListCard")));
 
         tap(QStringLiteral("tempoBoardMode"));
         ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardRow")));
@@ -228,6 +265,54 @@ protected:
                     return true;
             return false;
         })) << "the fake has the approval";
+    }
+
+    /// On Data Center, a board card's Move: the form's load fails and the error view, pulled
+    /// down, loads it again; an issue found by the picker's search is the target; saved, the
+    /// fake holds the worklog on that issue.
+    void moveAWorklog()
+    {
+        tap(QStringLiteral("issueListTitleTap"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("homeChoice0")));
+        tapChoice(QStringLiteral("tempoTimesheets"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardMode")));
+        tap(QStringLiteral("tempoBoardMode"));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoBoardCard")));
+        QQuickItem *more = firstOf(QStringLiteral("tempoCardMore"));
+        ASSERT_TRUE(more);
+        const fake_jira::TempoStore::Worklog first = store().worklogs().first();
+        site.addFault("GET", QStringLiteral("/rest/tempo-timesheets/4/worklogs/{id}"),
+                      fake_jira::Fault::answer(fake_jira::FakeResponse::json("{}", 500)).times(1));
+        tap(more);
+        tap(QStringLiteral("tempoSheetMove"));
+        ASSERT_TRUE(waitUntil([&] { return top() == QStringLiteral("tempoMoveWorklog"); }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoMoveError")));
+        EXPECT_FALSE(shownItem(QStringLiteral("tempoMoveSave")));
+        ASSERT_NO_FATAL_FAILURE(dragBy(QStringLiteral("tempoMoveError"), 250, 300));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoMoveSave"))) << "pulled down, the form loads again";
+        EXPECT_TRUE(shownItem(QStringLiteral("tempoMoveDescription"))->property("text").toString().endsWith(first.description));
+
+        // The target is found by the picker's search.
+        tap(topStillItem(QStringLiteral("tempoIssuePicker")));
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoIssuePickerSearch")));
+        const QString target = QStringLiteral("TRL-2");
+        type(QStringLiteral("tempoIssuePickerSearch"), target);
+        ASSERT_TRUE(waitForItem(QStringLiteral("tempoIssueRow_") + target));
+        tap(topStillItem(QStringLiteral("tempoIssueRow_") + target));
+        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("tempoIssuePickerSearch")); }));
+        const auto *issue = site.seed()->issue(target);
+        ASSERT_TRUE(issue) << target.toStdString();
+        const qint64 targetId = QString::fromUtf8(issue->at("id").as_string().c_str()).toLongLong();
+        ASSERT_NE(targetId, first.issueId);
+        tap(QStringLiteral("tempoMoveSave"));
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto &worklog : store().worklogs())
+                if (worklog.id == first.id)
+                    return worklog.issueId == targetId;
+            return false;
+        })) << "the fake holds the worklog on " << target.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return top() != QStringLiteral("tempoMoveWorklog"); })) << "the form closed";
+        EXPECT_TRUE(waitUntil([&] { return scope->app->toasts().text() == QLatin1String("Worklog moved successfully."); }));
     }
 
     /// From the list's add sheet, Plan Time for a project: its tab, the first project of
@@ -314,6 +399,12 @@ TEST_F(TempoWeekFlowTest, DataCenterFromTheHomeSheetToTheApproval)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(walkTheWeek());
+}
+
+TEST_F(TempoWeekFlowTest, DataCenterMovesAWorklogToAnotherIssue)
+{
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(moveAWorklog());
 }
 
 TEST_F(TempoWeekFlowTest, DataCenterPlansTimeForAProject)

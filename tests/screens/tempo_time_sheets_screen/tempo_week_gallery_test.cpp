@@ -208,6 +208,15 @@ TEST_P(TempoWeekDataCenterGallery, BoardAndAWorklogsSheet)
     tap(more);
     ASSERT_TRUE(waitForItem(QStringLiteral("tempoSheetMove")));
     ASSERT_NO_FATAL_FAILURE(shoot("worklogSheet"));
+
+    // Move: its load failing, then the form once the error view is pulled down.
+    site.addFault("GET", QStringLiteral("/rest/tempo-timesheets/4/worklogs/{id}"), Fault::answer(FakeResponse::json("{}", 500)).times(1));
+    tap(QStringLiteral("tempoSheetMove"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoMoveError")));
+    ASSERT_NO_FATAL_FAILURE(shoot("moveError"));
+    dragBy(QStringLiteral("tempoMoveError"), 250, 300);
+    ASSERT_TRUE(waitForItem(QStringLiteral("tempoMoveSave")));
+    ASSERT_NO_FATAL_FAILURE(shoot("moveForm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TempoWeekDataCenterGallery, testing_support::galleryModes(), testing_support::galleryModeName);

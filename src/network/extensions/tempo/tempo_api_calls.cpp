@@ -297,12 +297,12 @@ QCoro::Task<TempoAnswer> TempoApiCalls::getTempoFavoriteIssues()
     co_return co_await tempo("GET", TempoTimesheetEndpoints::favoriteIssues, QStringLiteral("Tempo Log time screen"));
 }
 
-QCoro::Task<> TempoApiCalls::markUnmarkTempoIssueAsFavorite(QString issueId, bool mark)
+QCoro::Task<TempoAnswer> TempoApiCalls::markUnmarkTempoIssueAsFavorite(QString issueId, bool mark)
 {
     TempoEndpointValues values;
     values.issueId = issueId;
-    co_await site(mark ? "PUT" : "DELETE",
-                  getStringPresentation(TempoEndpoints::favoriteIssue, m_api.currentBaseUrl(), values), QString());
+    co_return co_await site(mark ? "PUT" : "DELETE",
+                            getStringPresentation(TempoEndpoints::favoriteIssue, m_api.currentBaseUrl(), values), QString());
 }
 
 QCoro::Task<TempoAnswer> TempoApiCalls::moveWorklog(boost::json::value body, QString issueId, QString worklogId)

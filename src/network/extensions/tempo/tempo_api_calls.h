@@ -68,7 +68,7 @@ public:
     // On the Jira site with the Jira login, whatever the account.
 
     /// Marks or unmarks; the outcome is not reported.
-    QCoro::Task<> markUnmarkTempoIssueAsFavorite(QString issueId, bool mark);
+    QCoro::Task<TempoAnswer> markUnmarkTempoIssueAsFavorite(QString issueId, bool mark);
     QCoro::Task<TempoAnswer> moveWorklog(boost::json::value body, QString issueId, QString worklogId);
     QCoro::Task<TempoAnswer> getTempoTimesheetIssuePicker();
     /// Whether the user may log work for others (on the issue, when a key is given).

@@ -1,11 +1,11 @@
 #include "screens/tempo_time_sheets_screen/log_time/log_tempo_time_adapter.h"
 
 #include "core/clock/clock.h"
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
+#include "core_widgets/seach_bottom_sheet/api_search_calls.h"
+#include "core_widgets/seach_bottom_sheet/base_search_bottom_sheet.h"
 #include "network/app_service/api_response.h"
 #include "network/app_service/api_service.h"
 #include "network/extensions/issues/issues_api_calls.h"
@@ -18,7 +18,6 @@
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
 #include "screens/tempo_time_sheets_screen/week/tempo_week.h"
 
-#include <QQmlEngine>
 
 #include <boost/json.hpp>
 
@@ -151,21 +150,16 @@ QCoro::Task<Outcome> sendWorklog(TempoServices &services, TempoWorklogForm value
 } // namespace
 
 LogTempoTimeAdapter::LogTempoTimeAdapter(QObject *parent)
-    : BlocAdapter(parent)
+    : TempoFormAdapter(parent)
 {
 }
 
 LogTempoTimeAdapter::~LogTempoTimeAdapter() = default;
 
-void LogTempoTimeAdapter::componentComplete()
-{
-    if (QQmlEngine *engine = qmlEngine(this))
-        start(*scopeOf(engine).get<TempoServices>());
-}
-
 void LogTempoTimeAdapter::start(TempoServices &services)
 {
     m_services = &services;
+    services.logEvent(AnalyticsEventKey::tempoLogtime);
     const std::optional<User> user = services.currentUser();
     const model::TempoShape shape = shapeOf(user);
     LogTempoTimeForm::Opening opening;
@@ -384,6 +378,46 @@ void LogTempoTimeAdapter::pickWorker(const QVariantMap &user)
     m_workerName = user.value(QStringLiteral("displayName")).toString();
     m_workerAvatar = user.value(QStringLiteral("avatarUrl")).toString();
     edited();
+}
+
+void LogTempoTimeAdapter::openWorkerSearch()
+{
+    if (!m_services || m_workerSheet)
+        return;
+    const std::optional<User> user = m_services->currentUser();
+    if (!m_searchCalls)
+        m_searchCalls = std::make_unique<ApiSearchCalls>(m_services->api, QStringLiteral("LogTempoTimeScreen"));
+    ArraySearchBottomSheetParams params;
+    params.hintText = m_services->translate(QStringLiteral("typeHere"), QStringLiteral("Start typing here"));
+    params.isLocalSearch = false;
+    params.apiType = FieldApiTypeEnum::TempoUserPicker;
+    params.url = (user ? user->baseUrl.value_or(QString()) : QString())
+                 + QStringLiteral("/rest/api/2/user/picker?showAvatar=true&query=");
+    params.onClick = [this](const json::value &picked) {
+        pickWorker({{QStringLiteral("accountId"), picker_values::text(picked, "accountId")},
+                    {QStringLiteral("key"), picker_values::text(picked, "key")},
+                    {QStringLiteral("displayName"), picker_values::text(picked, "displayName")},
+                    {QStringLiteral("avatarUrl"), picker_values::text(picked, "avatarUrl")}});
+    };
+    BaseSearchBottomSheet::Options options;
+    options.isCloud = [this] { return cloud(); };
+    options.translate = [services = m_services](const QString &key, const QString &fallback) {
+        return services->translate(key, fallback);
+    };
+    options.baseUrl = [user] { return user ? user->baseUrl.value_or(QString()) : QString(); };
+    m_workerSheet = new BaseSearchBottomSheet(std::move(params), m_services->clock, *m_searchCalls, std::move(options), this);
+    connect(m_workerSheet, &BaseSearchBottomSheet::closed, this, &LogTempoTimeAdapter::closeWorkerSearch);
+    Q_EMIT workerSheetChanged();
+}
+
+void LogTempoTimeAdapter::closeWorkerSearch()
+{
+    if (!m_workerSheet)
+        return;
+    // The sheet closes from inside its own pick: it goes once that call is done.
+    m_workerSheet->deleteLater();
+    m_workerSheet = nullptr;
+    Q_EMIT workerSheetChanged();
 }
 
 void LogTempoTimeAdapter::chooseAttribute(int index, const QVariant &value)

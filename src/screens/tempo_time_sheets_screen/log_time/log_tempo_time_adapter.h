@@ -1,29 +1,29 @@
 #pragma once
 
 #include "core/bloc/bloc_base.h"
-#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/tempo_time_sheets_screen/view/tempo_form_adapter.h"
 #include "screens/tempo_time_sheets_screen/log_time/log_tempo_time_form.h"
 #include "screens/tempo_time_sheets_screen/log_time/tempo_logtime_state.h"
 
 #include <QHash>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantMap>
 
 #include <memory>
 #include <optional>
 
+class ApiSearchCalls;
+class BaseSearchBottomSheet;
 class TempoLogtimeBloc;
 struct TempoServices;
 
 /// The Log Time form: its pages by the component's state, the fields it shows
 /// by Tempo's configuration, each edit, and the submission with its checks,
 /// the add or edit call and the outcome's toast or alert.
-class LogTempoTimeAdapter : public BlocAdapter, public QQmlParserStatus
+class LogTempoTimeAdapter : public TempoFormAdapter
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     /// The opener's issue ("issueKey", "summary", "iconUrl", "issueId").
     Q_PROPERTY(QVariantMap issue MEMBER m_issueArgument)
     /// The plan or worklog as JSON text.
@@ -33,17 +33,18 @@ class LogTempoTimeAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString date MEMBER m_dateArgument)
     Q_PROPERTY(QVariant form READ form NOTIFY formChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY formChanged)
+    /// The open search of the worker field, or none.
+    Q_PROPERTY(BaseSearchBottomSheet *workerSheet READ workerSheet NOTIFY workerSheetChanged)
 public:
     explicit LogTempoTimeAdapter(QObject *parent = nullptr);
     ~LogTempoTimeAdapter() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
     /// Starts over the given services (tests; QML takes them from the scope).
-    void start(TempoServices &services);
+    void start(TempoServices &services) override;
 
     QVariant form() const;
     bool submitting() const { return m_submitting; }
+    BaseSearchBottomSheet *workerSheet() const { return m_workerSheet; }
     const LogTempoTimeForm &values() const { return *m_form; }
 
     Q_INVOKABLE void setDescription(const QString &text);
@@ -65,6 +66,9 @@ public:
     Q_INVOKABLE void clearIssue();
     /// The worker picked ("displayName", "avatarUrl", "accountId" or "key").
     Q_INVOKABLE void pickWorker(const QVariantMap &user);
+    /// The users' search on the site; a pick becomes the worker.
+    Q_INVOKABLE void openWorkerSearch();
+    Q_INVOKABLE void closeWorkerSearch();
     Q_INVOKABLE void chooseAttribute(int index, const QVariant &value);
     Q_INVOKABLE void clearAttribute(int index);
     /// The options the attribute's own address serves for the chosen issue; one fetch
@@ -79,6 +83,7 @@ public:
 Q_SIGNALS:
     void formChanged();
     void externalListReady(int index);
+    void workerSheetChanged();
 
 private:
     StateView viewOf(const TempoLogtimeBlocState &state);
@@ -98,6 +103,8 @@ private:
     QString m_dateArgument;
     QString m_workerName;
     QString m_workerAvatar;
+    std::unique_ptr<ApiSearchCalls> m_searchCalls;
+    BaseSearchBottomSheet *m_workerSheet = nullptr;
     bool m_submitting = false;
     bool m_fetchingList = false;
     /// The fetched options by attribute index.

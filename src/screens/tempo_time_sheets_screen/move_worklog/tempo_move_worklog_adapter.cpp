@@ -2,8 +2,6 @@
 
 #include "app_util/common_functions.h"
 #include "app_util/duration_text.h"
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "core/navigation/dialogs.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
@@ -16,7 +14,6 @@
 #include "screens/tempo_time_sheets_screen/tempo_services.h"
 
 #include <QLocale>
-#include <QQmlEngine>
 
 namespace {
 
@@ -54,17 +51,11 @@ QCoro::Task<bool> sendMove(TempoServices &services, boost::json::object body, QS
 } // namespace
 
 TempoMoveWorklogAdapter::TempoMoveWorklogAdapter(QObject *parent)
-    : BlocAdapter(parent)
+    : TempoFormAdapter(parent)
 {
 }
 
 TempoMoveWorklogAdapter::~TempoMoveWorklogAdapter() = default;
-
-void TempoMoveWorklogAdapter::componentComplete()
-{
-    if (QQmlEngine *engine = qmlEngine(this))
-        start(*scopeOf(engine).get<TempoServices>());
-}
 
 void TempoMoveWorklogAdapter::start(TempoServices &services)
 {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/bloc/bloc_base.h"
-#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/tempo_time_sheets_screen/view/tempo_form_adapter.h"
 #include "screens/tempo_time_sheets_screen/move_worklog/tempo_move_worklog_state.h"
 
-#include <QQmlParserStatus>
 #include <QVariantMap>
 
 #include <optional>
@@ -14,11 +13,10 @@ struct TempoServices;
 
 /// The Move Worklog screen (Data Center): what is moved, the target issue, an
 /// optional remaining estimate, and the move with its toast or alert.
-class TempoMoveWorklogAdapter : public BlocAdapter, public QQmlParserStatus
+class TempoMoveWorklogAdapter : public TempoFormAdapter
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString worklogId MEMBER m_worklogId)
     Q_PROPERTY(QString languageCode MEMBER m_languageCode)
     Q_PROPERTY(QString issueKey MEMBER m_issueKey)
@@ -29,9 +27,7 @@ public:
     explicit TempoMoveWorklogAdapter(QObject *parent = nullptr);
     ~TempoMoveWorklogAdapter() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
-    void start(TempoServices &services);
+    void start(TempoServices &services) override;
 
     bool saving() const { return m_saving; }
     QString remainingEstimate() const { return m_remaining.value_or(QString()); }

@@ -52,10 +52,12 @@ QCoro::Task<Found> issuePickerSearch(TempoServices &services, QString text, QStr
     co_return found;
 }
 
-QCoro::Task<> markFavourite(TempoServices &services, QString issue, bool mark)
+// Whether Tempo took the mark or unmark.
+QCoro::Task<bool> markFavourite(TempoServices &services, QString issue, bool mark)
 {
     TempoApiCalls tempo(services.api, {services.currentUser, services.hosts});
-    co_await tempo.markUnmarkTempoIssueAsFavorite(issue, mark);
+    const TempoAnswer answer = co_await tempo.markUnmarkTempoIssueAsFavorite(issue, mark);
+    co_return answer && answer->statusCode >= 200 && answer->statusCode < 300;
 }
 
 } // namespace
@@ -181,16 +183,28 @@ void IssuePickerController::toggleStar(const QVariantMap &entry)
     const QString key = entry.value(QStringLiteral("key")).toString();
     const bool starred = m_favorites.contains(key);
     const QString id = entry.value(QStringLiteral("id")).toString();
-    m_tasks.run(markFavourite(*m_services, id.isEmpty() ? key : id, !starred), [] {});
+    setStar(entry, !starred);
+    // A mark Tempo refused turns back.
+    m_tasks.run(markFavourite(*m_services, id.isEmpty() ? key : id, !starred), [this, entry, starred](bool taken) {
+        if (!taken)
+            setStar(entry, starred);
+    });
+}
+
+void IssuePickerController::setStar(const QVariantMap &entry, bool starred)
+{
+    const QString key = entry.value(QStringLiteral("key")).toString();
+    if (m_favorites.contains(key) == starred)
+        return;
     const int favourites = favouriteSection();
     QVariantMap section = favourites >= 0 ? m_sections[favourites].toMap() : QVariantMap();
     QVariantList issues = section.value(QStringLiteral("issues")).toList();
     if (starred) {
-        m_favorites.removeAll(key);
-        issues.removeIf([&key](const QVariant &issue) { return issue.toMap().value(QStringLiteral("key")).toString() == key; });
-    } else {
         m_favorites << key;
         issues << entry;
+    } else {
+        m_favorites.removeAll(key);
+        issues.removeIf([&key](const QVariant &issue) { return issue.toMap().value(QStringLiteral("key")).toString() == key; });
     }
     if (favourites >= 0) {
         section[QStringLiteral("issues")] = issues;

@@ -14,7 +14,7 @@ struct TempoServices;
 /// The sheet of the Tempo issue picker: its sections, the search of Jira's
 /// issue picker as the user types (an answer for an older text is dropped) and,
 /// on Data Center, the favourite stars, which flip at once and send the mark or
-/// unmark without waiting.
+/// unmark without waiting, and flip back when Tempo refuses it.
 class IssuePickerController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -70,6 +70,8 @@ Q_SIGNALS:
     void picked(const QVariantMap &entry);
 
 private:
+    /// Marks or unmarks the issue here: the favourite keys and the favourite section.
+    void setStar(const QVariantMap &entry, bool starred);
     /// Index of the section named exactly "FAVORITE"; -1 when none is.
     int favouriteSection() const;
 

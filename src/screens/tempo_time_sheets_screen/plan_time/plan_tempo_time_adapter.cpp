@@ -1,8 +1,6 @@
 #include "screens/tempo_time_sheets_screen/plan_time/plan_tempo_time_adapter.h"
 
 #include "core/clock/clock.h"
-#include "core/injections/engine_scope.h"
-#include "core/injections/get_it.h"
 #include "core/navigation/navigator.h"
 #include "core/navigation/toasts.h"
 #include "network/app_service/api_response.h"
@@ -15,7 +13,6 @@
 #include "screens/tempo_time_sheets_screen/week/tempo_week.h"
 
 #include <QDebug>
-#include <QQmlEngine>
 
 #include <boost/json.hpp>
 
@@ -105,17 +102,11 @@ QCoro::Task<PlanOutcome> sendPlan(TempoServices &services, TempoPlanData data, b
 } // namespace
 
 PlanTempoTimeAdapter::PlanTempoTimeAdapter(QObject *parent)
-    : BlocAdapter(parent)
+    : TempoFormAdapter(parent)
 {
 }
 
 PlanTempoTimeAdapter::~PlanTempoTimeAdapter() = default;
-
-void PlanTempoTimeAdapter::componentComplete()
-{
-    if (QQmlEngine *engine = qmlEngine(this))
-        start(*scopeOf(engine).get<TempoServices>());
-}
 
 void PlanTempoTimeAdapter::start(TempoServices &services)
 {

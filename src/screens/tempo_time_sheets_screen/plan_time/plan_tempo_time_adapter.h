@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/bloc/bloc_base.h"
-#include "core/bloc_adapter/bloc_adapter.h"
+#include "screens/tempo_time_sheets_screen/view/tempo_form_adapter.h"
 #include "screens/tempo_time_sheets_screen/plan_time/plan_tempo_time_form.h"
 #include "screens/tempo_time_sheets_screen/plan_time/tempo_plantime_state.h"
 
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -17,11 +16,10 @@ struct TempoServices;
 /// The Plan Time form: the pickers' lists by the component's state, each edit of
 /// the active field set, and the submission with its checks, the add or edit call
 /// and the outcome's toast or alert.
-class PlanTempoTimeAdapter : public BlocAdapter, public QQmlParserStatus
+class PlanTempoTimeAdapter : public TempoFormAdapter
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     /// The opener's issue ("issueKey", "summary", "iconUrl", "issueId").
     Q_PROPERTY(QVariantMap issue MEMBER m_issueArgument)
     /// The plan to edit as JSON text.
@@ -34,10 +32,8 @@ public:
     explicit PlanTempoTimeAdapter(QObject *parent = nullptr);
     ~PlanTempoTimeAdapter() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
     /// Starts over the given services (tests; QML takes them from the scope).
-    void start(TempoServices &services);
+    void start(TempoServices &services) override;
 
     QVariant form() const;
     bool submitting() const { return m_submitting; }

@@ -36,6 +36,7 @@ Column {
             onTextEdited: body.controller.search(searchField.text)
         }
         BusyIndicator {
+            running: visible
             visible: body.controller.searching
             width: 32
             height: 32
@@ -85,6 +86,7 @@ Column {
         }
     }
     BusyIndicator {
+        running: visible
         visible: body.controller.content === "searching"
         anchors.horizontalCenter: parent.horizontalCenter
     }

@@ -18,6 +18,8 @@ Flickable {
 
     contentHeight: column.height + 32
     clip: true
+    // Pulled down past the top, the form asks Tempo again; the fields keep what was typed.
+    onDragEnded: if (fields.contentY < -60) fields.adapter.reload()
 
     Column {
         id: column
@@ -46,23 +48,11 @@ Flickable {
             value: fields.form.description
             onEdited: text => fields.adapter.setDescription(text)
         }
-        Column {
+        LogTempoTimeWorker {
             objectName: "logTempoTimeWorker"
             visible: fields.form.showWorker
-            spacing: 6
-            Label {
-                textFormat: Text.PlainText
-                text: Texts.text("user", "User") + " *"
-                color: Theme.colors.GrayText
-                font.pixelSize: 14
-            }
-            Label {
-                objectName: "logTempoTimeWorkerName"
-                textFormat: Text.PlainText
-                text: fields.form.workerName
-                color: Theme.colors.PrimaryText
-                font.pixelSize: 15
-            }
+            width: column.width
+            adapter: fields.adapter
         }
         Row {
             spacing: 8

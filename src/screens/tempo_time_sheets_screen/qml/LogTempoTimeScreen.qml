@@ -42,6 +42,7 @@ Page {
         }
         BusyIndicator {
             objectName: "logTempoTimeSubmitting"
+            running: visible
             visible: adapter.submitting
             width: 32
             height: 32
@@ -50,6 +51,7 @@ Page {
 
     BusyIndicator {
         objectName: "logTempoTimeLoading"
+        running: visible
         visible: adapter.kind === "TempoLogtimeBlocLoading"
         anchors.centerIn: parent
     }
@@ -62,6 +64,7 @@ Page {
     }
 
     LogTempoTimeFields {
+        objectName: "logTempoTimeFields"
         visible: adapter.kind === "TempoLogtimeBlocLoaded"
         anchors.fill: parent
         adapter: adapter

@@ -42,6 +42,7 @@ Page {
             }
             BusyIndicator {
                 objectName: "planTempoTimeSubmitting"
+                running: visible
                 visible: adapter.submitting
                 width: 32
                 height: 32
@@ -61,6 +62,7 @@ Page {
 
     BusyIndicator {
         objectName: "planTempoTimeLoading"
+        running: visible
         visible: !screen.loaded
         anchors.centerIn: parent
     }

@@ -40,6 +40,7 @@ Page {
         }
         BusyIndicator {
             objectName: "tempoMoveSaving"
+            running: visible
             visible: adapter.saving
             width: 32
             height: 32
@@ -48,24 +49,26 @@ Page {
 
     BusyIndicator {
         objectName: "tempoMoveLoading"
+        running: visible
         visible: adapter.kind === "TempoMoveWorklogInitial"
         anchors.centerIn: parent
     }
 
-    Column {
+    // Pulled down past its top, the error view loads the move again.
+    Flickable {
         objectName: "tempoMoveError"
         visible: adapter.kind === "TempoMoveWorklogError"
-        anchors.centerIn: parent
-        spacing: 12
+        anchors.fill: parent
+        contentHeight: height
+        // As tall as the view: only a pull moves it.
+        flickableDirection: Flickable.VerticalFlick
+        onDragEnded: if (contentY < -60) adapter.reload()
+
         Label {
+            anchors.centerIn: parent
             textFormat: Text.PlainText
             text: Texts.text("somethingWentWrong", "Something went wrong.")
             color: Theme.colors.GrayText
-        }
-        Button {
-            objectName: "tempoMoveRetry"
-            text: Texts.text("retry", "Retry")
-            onClicked: adapter.reload()
         }
     }
 

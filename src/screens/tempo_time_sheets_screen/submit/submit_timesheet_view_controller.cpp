@@ -270,3 +270,9 @@ void SubmitTimesheetViewController::openDay(int index)
     }
     m_services->navigator.push(tempo_screens::submitDay, arguments);
 }
+
+void SubmitTimesheetViewController::back()
+{
+    if (!m_services->navigator.pop())
+        m_services->setHomeScreen(HomePages::fresh(tempo_screens::menu));
+}

@@ -60,6 +60,8 @@ public:
     /// The unavailable page's pull and the return from the install page.
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void installTempo();
+    /// Closes the overview: pushed, it is popped; as the home page, the Tempo menu takes its place.
+    Q_INVOKABLE void back();
     /// The ring: the reviewers, then the form or the no-reviewers dialog.
     Q_INVOKABLE void submit();
     /// A day row: that day's worklogs.

@@ -21,7 +21,7 @@ Page {
     header: TempoTitleBar {
         title: Texts.text("myTimeSheet", "My Timesheet")
         backArrow: true
-        onBack: Nav.Navigator.pop()
+        onBack: overview.back()
     }
 
     TempoUnavailableView {
@@ -237,6 +237,7 @@ Page {
                             color: Theme.colors.LightGrayText
                         }
                         Rectangle {
+                            objectName: "submitDayDivider"
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: 1
