@@ -11,6 +11,13 @@ class Navigator;
 class SharedPreferenceWrapper;
 class Toasts;
 
+/// The signed-in account as an idea's details show it.
+struct JpdAccount
+{
+    QString accountId;
+    QString avatarUrl;
+};
+
 /// What a product-discovery screen reaches.
 struct JpdServices
 {
@@ -24,4 +31,6 @@ struct JpdServices
     Dialogs *dialogs = nullptr;
     /// Where an idea's comments and linked pages open; none leaves them closed.
     Navigator *navigator = nullptr;
+    /// The signed-in account; none shows nobody as watching.
+    std::function<JpdAccount()> account = nullptr;
 };

@@ -206,4 +206,9 @@ Page {
 
         discovery: discovery
     }
+
+    JPDIssueDetailsPanel {
+        details: discovery.details
+        fieldContext: fieldContext
+    }
 }
