@@ -241,7 +241,7 @@ TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
     tap(QStringLiteral("ideaDetailsBack"));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("ideaDetails")); }));
     EXPECT_TRUE(shownItem(QStringLiteral("jpdCards")));
-    EXPECT_TRUE(adapter->rows().first().toMap().value(QStringLiteral("opened")).toBool());
+    EXPECT_TRUE(adapter->property("rows").toList().first().toMap().value(QStringLiteral("opened")).toBool());
 }
 
 // The road by taps: a card opens its idea; a yes/no field toggled in the details saves on the
@@ -272,7 +272,7 @@ TEST_F(DiscoveryFlowTest, AnIdeasDetailsEditAFieldFoldAGroupAndShowItsInsights)
     const qreal open = pinned->height();
     tap(findItem(pinned, QStringLiteral("ideaGroupChevron")));
     ASSERT_TRUE(waitUntil([&] { return pinned->height() < open; }));
-    EXPECT_FALSE(details->property("groups").toList().at(0).toMap().value(QStringLiteral("expanded")).toBool());
+    EXPECT_FALSE(details->property("expanded").toList().at(0).toBool());
 
     // The yes/no field stands among the available fields, further down the details.
     for (int drag = 0; drag < 10 && !topShownItem(QStringLiteral("jpdBooleanBox")); ++drag)
@@ -287,7 +287,8 @@ TEST_F(DiscoveryFlowTest, AnIdeasDetailsEditAFieldFoldAGroupAndShowItsInsights)
     EXPECT_TRUE(waitUntil([&] {
         for (const QVariant &view : details->property("groups").toList().at(2).toMap().value(QStringLiteral("fields")).toList())
             if (view.value<JPDFieldView>().fieldRef.field->key == QStringLiteral("customfield_10108"))
-                return view.value<JPDFieldView>().rawValue.json == boost::json::value(before ? 0 : 1);
+                return view.value<JPDFieldView>().rawValue.json.is_number()
+                       && view.value<JPDFieldView>().rawValue.json.to_number<double>() == (before ? 0 : 1);
         return false;
     })) << "the details show the saved value";
 

@@ -94,7 +94,7 @@ TEST_F(IssueDetailsTest, OneOpeningAsksFiveThingsOnceAndShowsTheIdea)
                 return card.summary();
         return QString();
     }());
-    EXPECT_FALSE(details->issueType().value<JPDFieldView>().isEmpty()) << "the header draws the idea's type";
+    EXPECT_FALSE(details->issueType().isEmpty()) << "the header draws the idea's type";
 
     const QVariantList groups = details->groups();
     ASSERT_EQ(groups.size(), 3);
@@ -163,13 +163,15 @@ TEST_F(IssueDetailsTest, TheSectionRowChangesOnlyTheSectionAndGroupsFold)
     EXPECT_FALSE(details->watching());
     EXPECT_TRUE(details->delivery().value("tickets").toList().isEmpty());
 
+    EXPECT_EQ(details->expanded(), QVariantList({true, true, true}));
+    const QVariantList groups = details->groups();
     details->toggleGroup(1);
-    EXPECT_FALSE(details->groups().at(1).toMap().value("expanded").toBool());
-    EXPECT_TRUE(details->groups().at(0).toMap().value("expanded").toBool());
+    EXPECT_EQ(details->expanded(), QVariantList({true, false, true}));
+    EXPECT_EQ(details->groups(), groups) << "folding keeps the groups' views";
     details->toggleGroup(1);
-    EXPECT_TRUE(details->groups().at(1).toMap().value("expanded").toBool());
     details->toggleGroup(3);
-    EXPECT_EQ(details->groups().size(), 3);
+    details->toggleGroup(-1);
+    EXPECT_EQ(details->expanded(), QVariantList({true, true, true}));
 }
 
 TEST_F(IssueDetailsTest, InsightsOpenOnTheirSectionAndTurnOpenDetailsToIt)

@@ -28,7 +28,7 @@ ColumnLayout {
             objectName: "ideaGroup_" + index
             title: modelData.title
             fields: modelData.fields
-            expanded: modelData.expanded
+            expanded: overview.details.expanded[index] ?? true
             fieldContext: overview.fieldContext
             onToggled: overview.details.toggleGroup(index)
         }

@@ -43,100 +43,100 @@ ColumnLayout {
     Repeater {
         model: row.insight.sources
 
-        Loader {
+        Item {
             id: source
 
             required property var modelData
 
             Layout.fillWidth: true
-            sourceComponent: source.modelData.kind === "url" ? address : source.modelData.kind === "impact" ? impact : labels
+            implicitHeight: address.visible ? address.implicitHeight : impact.visible ? impact.implicitHeight : labels.implicitHeight
 
-            Component {
+            Label {
                 id: address
 
-                Label {
-                    objectName: "ideaInsightUrl"
-                    textFormat: Text.PlainText
-                    text: source.modelData.text
-                    elide: Text.ElideRight
-                    color: Theme.colors.AccentColor
-                }
+                objectName: "ideaInsightUrl"
+                width: parent.width
+                visible: source.modelData.kind === "url"
+                textFormat: Text.PlainText
+                text: source.modelData.text ?? ""
+                elide: Text.ElideRight
+                color: Theme.colors.AccentColor
             }
-            Component {
+            Row {
                 id: impact
 
+                objectName: "ideaInsightImpact"
+                visible: source.modelData.kind === "impact"
+                spacing: 5
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: "Impact"
+                    color: Theme.colors.GrayText
+                }
                 Row {
-                    objectName: "ideaInsightImpact"
-                    spacing: 5
-                    Label {
-                        textFormat: Text.PlainText
-                        text: "Impact"
-                        color: Theme.colors.GrayText
-                    }
-                    Row {
-                        height: 30
-                        leftPadding: 5
-                        Repeater {
-                            model: 5
+                    height: 30
+                    leftPadding: 5
+                    Repeater {
+                        model: 5
 
-                            Item {
-                                id: dot
+                        Item {
+                            id: dot
 
-                                required property int index
-                                readonly property bool filled: dot.index < source.modelData.filled
+                            required property int index
+                            readonly property bool filled: dot.index < (source.modelData.filled ?? 0)
 
-                                width: dot.filled ? 15 : 13.13
-                                height: 30
-                                Rectangle {
-                                    objectName: dot.filled ? "ideaImpactDot" : "ideaImpactMark"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: dot.filled ? 10 : 3.13
-                                    height: width
-                                    radius: width / 2
-                                    color: dot.filled ? Theme.colors.AccentColor : Theme.colors.LightGrayText
-                                }
+                            width: dot.filled ? 15 : 13.13
+                            height: 30
+                            Rectangle {
+                                objectName: dot.filled ? "ideaImpactDot" : "ideaImpactMark"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: dot.filled ? 10 : 3.13
+                                height: width
+                                radius: width / 2
+                                color: dot.filled ? Theme.colors.AccentColor : Theme.colors.LightGrayText
                             }
                         }
                     }
                 }
             }
-            Component {
+            Flow {
                 id: labels
 
-                Flow {
-                    objectName: "ideaInsightLabels"
-                    spacing: 5
-                    Label {
-                        textFormat: Text.PlainText
-                        text: "Labels"
-                        color: Theme.colors.GrayText
-                    }
-                    Label {
-                        visible: source.modelData.none
-                        textFormat: Text.PlainText
-                        text: "None"
-                        color: Theme.colors.GrayText
-                    }
-                    Repeater {
-                        model: source.modelData.labels
+                objectName: "ideaInsightLabels"
+                width: parent.width
+                visible: source.modelData.kind === "labels"
+                spacing: 5
+                Label {
+                    textFormat: Text.PlainText
+                    text: "Labels"
+                    color: Theme.colors.GrayText
+                }
+                Label {
+                    visible: source.modelData.none ?? false
+                    textFormat: Text.PlainText
+                    text: "None"
+                    color: Theme.colors.GrayText
+                }
+                Repeater {
+                    model: source.modelData.labels ?? []
 
-                        Rectangle {
-                            id: chip
+                    Rectangle {
+                        id: chip
 
-                            required property string modelData
+                        required property string modelData
 
-                            width: chipText.implicitWidth + 12
-                            height: chipText.implicitHeight + 6
-                            radius: 4
-                            color: "#E0E0E0"
-                            JpdValueStyleText {
-                                id: chipText
+                        width: chipText.implicitWidth + 12
+                        height: chipText.implicitHeight + 6
+                        radius: 4
+                        color: "#E0E0E0"
+                        JpdValueStyleText {
+                            id: chipText
 
-                                anchors.centerIn: parent
-                                wrapMode: Text.NoWrap
-                                text: chip.modelData
-                                color: "#212121"
-                            }
+                            anchors.centerIn: parent
+                            wrapMode: Text.NoWrap
+                            text: chip.modelData
+                            color: "#212121"
                         }
                     }
                 }

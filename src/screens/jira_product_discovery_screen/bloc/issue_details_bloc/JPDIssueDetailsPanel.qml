@@ -16,6 +16,8 @@ Popup {
     property JPDIssueDetails details
     required property JpdFieldContext fieldContext
     readonly property bool wide: panel.details?.wide ?? false
+    // What the header's type draws once the details have gone: nothing.
+    property jpdFieldView noType
 
     objectName: "ideaDetails"
     parent: Overlay.overlay
@@ -83,7 +85,7 @@ Popup {
                     onClicked: panel.close()
                 }
                 JPDFieldViewHost {
-                    fieldView: panel.details?.issueType
+                    fieldView: panel.details?.issueType ?? panel.noType
                     context: panel.fieldContext
                 }
                 Label {

@@ -156,14 +156,14 @@ QVariantList JPDIssueDetails::sections() const
     return row;
 }
 
-QVariant JPDIssueDetails::issueType() const
+JPDFieldView JPDIssueDetails::issueType() const
 {
     static const auto noField = std::make_shared<model::jpd_fields::JiraProductDiscoveryField>();
     JPDFieldWidget type{m_ideaKey, DetailsKind::issuetype, boost::json::value(""), noField, true};
     for (const JPDFieldWidget &field : m_card.fields)
         if (field.kind == DetailsKind::issuetype)
             type.value = field.value;
-    return QVariant::fromValue(type.build());
+    return type.build();
 }
 
 bool JPDIssueDetails::watching() const
@@ -229,13 +229,21 @@ void JPDIssueDetails::toggleGroup(int group)
     if (group < 0 || group >= m_expanded.size())
         return;
     m_expanded[group] = !m_expanded[group];
-    rebuildGroups();
+    Q_EMIT expandedChanged();
 }
 
 void JPDIssueDetails::close()
 {
     if (!m_closed.future().isFinished())
         m_closed.finish();
+}
+
+QVariantList JPDIssueDetails::expanded() const
+{
+    QVariantList flags;
+    for (bool open : m_expanded)
+        flags.append(open);
+    return flags;
 }
 
 void JPDIssueDetails::followComponent()
@@ -268,11 +276,14 @@ void JPDIssueDetails::rebuildGroups()
     }
     static const std::pair<const char *, const char *> titles[] = {
         {"pinnedFields", "Pinned fields"}, {"fieldsInThisView", "Fields in this view"}, {"availableFields", "Available fields"}};
-    m_groups.clear();
+    QVariantList groups;
     for (int group = 0; group < 3; ++group)
-        m_groups.append(QVariantMap{
+        groups.append(QVariantMap{
             {QStringLiteral("title"), text(QString::fromLatin1(titles[group].first), QString::fromLatin1(titles[group].second))},
-            {QStringLiteral("fields"), grouped[group]},
-            {QStringLiteral("expanded"), m_expanded[group]}});
+            {QStringLiteral("fields"), grouped[group]}});
+    // A state that leaves the card as it was keeps the groups' views.
+    if (groups == m_groups)
+        return;
+    m_groups = groups;
     Q_EMIT groupsChanged();
 }

@@ -42,14 +42,16 @@ class JPDIssueDetails : public QObject
     Q_PROPERTY(int section READ section NOTIFY changed)
     /// The section row: { key, text }.
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
-    Q_PROPERTY(QVariant issueType READ issueType NOTIFY changed)
+    Q_PROPERTY(JPDFieldView issueType READ issueType NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(int watcherCount READ watcherCount NOTIFY changed)
     Q_PROPERTY(bool watching READ watching NOTIFY changed)
     /// The description's document as JSON text; empty without details.
     Q_PROPERTY(QString description READ description NOTIFY changed)
-    /// Pinned, in this view, available: { title, fields (field views), expanded }.
+    /// Pinned, in this view, available: { title, fields (field views) }.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY groupsChanged)
+    /// Whether each group shows its fields.
+    Q_PROPERTY(QVariantList expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(QVariantList comments READ comments NOTIFY changed)
     /// The details say the idea has no comments (or there are no details).
     Q_PROPERTY(bool noComments READ noComments NOTIFY changed)
@@ -76,12 +78,13 @@ public:
     bool wide() const;
     int section() const { return m_section; }
     QVariantList sections() const;
-    QVariant issueType() const;
+    JPDFieldView issueType() const;
     QString summary() const { return m_card.summary(); }
     int watcherCount() const { return int(m_watchers.size()); }
     bool watching() const;
     QString description() const;
     QVariantList groups() const { return m_groups; }
+    QVariantList expanded() const;
     QVariantList comments() const;
     bool noComments() const { return !m_details || m_details->commentCount == 0; }
     QVariantList insights() const;
@@ -100,6 +103,7 @@ public:
 Q_SIGNALS:
     void changed();
     void groupsChanged();
+    void expandedChanged();
 
 private:
     void load();
