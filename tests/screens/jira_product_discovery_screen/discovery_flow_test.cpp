@@ -89,6 +89,13 @@ protected:
         return title ? title->property("text").toString() : QString();
     }
 
+    /// Whether the idea details' panel has slid in all the way.
+    bool detailsOpen() const
+    {
+        QObject *panel = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("ideaDetails"));
+        return panel && panel->property("opened").toBool();
+    }
+
     /// Whether the popup holding the item stands fully shown (its fade-in over).
     bool popupOpen(const QString &name) const
     {
@@ -229,7 +236,7 @@ TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
     ASSERT_TRUE(card);
     tap(findItem(card, QStringLiteral("cardStripe")));
     ASSERT_TRUE(waitForItem(QStringLiteral("ideaGroup_2")));
-    ASSERT_TRUE(topStillItem(QStringLiteral("ideaDetailsBack")));
+    ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
     QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
     ASSERT_TRUE(adapter);
     const QString opened = adapter->property("openedIdeaKey").toString();
@@ -255,6 +262,7 @@ TEST_F(DiscoveryFlowTest, AnIdeasDetailsEditAFieldFoldAGroupAndShowItsInsights)
     ASSERT_TRUE(card);
     tap(findItem(card, QStringLiteral("cardStripe")));
     ASSERT_TRUE(waitForItem(QStringLiteral("ideaGroup_2")));
+    ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
     const QString idea = adapter->property("openedIdeaKey").toString();
     boost::json::value *stored = nullptr;
     for (auto &entry : project->ideas)

@@ -137,9 +137,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(closeDetails());
     }
 
+    /// Whether the details' panel has slid in all the way.
+    bool detailsOpen() const
+    {
+        QObject *panel = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("ideaDetails"));
+        return panel && panel->property("opened").toBool();
+    }
+
     /// The opened idea's details once loaded and standing still.
     void shootDetails(const char *name)
     {
+        ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
         ASSERT_TRUE(waitForItem(QStringLiteral("ideaDetailsSection")));
         ASSERT_TRUE(topStillItem(closeButton()));
         ASSERT_NO_FATAL_FAILURE(shoot(name, false));
@@ -153,7 +161,12 @@ protected:
     void closeDetails()
     {
         tap(closeButton());
-        ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("ideaDetails")); }));
+        QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+        ASSERT_TRUE(adapter);
+        // Gone from the screen and let go by its component, so that the next tap opens an idea.
+        ASSERT_TRUE(waitUntil([&] {
+            return !shownItem(QStringLiteral("ideaDetails")) && !adapter->property("details").value<QObject *>();
+        }));
     }
 
     /// Opens the idea's details as a tap on its card does.
@@ -167,6 +180,7 @@ protected:
     /// Taps the section and shoots it once its marker shows.
     void shootSection(const char *section, const char *marker, const char *name)
     {
+        ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
         tap(QStringLiteral("ideaSection_") + QLatin1String(section));
         ASSERT_TRUE(waitForItem(QString::fromLatin1(marker)));
         ASSERT_NO_FATAL_FAILURE(shootDetails(name));
@@ -251,8 +265,8 @@ TEST_P(DiscoveryGallery, LanesFoldedLaneAndAnOpenedIdea)
     ASSERT_NO_FATAL_FAILURE(lanesFoldedLaneAndAnOpenedIdea());
 }
 
-// An idea's details: loading, then its sections with and without what they list (PD-8: no
-// comments or insights, two delivery tickets; PD-9: a comment, two insights, no tickets).
+// An idea's details: loading, then its sections with and without what they list (PD-4: no
+// comments or insights, a delivery ticket; PD-9: a comment, two insights, no tickets).
 TEST_P(DiscoveryGallery, IdeaDetailsLoadingAndEachSection)
 {
     ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
@@ -261,14 +275,14 @@ TEST_P(DiscoveryGallery, IdeaDetailsLoadingAndEachSection)
     ASSERT_TRUE(waitForItem(firstIdea()));
     auto hold = std::make_shared<fake_jira::AnswerHold>();
     site.addFault("POST", QStringLiteral("/rest/polaris/issues/get"), fake_jira::Fault::normal().heldBy(hold).times(1));
-    ASSERT_NO_FATAL_FAILURE(openIdea("PD-8"));
+    ASSERT_NO_FATAL_FAILURE(openIdea("PD-4"));
     ASSERT_TRUE(waitForItem(QStringLiteral("ideaDetailsLoading")));
     ASSERT_TRUE(topStillItem(closeButton()));
     ASSERT_NO_FATAL_FAILURE(shoot("idea_loading", false));
     hold->release();
     ASSERT_NO_FATAL_FAILURE(shootSection("comments", "ideaCommentsEmpty", "idea_comments_empty"));
     ASSERT_NO_FATAL_FAILURE(shootSection("insights", "ideaInsightsEmpty", "idea_insights_empty"));
-    ASSERT_NO_FATAL_FAILURE(shootSection("delivery", "ideaTicket_1", "idea_delivery"));
+    ASSERT_NO_FATAL_FAILURE(shootSection("delivery", "ideaTicket_0", "idea_delivery"));
     ASSERT_NO_FATAL_FAILURE(shootSection("history", "ideaChange_1", "idea_history"));
     ASSERT_NO_FATAL_FAILURE(closeDetails());
 

@@ -19,7 +19,6 @@ ColumnLayout {
     RowLayout {
         objectName: "ideaCommentBox"
         Layout.fillWidth: true
-        opacity: 0.5
         spacing: 10
         NetworkImage {
             Layout.preferredWidth: 32
@@ -30,6 +29,7 @@ ColumnLayout {
         TextField {
             Layout.fillWidth: true
             Layout.preferredHeight: 45
+            // Nothing can be typed or sent yet.
             readOnly: true
             placeholderText: tab.details.text("createAComment", "Create a comment")
             placeholderTextColor: Theme.colors.GrayText
@@ -91,18 +91,18 @@ ColumnLayout {
                     context: tab.fieldContext
                     document: comment.modelData.body
                 }
+                // Nothing to edit or delete yet: the buttons stand greyed.
                 Row {
-                    opacity: 0.5
                     spacing: 10
                     Label {
                         textFormat: Text.PlainText
                         text: tab.details.text("edit", "Edit")
-                        color: Theme.colors.LightGrayText
+                        color: Theme.colors.GrayText
                     }
                     Label {
                         textFormat: Text.PlainText
                         text: tab.details.text("delete", "Delete")
-                        color: Theme.colors.LightGrayText
+                        color: Theme.colors.GrayText
                     }
                 }
             }

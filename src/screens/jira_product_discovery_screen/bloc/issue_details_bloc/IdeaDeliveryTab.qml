@@ -41,13 +41,13 @@ ColumnLayout {
         spacing: 8
         JPDFilterChip {
             label: tab.details.text("createADeliveryTicket", "Create delivery ticket")
-            maxLabelWidth: tab.details.wide ? 150 : 135
+            maxLabelWidth: 150
             primary: true
             enabled: false
         }
         JPDFilterChip {
             label: tab.details.text("linkExistingTicket", "Link existing ticket")
-            maxLabelWidth: tab.details.wide ? 150 : 140
+            maxLabelWidth: 150
             enabled: false
         }
     }

@@ -18,6 +18,8 @@ Popup {
     readonly property bool wide: panel.details?.wide ?? false
     // What the header's type draws once the details have gone: nothing.
     property jpdFieldView noType
+    // The section row's names, taken once: the tabs stay laid out from one opening to the next.
+    property var sectionNames: []
 
     objectName: "ideaDetails"
     parent: Overlay.overlay
@@ -49,9 +51,19 @@ Popup {
         color: Theme.colors.Background
     }
 
-    onDetailsChanged: panel.details ? panel.open() : panel.close()
-    Component.onCompleted: if (panel.details) panel.open()
+    onDetailsChanged: panel.show()
+    Component.onCompleted: panel.show()
     onClosed: panel.details?.close()
+
+    function show(): void {
+        if (!panel.details) {
+            panel.close();
+            return;
+        }
+        if (panel.sectionNames.length === 0)
+            panel.sectionNames = panel.details.sections;
+        panel.open();
+    }
 
     Flickable {
         id: body
@@ -71,55 +83,77 @@ Popup {
             Item {
                 Layout.preferredHeight: 60
             }
-            RowLayout {
+            // The header's two ends: back arrow (phone), type and key; eye, watchers and close (tablet).
+            Item {
                 Layout.fillWidth: true
-                spacing: 5
+                implicitHeight: Math.max(leading.implicitHeight, trailing.implicitHeight)
 
-                ToolButton {
-                    objectName: "ideaDetailsBack"
-                    visible: !panel.wide
-                    contentItem: GlyphIcon {
-                        name: "back"
+                Row {
+                    id: leading
+
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 5
+
+                    ToolButton {
+                        objectName: "ideaDetailsBack"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !panel.wide
+                        contentItem: GlyphIcon {
+                            name: "back"
+                            color: Theme.colors.PrimaryText
+                        }
+                        onClicked: panel.close()
+                    }
+                    JPDFieldViewHost {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 19
+                        height: 19
+                        fieldView: panel.details?.issueType ?? panel.noType
+                        context: panel.fieldContext
+                    }
+                    Label {
+                        objectName: "ideaDetailsKey"
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: panel.details?.ideaKey ?? ""
+                        font.family: "Montserrat"
                         color: Theme.colors.PrimaryText
                     }
-                    onClicked: panel.close()
                 }
-                JPDFieldViewHost {
-                    fieldView: panel.details?.issueType ?? panel.noType
-                    context: panel.fieldContext
-                }
-                Label {
-                    objectName: "ideaDetailsKey"
-                    textFormat: Text.PlainText
-                    text: panel.details?.ideaKey ?? ""
-                    font.family: "Montserrat"
-                    color: Theme.colors.PrimaryText
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                GlyphIcon {
-                    objectName: "ideaDetailsEye"
-                    Layout.preferredWidth: 20
-                    Layout.preferredHeight: 20
-                    name: "eye"
-                    color: panel.details?.watching ? Theme.colors.AccentColor : Theme.colors.GrayText
-                }
-                Label {
-                    objectName: "ideaDetailsWatchers"
-                    textFormat: Text.PlainText
-                    text: String(panel.details?.watcherCount ?? 0)
-                    font.family: "Montserrat"
-                    color: Theme.colors.PrimaryText
-                }
-                ToolButton {
-                    objectName: "ideaDetailsClose"
-                    visible: panel.wide
-                    contentItem: GlyphIcon {
-                        name: "close"
+                Row {
+                    id: trailing
+
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 5
+
+                    GlyphIcon {
+                        objectName: "ideaDetailsEye"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        name: "eye"
+                        color: panel.details?.watching ? Theme.colors.AccentColor : Theme.colors.GrayText
+                    }
+                    Label {
+                        objectName: "ideaDetailsWatchers"
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: String(panel.details?.watcherCount ?? 0)
+                        font.family: "Montserrat"
                         color: Theme.colors.PrimaryText
                     }
-                    onClicked: panel.close()
+                    ToolButton {
+                        objectName: "ideaDetailsClose"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: panel.wide
+                        contentItem: GlyphIcon {
+                            name: "close"
+                            color: Theme.colors.PrimaryText
+                        }
+                        onClicked: panel.close()
+                    }
                 }
             }
             Label {
@@ -139,7 +173,7 @@ Popup {
                 spacing: 0
 
                 Repeater {
-                    model: panel.details?.sections ?? []
+                    model: panel.sectionNames
 
                     TabButton {
                         required property var modelData
