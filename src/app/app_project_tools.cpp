@@ -45,7 +45,8 @@ void registerProjectToolsServices(GetIt &services)
                 const auto &user = app.session.currentUser;
                 return user ? JpdAccount{user->accountId.value_or(QString()), user->avatarURL.value_or(QString())}
                             : JpdAccount{};
-            }});
+            },
+            &app.analytics()});
     });
     services.registerLazySingleton<ReportsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

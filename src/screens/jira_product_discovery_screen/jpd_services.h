@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AnalyticsManager;
 class ApiService;
 class Clock;
 class Dialogs;
@@ -33,4 +34,6 @@ struct JpdServices
     Navigator *navigator = nullptr;
     /// The signed-in account; none shows nobody as watching.
     std::function<JpdAccount()> account = nullptr;
+    /// Where the screens' analytics events go; none logs nothing.
+    AnalyticsManager *analytics = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include "screens/jira_product_discovery_screen/bloc/issue_details_bloc/jpd_issue_details.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "support/fake_jira/fault.h"
+#include "support/recording_analytics.h"
 
 // An idea's details over the discovery page's adapter on the fake Cloud site: the five requests
 // of one opening, what the header, the groups and each section show, a request failing, a
@@ -21,6 +23,8 @@ protected:
     {
         DiscoveryAdapterTest::SetUp();
         services->account = [] { return JpdAccount{demoAccount, QStringLiteral("https://avatars.example/me.png")}; };
+        analytics.configure({&recorded});
+        services->analytics = &analytics;
     }
 
     void TearDown() override
@@ -48,6 +52,9 @@ protected:
         return requests.isEmpty() ? json::value() : json::parse(requests.last().body.toStdString());
     }
 
+    RecordingAnalytics recorded;
+    AnalyticsManager analytics;
+
     static QStringList groupNames(const QVariantMap &group)
     {
         QStringList names;
@@ -64,6 +71,8 @@ TEST_F(IssueDetailsTest, OneOpeningAsksFiveThingsOnceAndShowsTheIdea)
     EXPECT_EQ(details->ideaKey(), QStringLiteral("PD-38"));
     EXPECT_EQ(adapter->openedIdeaKey(), QStringLiteral("PD-38"));
     EXPECT_EQ(details->section(), 0) << "a card opens the overview";
+    EXPECT_EQ(recorded.names(), QStringList{QStringLiteral("trelliq_jpd_idea_details")});
+    EXPECT_EQ(details->accountAvatar(), QStringLiteral("https://avatars.example/me.png"));
     EXPECT_EQ(lastBody(QStringLiteral("/rest/polaris/issues/get")),
               json::parse(R"({"projectId": 10010, "issueIdOrKey": "PD-38", "fields": ["description", "comment", "issuelinks"],
                               "includeAllFields": false, "includeProjectData": true})"));
@@ -143,6 +152,7 @@ TEST_F(IssueDetailsTest, TheSectionRowChangesOnlyTheSectionAndGroupsFold)
     for (const QVariant &section : details->sections())
         keys << section.toMap().value("key").toString();
     EXPECT_EQ(keys, QStringList({"overview", "comments", "insights", "delivery", "history"}));
+    EXPECT_EQ(names(details->sections(), "text"), QStringList({"Overview", "Comments", "Insights", "Delivery", "History"}));
     const int asked = requestsTo(QStringLiteral("/rest/polaris/issues/get"));
     for (int section : {1, 2, 3, 4, 0}) {
         details->selectSection(section);
@@ -201,7 +211,8 @@ TEST_F(IssueDetailsTest, InsightsOpenOnTheirSectionAndTurnOpenDetailsToIt)
 TEST_F(IssueDetailsTest, AnIdeaTheComponentLacksOpensNothing)
 {
     adapter->openIdea(QStringLiteral("PD-999"));
-    ASSERT_TRUE(waitUntil([&] { return !component().detailsShown; }));
+    ASSERT_TRUE(waitUntil([&] { return !recorded.events.isEmpty() && !component().detailsShown; }));
+    EXPECT_EQ(recorded.names(), QStringList{QStringLiteral("trelliq_jpd_idea_details")}) << "logged all the same";
     EXPECT_EQ(adapter->details(), nullptr);
     EXPECT_EQ(requestsTo(QStringLiteral("/rest/polaris/issues/get")), 0);
 }

@@ -5,6 +5,7 @@
 #include "screens/jira_product_discovery_screen/jpd_services.h"
 #include "screens/jira_product_discovery_screen/view/jira_product_discovery_adapter.h"
 
+#include "app/analytics/analytics_manager.h"
 #include "core/clock/clock.h"
 #include "network/extensions/issues/watches_api_calls.h"
 
@@ -57,6 +58,8 @@ QCoro::Task<> JPDIssueDetails::showIssueDetails(JiraProductDiscoveryBloc &bloc, 
                                                 QObject *screenContext, bool openInsights)
 {
     QPointer<JiraProductDiscoveryAdapter> adapter = qobject_cast<JiraProductDiscoveryAdapter *>(screenContext);
+    if (AnalyticsManager *analytics = adapter && adapter->services() ? adapter->services()->analytics : nullptr)
+        analytics->logEvent(AnalyticsEventKey::jpdIdeaDetails);
     const auto idea = std::find_if(bloc.ideas.begin(), bloc.ideas.end(),
                                    [&](const auto &one) { return one.key.value_or(QString()) == ideaKey; });
     const JiraProductDiscoveryCard *card = detailsCardOf(bloc, ideaKey);
