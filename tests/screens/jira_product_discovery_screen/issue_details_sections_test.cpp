@@ -168,6 +168,7 @@ TEST(IssueDetailsSectionsTest, DeliveryListsTheInwardTicketsAndTheProgressOfTheI
     EXPECT_EQ(first.value("status"), QStringLiteral("DISCOVERY"));
     EXPECT_EQ(first.value("icon"), QStringLiteral("https://site/icon?size=medium&format=png"));
     EXPECT_EQ(first.value("foreground"), QStringLiteral("FirstStatusCategoryForeground"));
+    EXPECT_EQ(first.value("background"), QStringLiteral("FirstStatusCategoryBackground"));
     EXPECT_EQ(tickets.at(1).toMap().value("status"), QString()) << "a status the answer lacks";
     EXPECT_EQ(tickets.at(1).toMap().value("icon"), QString()) << "no address asks nothing";
 

@@ -103,7 +103,24 @@ TEST_F(IssueDetailsTest, OneOpeningAsksFiveThingsOnceAndShowsTheIdea)
                 return card.summary();
         return QString();
     }());
-    EXPECT_FALSE(details->issueType().isEmpty()) << "the header draws the idea's type";
+    // The header draws the idea's type from the card's value, in the details' form.
+    const JPDFieldView type = details->issueType();
+    ASSERT_FALSE(type.isEmpty());
+    EXPECT_TRUE(type.isDetails);
+    json::value typeIcon;
+    for (const auto &card : component().cards)
+        for (const JPDFieldWidget &field : card.fields)
+            if (card.key == QStringLiteral("PD-38") && field.kind == model::jpd_fields::JiraProductDiscoveryFieldFactoryType::issuetype)
+                typeIcon = field.value;
+    ASSERT_TRUE(typeIcon.is_string());
+    EXPECT_EQ(type.rawValue.json, typeIcon);
+
+    // A panel 500 wide with a close button only above a shortest side of 600.
+    EXPECT_FALSE(details->wide());
+    adapter->setProperty("shortestSide", 600.0);
+    EXPECT_FALSE(details->wide());
+    adapter->setProperty("shortestSide", 601.0);
+    EXPECT_TRUE(details->wide());
 
     const QVariantList groups = details->groups();
     ASSERT_EQ(groups.size(), 3);
