@@ -41,7 +41,12 @@ void registerProjectToolsServices(GetIt &services)
         AppTexts &texts = app.texts();
         return std::make_shared<JpdServices>(JpdServices{app.api(), app.preferences(), app.toasts(), app.clock(),
             [&texts](const QString &key, const QString &english) { return texts.text(key, english); }, &app.dialogs(),
-            &app.navigator(), &app.analytics()});
+            &app.navigator(), [&app] {
+                const auto &user = app.session.currentUser;
+                return user ? JpdAccount{user->accountId.value_or(QString()), user->avatarURL.value_or(QString())}
+                            : JpdAccount{};
+            },
+            &app.analytics()});
     });
     services.registerLazySingleton<ReportsServices>([&services] {
         AppServices &app = *services.get<AppServices>();

@@ -18,6 +18,7 @@ const QString kArabicStandIn = QStringLiteral("Noto Sans Arabic");
 const QStringList kFiles = {
     QStringLiteral("montserrat/montserrat-latin-400-normal.woff"),
     QStringLiteral("montserrat/montserrat-latin-500-normal.woff"),
+    QStringLiteral("montserrat/montserrat-latin-600-normal.woff"),
     QStringLiteral("montserrat/montserrat-latin-700-normal.woff"),
 };
 } // namespace

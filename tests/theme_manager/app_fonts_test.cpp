@@ -15,7 +15,7 @@ TEST(AppFonts, MissingFilesAreReportedNotFatal)
 {
     QTemporaryDir empty;
     const QStringList missing = AppFonts::registerAll(empty.path());
-    EXPECT_EQ(missing.size(), 3);
+    EXPECT_EQ(missing.size(), 4);
     // Styles still build fonts, from whatever family is there.
     TextStyle style;
     style.size = 14;
@@ -38,6 +38,8 @@ TEST(AppFonts, InstalledMontserratServesEveryWeight)
     body.size = 14;
     body.weight = 500;
     EXPECT_EQ(QFontInfo(body.font()).family(), QStringLiteral("Montserrat Medium")) << "the app font's medium weight";
+    body.weight = 600;
+    EXPECT_EQ(QFontInfo(body.font()).weight(), 600) << "the semi-bold of titles and field labels";
     body.weight = 700;
     EXPECT_EQ(QFontInfo(body.font()).family(), QStringLiteral("Montserrat"));
     EXPECT_EQ(QFontInfo(body.font()).weight(), 700);

@@ -12,6 +12,13 @@ class Navigator;
 class SharedPreferenceWrapper;
 class Toasts;
 
+/// The signed-in account as an idea's details show it.
+struct JpdAccount
+{
+    QString accountId;
+    QString avatarUrl;
+};
+
 /// What a product-discovery screen reaches.
 struct JpdServices
 {
@@ -25,6 +32,8 @@ struct JpdServices
     Dialogs *dialogs = nullptr;
     /// Where an idea's comments and linked pages open; none leaves them closed.
     Navigator *navigator = nullptr;
-    /// Where the screen's taps are counted; none counts nothing.
+    /// The signed-in account; none shows nobody as watching.
+    std::function<JpdAccount()> account = nullptr;
+    /// Where the screens' analytics events go; none logs nothing.
     AnalyticsManager *analytics = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "support/fake_jira/discovery_routes.h"
 
 #include "qml/loaded_view.h"
+#include "screens/jira_product_discovery_screen/field_widget/jira_product_discovery_field_factory.h"
 
 #include <boost/json.hpp>
 
@@ -87,6 +88,13 @@ protected:
     {
         QQuickItem *title = shownItem(QStringLiteral("jpdHeading"));
         return title ? title->property("text").toString() : QString();
+    }
+
+    /// Whether the idea details' panel has slid in all the way.
+    bool detailsOpen() const
+    {
+        QObject *panel = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("ideaDetails"));
+        return panel && panel->property("opened").toBool();
     }
 
     /// Whether the popup holding the item stands fully shown (its fade-in over).
@@ -228,20 +236,78 @@ TEST_F(DiscoveryFlowTest, ATappedCardOpensItsIdeaAndClosesBackToTheList)
     QQuickItem *card = topStillItem(QStringLiteral("jpdCard_0"));
     ASSERT_TRUE(card);
     tap(findItem(card, QStringLiteral("cardStripe")));
-    ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
-    ASSERT_TRUE(waitUntil([&] { return popupOpen(QStringLiteral("dialogSubmit")); }));
+    ASSERT_TRUE(waitForItem(QStringLiteral("ideaGroup_2")));
+    ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
     QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
     ASSERT_TRUE(adapter);
     const QString opened = adapter->property("openedIdeaKey").toString();
     EXPECT_TRUE(opened.startsWith(QStringLiteral("PD-"))) << opened.toStdString();
-    QQuickItem *message = shownItem(QStringLiteral("dialogMessage"));
-    ASSERT_TRUE(message);
-    EXPECT_FALSE(message->property("text").toString().isEmpty()) << "the idea's summary";
+    EXPECT_EQ(shownItem(QStringLiteral("ideaDetailsKey"))->property("text").toString(), opened);
+    EXPECT_FALSE(shownItem(QStringLiteral("ideaDetailsSummary"))->property("text").toString().isEmpty()) << "the idea's summary";
+    EXPECT_FALSE(shownItem(QStringLiteral("ideaDetailsClose"))) << "a phone closes by its back arrow";
     expectScene(QStringLiteral("idea-open"));
-    tap(QStringLiteral("dialogSubmit"));
-    ASSERT_TRUE(waitForDialogGone());
+    tap(QStringLiteral("ideaDetailsBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("ideaDetails")); }));
     EXPECT_TRUE(shownItem(QStringLiteral("jpdCards")));
     EXPECT_TRUE(adapter->property("rows").toList().first().toMap().value(QStringLiteral("opened")).toBool());
+}
+
+// The road by taps: a card opens its idea; a yes/no field toggled in the details saves on the
+// site and shows its new value there; a group folds; Insights shows the idea's insights; back.
+TEST_F(DiscoveryFlowTest, AnIdeasDetailsEditAFieldFoldAGroupAndShowItsInsights)
+{
+    ASSERT_NO_FATAL_FAILURE(openDiscoveryProject());
+    QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+    ASSERT_TRUE(adapter);
+    QQuickItem *card = topStillItem(QStringLiteral("jpdCard_0"));
+    ASSERT_TRUE(card);
+    tap(findItem(card, QStringLiteral("cardStripe")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("ideaGroup_2")));
+    ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
+    const QString idea = adapter->property("openedIdeaKey").toString();
+    boost::json::value *stored = nullptr;
+    for (auto &entry : project->ideas)
+        if (entry.at("key") == boost::json::value(idea.toStdString()))
+            stored = &entry.as_object()["fields"].as_object()["customfield_10108"];
+    ASSERT_TRUE(stored && stored->is_bool());
+    const bool before = stored->as_bool();
+
+    QObject *details = adapter->property("details").value<QObject *>();
+    ASSERT_TRUE(details);
+
+    // The first group folds at a tap on its header.
+    QQuickItem *pinned = topStillItem(QStringLiteral("ideaGroup_0"));
+    ASSERT_TRUE(pinned);
+    const qreal open = pinned->height();
+    tap(findItem(pinned, QStringLiteral("ideaGroupChevron")));
+    ASSERT_TRUE(waitUntil([&] { return pinned->height() < open; }));
+    EXPECT_FALSE(details->property("expanded").toList().at(0).toBool());
+
+    // The yes/no field stands among the available fields, further down the details.
+    for (int drag = 0; drag < 10 && !topShownItem(QStringLiteral("jpdBooleanBox")); ++drag)
+        dragBy(QStringLiteral("ideaDetailsBody"), -250, 200);
+    QQuickItem *box = topStillItem(QStringLiteral("jpdBooleanBox"));
+    ASSERT_TRUE(box);
+    tap(box);
+    ASSERT_TRUE(waitUntil([&] { return edits(idea).size() == 1; }));
+    EXPECT_EQ(edits(idea).first(), boost::json::parse(before ? R"({"fields":{"customfield_10108":0}})"
+                                                             : R"({"fields":{"customfield_10108":1}})"));
+    EXPECT_FALSE(stored->is_bool() && stored->as_bool() == before) << "the site holds the change";
+    EXPECT_TRUE(waitUntil([&] {
+        for (const QVariant &view : details->property("groups").toList().at(2).toMap().value(QStringLiteral("fields")).toList())
+            if (view.value<JPDFieldView>().fieldRef.field->key == QStringLiteral("customfield_10108"))
+                return view.value<JPDFieldView>().rawValue.json.is_number()
+                       && view.value<JPDFieldView>().rawValue.json.to_number<double>() == (before ? 0 : 1);
+        return false;
+    })) << "the details show the saved value";
+
+    tap(QStringLiteral("ideaSection_insights"));
+    ASSERT_TRUE(waitUntil([&] { return details->property("section").toInt() == 2; }));
+    const int insights = details->property("insights").toList().size();
+    ASSERT_TRUE(waitForItem(insights > 0 ? QStringLiteral("ideaInsight_0") : QStringLiteral("ideaInsightsEmpty")));
+    tap(QStringLiteral("ideaDetailsBack"));
+    ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("ideaDetails")); }));
+    EXPECT_TRUE(shownItem(QStringLiteral("jpdCards")));
 }
 
 // The first view shows the yes/no and interval fields too: on a card, More, the box tapped saves

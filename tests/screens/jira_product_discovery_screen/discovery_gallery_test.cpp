@@ -182,10 +182,57 @@ protected:
             ASSERT_TRUE(shown);
             tap(findItem(shown, QStringLiteral("cardStripe")));
         }
-        ASSERT_TRUE(waitForItem(QStringLiteral("dialogSubmit")));
-        ASSERT_NO_FATAL_FAILURE(shoot("idea_open", false));
-        tap(QStringLiteral("dialogSubmit"));
-        ASSERT_TRUE(waitForDialogGone());
+        ASSERT_NO_FATAL_FAILURE(shootDetails("idea_open"));
+        ASSERT_NO_FATAL_FAILURE(closeDetails());
+    }
+
+    /// Whether the details' panel has slid in all the way.
+    bool detailsOpen() const
+    {
+        QObject *panel = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("ideaDetails"));
+        return panel && panel->property("opened").toBool();
+    }
+
+    /// The opened idea's details once loaded and standing still.
+    void shootDetails(const char *name)
+    {
+        ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
+        ASSERT_TRUE(waitForItem(QStringLiteral("ideaDetailsSection")));
+        ASSERT_TRUE(topStillItem(closeButton()));
+        ASSERT_NO_FATAL_FAILURE(shoot(name, false));
+    }
+
+    QString closeButton() const
+    {
+        return GetParam().size.width() > 600 ? QStringLiteral("ideaDetailsClose") : QStringLiteral("ideaDetailsBack");
+    }
+
+    void closeDetails()
+    {
+        tap(closeButton());
+        QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+        ASSERT_TRUE(adapter);
+        // Gone from the screen and let go by its component, so that the next tap opens an idea.
+        ASSERT_TRUE(waitUntil([&] {
+            return !shownItem(QStringLiteral("ideaDetails")) && !adapter->property("details").value<QObject *>();
+        }));
+    }
+
+    /// Opens the idea's details as a tap on its card does.
+    void openIdea(const char *key)
+    {
+        QObject *adapter = shownItem(QStringLiteral("jpd"))->findChild<QObject *>(QStringLiteral("jpdAdapter"));
+        ASSERT_TRUE(adapter);
+        ASSERT_TRUE(QMetaObject::invokeMethod(adapter, "openIdea", Q_ARG(QString, QString::fromLatin1(key))));
+    }
+
+    /// Taps the section and shoots it once its marker shows.
+    void shootSection(const char *section, const char *marker, const char *name)
+    {
+        ASSERT_TRUE(waitUntil([&] { return detailsOpen(); }));
+        tap(QStringLiteral("ideaSection_") + QLatin1String(section));
+        ASSERT_TRUE(waitForItem(QString::fromLatin1(marker)));
+        ASSERT_NO_FATAL_FAILURE(shootDetails(name));
     }
 
     std::shared_ptr<fake_jira::DiscoveryProject> project;
@@ -310,6 +357,34 @@ TEST_P(DiscoveryGallery, SortGroupByAndFieldsSheets)
     ASSERT_NO_FATAL_FAILURE(search(fields, "zzz", "availableRows", false));
     ASSERT_NO_FATAL_FAILURE(shoot("fields_unmatched", false));
     ASSERT_NO_FATAL_FAILURE(closeSheet("fieldsSheetSearch"));
+}
+
+// An idea's details: loading, then its sections with and without what they list (PD-4: no
+// comments or insights, a delivery ticket; PD-9: a comment, two insights, no tickets).
+TEST_P(DiscoveryGallery, IdeaDetailsLoadingAndEachSection)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithToken(QStringLiteral("greetingChoice:projectsSVG")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("projectRow_others_PD")));
+    tap(QStringLiteral("projectRow_others_PD"));
+    ASSERT_TRUE(waitForItem(firstIdea()));
+    auto hold = std::make_shared<fake_jira::AnswerHold>();
+    site.addFault("POST", QStringLiteral("/rest/polaris/issues/get"), fake_jira::Fault::normal().heldBy(hold).times(1));
+    ASSERT_NO_FATAL_FAILURE(openIdea("PD-4"));
+    ASSERT_TRUE(waitForItem(QStringLiteral("ideaDetailsLoading")));
+    ASSERT_TRUE(topStillItem(closeButton()));
+    ASSERT_NO_FATAL_FAILURE(shoot("idea_loading", false));
+    hold->release();
+    ASSERT_NO_FATAL_FAILURE(shootSection("comments", "ideaCommentsEmpty", "idea_comments_empty"));
+    ASSERT_NO_FATAL_FAILURE(shootSection("insights", "ideaInsightsEmpty", "idea_insights_empty"));
+    ASSERT_NO_FATAL_FAILURE(shootSection("delivery", "ideaTicket_0", "idea_delivery"));
+    ASSERT_NO_FATAL_FAILURE(shootSection("history", "ideaChange_1", "idea_history"));
+    ASSERT_NO_FATAL_FAILURE(closeDetails());
+
+    ASSERT_NO_FATAL_FAILURE(openIdea("PD-9"));
+    ASSERT_NO_FATAL_FAILURE(shootSection("comments", "ideaComment_0", "idea_comments"));
+    ASSERT_NO_FATAL_FAILURE(shootSection("insights", "ideaInsight_1", "idea_insights"));
+    ASSERT_NO_FATAL_FAILURE(shootSection("delivery", "ideaDeliveryEmpty", "idea_delivery_empty"));
+    ASSERT_NO_FATAL_FAILURE(closeDetails());
 }
 
 const auto modes = testing::Values(DiscoveryMode{"phone_light", false, {375, 812}},

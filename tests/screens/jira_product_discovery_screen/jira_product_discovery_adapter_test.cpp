@@ -1,5 +1,6 @@
 #include "discovery_site.h"
 
+#include "screens/jira_product_discovery_screen/bloc/issue_details_bloc/jpd_issue_details.h"
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
 #include "screens/jira_product_discovery_screen/jpd_services.h"
 #include "screens/jira_product_discovery_screen/bloc/utilities_bloc/card_values.h"
@@ -331,22 +332,23 @@ TEST_F(JiraProductDiscoveryAdapterTest, TheWideTableListsLaneHeadingsAndTheirOpe
 TEST_F(JiraProductDiscoveryAdapterTest, ATapOnACardOpensItsIdeaOnceAndMarksIt)
 {
     adapter->openIdea(QStringLiteral("PD-39"));
-    ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
-    EXPECT_EQ(dialogs.title(), QStringLiteral("PD-39"));
-    EXPECT_EQ(dialogs.message(), QStringLiteral("Keyboard shortcuts (4)"));
+    ASSERT_TRUE(waitUntil([&] { return adapter->details() != nullptr; }));
+    EXPECT_EQ(adapter->details()->ideaKey(), QStringLiteral("PD-39"));
+    EXPECT_EQ(adapter->details()->summary(), QStringLiteral("Keyboard shortcuts (4)"));
     EXPECT_EQ(adapter->openedIdeaKey(), QStringLiteral("PD-39"));
     EXPECT_TRUE(adapter->rows().first().toMap().value("opened").toBool());
     EXPECT_FALSE(adapter->rows().at(1).toMap().value("opened").toBool());
     // A second tap while the details are open does nothing.
     adapter->openIdea(QStringLiteral("PD-1"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs.title(), QStringLiteral("PD-39"));
-    dialogs.dismiss();
-    ASSERT_TRUE(waitUntil([&] { return !adapter->bloc()->detailsShown; }));
+    EXPECT_EQ(adapter->details()->ideaKey(), QStringLiteral("PD-39"));
+    adapter->details()->close();
+    ASSERT_TRUE(waitUntil([&] { return !adapter->bloc()->detailsShown && !adapter->details(); }));
     adapter->openIdea(QStringLiteral("PD-1"));
-    ASSERT_TRUE(waitUntil([&] { return dialogs.title() == QStringLiteral("PD-1"); }));
+    ASSERT_TRUE(waitUntil([&] { return adapter->details() && adapter->details()->ideaKey() == QStringLiteral("PD-1"); }));
     EXPECT_EQ(adapter->openedIdeaKey(), QStringLiteral("PD-1"));
-    dialogs.dismiss();
+    adapter->details()->close();
+    ASSERT_TRUE(waitUntil([&] { return !adapter->details(); }));
 }
 
 // Only ideas on the Roadmap's first decorated option carry a stripe, in that decoration's colour.

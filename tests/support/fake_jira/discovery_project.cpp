@@ -101,6 +101,28 @@ json::object *entryWithId(json::array &items, const QString &id)
     return nullptr;
 }
 
+// An insight's note: one paragraph in bold, a mark that the details leave out.
+json::object insightDescription(int i)
+{
+    const json::object run{{"type", "text"},
+                           {"text", i == 0 ? "Customers ask for this weekly." : "Seen in three support tickets."},
+                           {"marks", json::array{json::object{{"type", "strong"}}}}};
+    const json::object paragraph{{"type", "paragraph"}, {"content", json::array{run}}};
+    return json::object{{"type", "doc"}, {"version", 1}, {"content", json::array{paragraph}}};
+}
+
+// The first insight of an idea cites one page; a second one a page and an impact of 3 with labels.
+json::array insightSnippets(int n, int i)
+{
+    const std::string page = "https://feedback.example.com/ideas/" + std::to_string(n) + "/" + std::to_string(i);
+    json::array snippets{json::object{{"id", "snippet-" + std::to_string(n) + "-" + std::to_string(i)}, {"url", page},
+                                      {"properties", {{"impact", {{"value", 4}}}}}}};
+    if (i == 1)
+        snippets.push_back(json::object{{"id", "snippet-" + std::to_string(n) + "-props"}, {"url", nullptr},
+                                        {"properties", {{"impact", {{"value", 3}}}, {"labels", {{"value", json::array{"ux", "mobile"}}}}}}});
+    return snippets;
+}
+
 } // namespace
 
 QString DiscoveryProject::textOf(const json::value *value)
@@ -143,8 +165,11 @@ DiscoveryProject DiscoveryProject::make(int ideas)
                                                     {"container", utf8Of(project.ideaAri(QString::fromStdString(id)))},
                                                     {"updated", "2024-03-02T10:00:00.000Z"},
                                                     {"created", "2024-03-01T10:00:00.000Z"},
-                                                    {"snippets", json::array{}},
+                                                    {"description", insightDescription(i)},
+                                                    {"snippets", insightSnippets(n, i)},
                                                     {"account", {{"accountId", people.front().at("accountId")},
+                                                                 {"name", people.front().at("displayName")},
+                                                                 {"picture", people.front().at("avatarUrls").at("48x48")},
                                                                  {"__typename", "AccountUser"}}},
                                                     {"play", nullptr},
                                                     {"__typename", "PolarisInsight"}});

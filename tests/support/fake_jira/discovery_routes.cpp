@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fake_jira {
 
@@ -53,19 +55,45 @@ json::object searchAnswer(const DiscoveryProject &project)
 json::object detailsAnswer(const DiscoveryProject &project, const json::object &idea)
 {
     const int n = int(idea.at("id").as_int64() % 1000);
+    // Comments by the project's people in turn, oldest first, each a document of one paragraph.
+    std::vector<std::string> people;
+    for (const auto &user : project.users)
+        people.emplace_back(user.key());
     json::array comments;
-    for (int i = 0; i < idea.at("meta").at("comments").at("count").as_int64(); ++i)
-        comments.push_back(json::object{{"id", 30000 + n * 10 + i},
-                                        {"author", "Demo User"},
-                                        {"updated", "2024-03-02T10:00:00.000+0000"},
-                                        {"created", "2024-03-02T10:00:00.000+0000"},
-                                        {"body", "A thought on this idea."},
-                                        {"updatedAuthor", "Demo User"}});
+    for (int i = 0; i < idea.at("meta").at("comments").at("count").as_int64(); ++i) {
+        const std::string author = people.empty() ? std::string() : people.at(size_t(i) % people.size());
+        const std::string day = "2024-03-0" + std::to_string(2 + i % 7) + "T10:00:00.000+0000";
+        comments.push_back(json::object{
+            {"id", std::to_string(30000 + n * 10 + i)},
+            {"author", author},
+            {"updated", day},
+            {"created", day},
+            {"body", json::serialize(json::object{
+                         {"type", "doc"},
+                         {"version", 1},
+                         {"content", json::array{json::object{
+                                         {"type", "paragraph"},
+                                         {"content", json::array{json::object{
+                                                         {"type", "text"}, {"text", "Thought " + std::to_string(i + 1) + " on this idea."}}}}}}}})},
+            {"updatedAuthor", author}});
+    }
+    // Its delivery tickets, one per counted link, in the project's statuses in turn.
+    json::array links;
+    const json::array statusIds{"10300", "10301", "10302"};
+    for (int i = 0; i < idea.at("meta").at("issueLinks").at("count").as_int64(); ++i)
+        links.push_back(json::object{
+            {"typeId", "10000"}, {"typeInward", "is implemented by"}, {"typeOutward", "implements"},
+            {"typeName", "Polaris work item link"}, {"id", std::to_string(40000 + n * 10 + i)},
+            {"inwardIssue", {{"id", std::to_string(50000 + n * 10 + i)}, {"key", "DEV-" + std::to_string(n * 10 + i)},
+                             {"summary", "Deliver part " + std::to_string(i + 1)}, {"isArchived", false},
+                             {"issueTypeId", "10400"}, {"statusId", statusIds.at(size_t(i) % statusIds.size())},
+                             {"priority", nullptr}}},
+            {"outwardIssue", {{"id", std::to_string(idea.at("id").as_int64())}, {"key", idea.at("key")}}}});
     json::object issue = idea;
     issue["meta"] = json::object{
         {"comments", {{"count", comments.size()}, {"lastCreated", nullptr}, {"lastCreatedAuthor", nullptr},
                       {"comments", comments}}},
-        {"issueLinks", {{"count", 0}, {"links", json::array{}}}}};
+        {"issueLinks", {{"count", links.size()}, {"links", links}}}};
     return json::object{{"issue", std::move(issue)}, {"issueTypes", project.issueTypes}, {"statuses", project.statuses}};
 }
 
@@ -271,6 +299,34 @@ std::shared_ptr<DiscoveryProject> DiscoveryRoutes::install(FakeJira &jira, int i
         if (!projectId || !projectId->is_int64() || projectId->as_int64() != project->projectId)
             return noSuchProject();
         return RouteHelpers::answer(*site, deliveryAnswer(*project, bodyAt(body, {"issueIds"})));
+    });
+
+    // An idea's watchers: the second person with an account id, and on every other idea the
+    // demo user too, known only by the account id in its address.
+    jira.route("GET", QStringLiteral("/rest/api/{version}/issue/{key}/watchers"), [=](const RecordedRequest &, const RouteParams &params) {
+        const QString key = params.value(QStringLiteral("key"));
+        if (!ownsIdeaKey(*project, key))
+            return FakeResponse::passOn();
+        const json::object *idea = project->idea(key);
+        if (!idea)
+            return FakeResponse::jiraError(404, QStringLiteral("Issue does not exist or you do not have permission to see it."));
+        json::array watchers;
+        bool other = false;
+        for (const auto &user : project->users) {
+            const json::object &person = user.value().as_object();
+            if (DiscoveryProject::textOf(person.if_contains("name")) != u"demo") {
+                if (!std::exchange(other, true))
+                    watchers.push_back(person);
+            } else if (idea->at("id").as_int64() % 2 == 0) {
+                watchers.push_back(json::object{
+                    {"self", "{baseUrl}/rest/api/2/user?accountId=" + std::string(user.key()) + "&expand=groups"},
+                    {"displayName", person.at("displayName")}, {"active", true}, {"avatarUrls", person.at("avatarUrls")}});
+            }
+        }
+        return RouteHelpers::answer(*site, json::object{{"self", "{baseUrl}/rest/api/2/issue/" + key.toStdString() + "/watchers"},
+                                                        {"isWatching", false},
+                                                        {"watchCount", watchers.size()},
+                                                        {"watchers", watchers}});
     });
 
     // Idea writes; any other issue goes on to the site's own routes.

@@ -132,6 +132,18 @@ QCoro::Task<JpdApiCalls::Response> JpdApiCalls::getPolarisDeliveryData(qint64 pr
                         std::move(body));
 }
 
+QCoro::Task<JpdApiCalls::Body> JpdApiCalls::getJPDIssue(QString ideaKey, qint64 projectId)
+{
+    auto response = co_await postResponse(
+        getStrinRepresentation(JpdEndpoints::getIssueDetails, m_api.currentBaseUrl()),
+        json::object{{"projectId", projectId},
+                     {"issueIdOrKey", JsonBody::string(ideaKey)},
+                     {"fields", json::array{"description", "comment", "issuelinks"}},
+                     {"includeAllFields", false},
+                     {"includeProjectData", true}});
+    co_return AnswerKinds::bodyOf(std::move(response));
+}
+
 QCoro::Task<JpdApiCalls::Response> JpdApiCalls::getJPDIssueDetails(QString issueKey, QString callerName)
 {
     auto response = co_await AnswerKinds::get(

@@ -43,6 +43,8 @@ public:
     QCoro::Task<Response> getJiraProductDiscoveryIssues(qint64 projectId);
     /// Without ids the project's simple aggregation; with them the default one for those ideas.
     QCoro::Task<Response> getPolarisDeliveryData(qint64 projectId, std::optional<QStringList> issueIds = std::nullopt);
+    /// One idea with its description, comments and links and the project's issue types and statuses.
+    QCoro::Task<Body> getJPDIssue(QString ideaKey, qint64 projectId);
     /// The answer on 200, 201 or 204 only.
     QCoro::Task<Response> getJPDIssueDetails(QString issueKey, QString className);
     /// The issue of an inline card; null when it cannot be had or read.

@@ -151,6 +151,9 @@ QCoro::Task<> JiraProductDiscoveryBloc::onEvent(JiraProductDiscoveryEvent event)
 
 void JiraProductDiscoveryBloc::openIssueDetails(const OpenIssueDetails &event)
 {
+    // The open details of the idea turn to their insights, rather than opening again over themselves.
+    if (detailsShown && event.openInsights)
+        JPDIssueDetails::showInsightsOfOpen(context, event.ideaKey);
     if (detailsShown || !context)
         return;
     detailsShown = true;

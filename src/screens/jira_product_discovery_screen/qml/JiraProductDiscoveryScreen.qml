@@ -239,4 +239,9 @@ Page {
             discovery.showCardOptions(ideaKey);
         }
     }
+
+    JPDIssueDetailsPanel {
+        details: discovery.details
+        fieldContext: fieldContext
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/injections/engine_scope.h"
 #include "core/injections/get_it.h"
 #include "screens/jira_product_discovery_screen/bloc/group_by_bloc/group_by_functionality.h"
+#include "screens/jira_product_discovery_screen/bloc/issue_details_bloc/jpd_issue_details.h"
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
 #include "screens/jira_product_discovery_screen/jpd_services.h"
 #include "screens/jira_product_discovery_screen/bloc/utilities_bloc/jpd_chips.h"
@@ -326,4 +327,19 @@ void JiraProductDiscoveryAdapter::rebuild()
                   m_cards, keys, [this](int lane) { return laneHeading(lane); });
     Q_EMIT rowsChanged();
     Q_EMIT counterChanged();
+}
+
+JPDIssueDetails *JiraProductDiscoveryAdapter::details() const
+{
+    return m_details;
+}
+
+void JiraProductDiscoveryAdapter::showDetails(JPDIssueDetails *details)
+{
+    if (m_details == details)
+        return;
+    if (m_details)
+        m_details->deleteLater();
+    m_details = details;
+    Q_EMIT detailsChanged();
 }

@@ -4,10 +4,12 @@
 #include "core/bloc_adapter/bloc_adapter.h"
 #include "screens/jira_product_discovery_screen/view/jpd_table_model.h"
 
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QVariantList>
 
 class JiraProductDiscoveryBloc;
+class JPDIssueDetails;
 class Navigator;
 struct JpdServices;
 
@@ -19,6 +21,7 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("screens/jira_product_discovery_screen/bloc/issue_details_bloc/jpd_issue_details.h")
     /// A number as QML holds it.
     Q_PROPERTY(double projectId MEMBER m_projectId NOTIFY inputsChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY inputsChanged)
@@ -51,6 +54,8 @@ class JiraProductDiscoveryAdapter : public BlocAdapter, public QQmlParserStatus
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
     /// The new-view menu's items: { kind (its kind text), icon, label }.
     Q_PROPERTY(QVariantList newViewKinds READ newViewKinds CONSTANT)
+    /// The idea details open over the screen; null while none are.
+    Q_PROPERTY(JPDIssueDetails *details READ details NOTIFY detailsChanged)
 public:
     explicit JiraProductDiscoveryAdapter(QObject *parent = nullptr);
     /// For tests: the services given, the inputs set before `start`.
@@ -105,8 +110,14 @@ public:
     /// Counts a tap on an idea's status or on its card options.
     Q_INVOKABLE void editStatus(const QString &ideaKey);
     Q_INVOKABLE void showCardOptions(const QString &ideaKey);
+    JpdServices *services() const { return m_services; }
+    double shortestSide() const { return m_shortestSide; }
+    JPDIssueDetails *details() const;
+    /// The details to show over the screen; null when they have closed (they are then let go).
+    void showDetails(JPDIssueDetails *details);
 
 Q_SIGNALS:
+    void detailsChanged();
     void inputsChanged();
     void rowsChanged();
     void counterChanged();
@@ -133,4 +144,5 @@ private:
     QSet<QString> m_expandedCards;
     int m_counterIndex = 0;
     JpdTableModel m_table;
+    QPointer<JPDIssueDetails> m_details;
 };
