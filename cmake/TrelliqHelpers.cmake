@@ -122,12 +122,18 @@ endfunction()
 # every test runs, and the harness around it then compiles and runs at full
 # speed. Its binaries still link the sanitizers' runtime. Called at the top of
 # a harness folder's CMakeLists.txt; its subfolders inherit it.
+#
+# The harness has no line tables either (a tenth of each test unit's compile
+# time): a sanitizer's report is about the app's code, which keeps them, and
+# names the harness's frames by their functions; a test's failures carry their
+# file and line themselves.
 function(trelliq_plain_harness)
     if(NOT TRELLIQ_SANITIZE)
         return()
     endif()
     get_property(options DIRECTORY PROPERTY COMPILE_OPTIONS)
     list(REMOVE_ITEM options ${TRELLIQ_INSTRUMENTATION})
+    list(TRANSFORM options REPLACE "^-g1$" "-g0")
     set_property(DIRECTORY PROPERTY COMPILE_OPTIONS "${options}")
 endfunction()
 
@@ -237,6 +243,11 @@ function(trelliq_app_library)
     target_link_options(trelliq_app PRIVATE "SHELL:-Wl,--whole-archive${archives} -Wl,--no-whole-archive")
     # A symbol missing from the parts fails this link, not each executable's.
     target_link_options(trelliq_app PRIVATE "LINKER:--no-undefined")
+    # Calls between the library's own functions bind when it links, not through the
+    # dynamic loader in every process that loads it (as Qt's own libraries do; every
+    # user is compiled position-independent, as Qt demands, so a function's address
+    # is the same in the library and its users).
+    target_link_options(trelliq_app PRIVATE "LINKER:-Bsymbolic-functions")
     target_link_libraries(trelliq_app PRIVATE ${parts} ${plugins})
     # Users get what the parts give theirs: src/ on the include path, the parts'
     # definitions and the third-party libraries the parts' headers use.

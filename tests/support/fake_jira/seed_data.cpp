@@ -5,6 +5,7 @@
 #include "support/fake_jira/seed_generator.h"
 
 #include <boost/json.hpp>
+#include <boost/json/monotonic_resource.hpp>
 
 #include <QFile>
 #include <QMutex>
@@ -149,8 +150,37 @@ const SeedData &SeedData::generated(const Generation &generation)
     return *store;
 }
 
+// A site's copy of its generation lives in one arena that only grows: the copy and
+// its end are a few large blocks instead of tens of thousands of the allocator's
+// (a fifth of a test binary's time under AddressSanitizer). A value copied from
+// the store shares the arena, which goes with the last such value.
+SeedData::SeedData(const SeedData &from, const boost::json::storage_ptr &storage)
+    : serverInfoCloud(from.serverInfoCloud, storage)
+    , serverInfoServer(from.serverInfoServer, storage)
+    , myself(from.myself, storage)
+    , users(from.users, storage)
+    , projects(from.projects, storage)
+    , projectTypes(from.projectTypes, storage)
+    , issueTypes(from.issueTypes, storage)
+    , statuses(from.statuses, storage)
+    , priorities(from.priorities, storage)
+    , fields(from.fields, storage)
+    , workflow(from.workflow, storage)
+    , linkTypes(from.linkTypes, storage)
+    , issues(from.issues, storage)
+    , agile(from.agile, storage)
+    , tools(from.tools)
+    , savedFilters(from.savedFilters)
+    , cloud(from.cloud)
+    , attachmentContent(from.attachmentContent)
+    , portalCustomers(from.portalCustomers)
+    , issueViews(from.issueViews)
+    , m_nextId(from.m_nextId)
+{
+}
+
 SeedData::SeedData(const Generation &generation)
-    : SeedData(generated(generation))
+    : SeedData(generated(generation), boost::json::make_shared_resource<boost::json::monotonic_resource>())
 {
     // The tools and filters are held by pointer: the copy gets its own.
     tools = std::make_shared<ProjectTools>(*tools);

@@ -105,7 +105,8 @@ public:
                              bool cloud = true);
 
 private:
-    SeedData(const SeedData &) = default;
+    /// A copy whose documents are in `storage`; it names every member.
+    SeedData(const SeedData &from, const boost::json::storage_ptr &storage);
     static const SeedData &generated(const Generation &generation);
 
     qint64 m_nextId = 20000;
