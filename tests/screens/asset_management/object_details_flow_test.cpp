@@ -201,6 +201,8 @@ TEST_P(ObjectDetailsFlowTest, LinkedRowsOpenTheirObjectsAndIssues)
     EXPECT_EQ(outboundHeading->property("text").toString(), QStringLiteral("Outbound References"));
     QQuickItem *inboundHeading = findItem(rows, QStringLiteral("inboundHeading"));
     EXPECT_TRUE(!inboundHeading || !inboundHeading->isVisible()) << "nothing refers to laptop 1";
+    EXPECT_EQ(findItem(owner, QStringLiteral("linkRowStatusText"))->property("text").toString(), QStringLiteral("Owned\u00a0by"))
+        << "the link kind on one line";
     // An object's lozenge names its link kind and opens nothing; the row opens the object.
     tap(findItem(owner, QStringLiteral("linkRowStatusTap")));
     tap(owner);

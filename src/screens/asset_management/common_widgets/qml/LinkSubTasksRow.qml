@@ -95,6 +95,7 @@ Rectangle {
                     Label {
                         id: statusText
 
+                        objectName: "linkRowStatusText"
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, parent.width - 16)
                         textFormat: Text.PlainText
