@@ -30,7 +30,7 @@ protected:
     {
         DiscoverySite::SetUp();
         analytics.configure({&recorded});
-        services.emplace(JpdServices{*api, preferences, toasts, clock, std::move(translate), &dialogs, nullptr, &analytics});
+        services.emplace(JpdServices{*api, preferences, toasts, clock, std::move(translate), &dialogs, nullptr, nullptr, &analytics});
         adapter.emplace(*services);
         adapter->setProperty("projectId", double(projectId));
         adapter->start();
