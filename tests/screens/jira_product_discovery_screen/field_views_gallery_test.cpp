@@ -3,6 +3,7 @@
 #include "qml/scene_text.h"
 #include "qml/shot_checks.h"
 
+#include "screens/jira_product_discovery_screen/bloc/issue_details_bloc/jpd_issue_details.h"
 #include "screens/jira_product_discovery_screen/bloc/jira_product_discovery_bloc.h"
 #include "screens/jira_product_discovery_screen/field_widget/types/jpd_field_context.h"
 #include "screens/jira_product_discovery_screen/jpd_services.h"
@@ -199,14 +200,15 @@ public:
 
     QQuickItem *find(const QString &name) const { return findItem(window->contentItem(), name); }
 
-    /// The idea's details opened: the dialog they stand in, closed again.
-    void expectDetailsOpenedAndClose(const QString &ideaKey)
+    /// The idea's details opened on the section, closed again.
+    void expectDetailsOpenedAndClose(const QString &ideaKey, int section)
     {
-        Dialogs &dialogs = scope.app->dialogs();
-        ASSERT_TRUE(waitUntil([&] { return dialogs.isOpen(); }));
-        EXPECT_EQ(dialogs.title(), ideaKey);
+        ASSERT_TRUE(waitUntil([&] { return adapter->details() != nullptr; }));
+        EXPECT_EQ(adapter->details()->ideaKey(), ideaKey);
+        EXPECT_EQ(adapter->details()->section(), section);
         EXPECT_EQ(adapter->bloc()->openedIdeaKey, ideaKey);
-        dialogs.dismiss();
+        adapter->details()->close();
+        ASSERT_TRUE(waitUntil([&] { return adapter->details() == nullptr && !adapter->bloc()->detailsShown; }));
         ASSERT_TRUE(idle());
     }
 
@@ -538,7 +540,7 @@ TEST_F(FieldViewTaps, OnATabletTheSummarysButtonOpensTheDetailsOnTheOverview)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.front().at(0).toString(), QStringLiteral("PD-4"));
     EXPECT_FALSE(asked.front().at(1).toBool());
-    ASSERT_NO_FATAL_FAILURE(expectDetailsOpenedAndClose(QStringLiteral("PD-4")));
+    ASSERT_NO_FATAL_FAILURE(expectDetailsOpenedAndClose(QStringLiteral("PD-4"), 0));
 }
 
 TEST_F(FieldViewTaps, ATapOnTheBoxSavesShowsProgressMeanwhileAndToasts)
@@ -683,7 +685,7 @@ TEST_F(FieldViewTaps, CountsOpenTheInsightsOrTheCommentsAndADocumentItsPage)
     QCoreApplication::processEvents();
     ASSERT_EQ(details.size(), 1);
     EXPECT_EQ(details.front(), (QVariantList{QStringLiteral("PD-4"), true}));
-    ASSERT_NO_FATAL_FAILURE(expectDetailsOpenedAndClose(QStringLiteral("PD-4")));
+    ASSERT_NO_FATAL_FAILURE(expectDetailsOpenedAndClose(QStringLiteral("PD-4"), 2));
     clear();
 
     QQuickItem *commented = add(QStringLiteral("JPDCommentsFieldWidget"), QStringLiteral("customfield_10114"), "4");

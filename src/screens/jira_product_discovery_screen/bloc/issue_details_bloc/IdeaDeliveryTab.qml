@@ -13,7 +13,7 @@ ColumnLayout {
 
     required property JPDIssueDetails details
     required property JpdFieldContext fieldContext
-    readonly property var tickets: tab.details.delivery.tickets ?? []
+    readonly property var tickets: tab.details.deliveryTickets
 
     spacing: 12
 
@@ -59,17 +59,24 @@ ColumnLayout {
         }
         // Done, in progress and to do by their shares of the ideas' tickets.
         Row {
+            id: bar
+
             objectName: "ideaDeliveryBar"
             Layout.preferredWidth: 200
             Layout.preferredHeight: 10
-            readonly property real total: (tab.details.delivery.parts ?? []).reduce((sum, part) => sum + part.share, 0)
+            readonly property real total: {
+                let sum = 0;
+                for (const part of tab.details.deliveryParts)
+                    sum += part.share;
+                return sum;
+            }
             Repeater {
-                model: tab.details.delivery.parts ?? []
+                model: tab.details.deliveryParts
 
                 Rectangle {
                     required property var modelData
 
-                    width: parent.total > 0 ? 200 * modelData.share / parent.total : 0
+                    width: bar.total > 0 ? 200 * modelData.share / bar.total : 0
                     height: 5
                     anchors.verticalCenter: parent.verticalCenter
                     radius: modelData.roundStart || modelData.roundEnd ? 2.5 : 0

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Trelliq.Theme
 import Trelliq.CoreWidgets
 import Trelliq.JiraProductDiscovery

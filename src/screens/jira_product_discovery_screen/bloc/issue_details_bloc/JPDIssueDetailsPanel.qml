@@ -202,7 +202,7 @@ Popup {
 
                 readonly property list<url> sources: [Qt.resolvedUrl("IdeaOverviewTab.qml"), Qt.resolvedUrl("IdeaCommentsTab.qml"),
                     Qt.resolvedUrl("IdeaInsightsTab.qml"), Qt.resolvedUrl("IdeaDeliveryTab.qml"), Qt.resolvedUrl("IdeaHistoryTab.qml")]
-                readonly property url shown: panel.details?.loaded ? section.sources[panel.details.section] : ""
+                readonly property string shown: panel.details?.loaded ? "" + section.sources[panel.details.section] : ""
 
                 objectName: "ideaDetailsSection"
                 Layout.fillWidth: true
@@ -210,7 +210,7 @@ Popup {
                 Component.onCompleted: section.show()
 
                 function show(): void {
-                    if (section.shown.toString() === "") {
+                    if (section.shown === "") {
                         section.source = "";
                         return;
                     }

@@ -56,8 +56,9 @@ class JPDIssueDetails : public QObject
     /// The details say the idea has no comments (or there are no details).
     Q_PROPERTY(bool noComments READ noComments NOTIFY changed)
     Q_PROPERTY(QVariantList insights READ insights NOTIFY changed)
-    /// { tickets, parts }.
-    Q_PROPERTY(QVariantMap delivery READ delivery NOTIFY changed)
+    /// The delivery tickets and the progress bar's parts.
+    Q_PROPERTY(QVariantList deliveryTickets READ deliveryTickets NOTIFY changed)
+    Q_PROPERTY(QVariantList deliveryParts READ deliveryParts NOTIFY changed)
     Q_PROPERTY(QVariantList history READ history NOTIFY changed)
     /// The signed-in account's picture, beside the comment box.
     Q_PROPERTY(QString accountAvatar READ accountAvatar CONSTANT)
@@ -88,7 +89,10 @@ public:
     QVariantList comments() const;
     bool noComments() const { return !m_details || m_details->commentCount == 0; }
     QVariantList insights() const;
+    /// { tickets, parts }.
     QVariantMap delivery() const;
+    QVariantList deliveryTickets() const { return delivery().value(QStringLiteral("tickets")).toList(); }
+    QVariantList deliveryParts() const { return delivery().value(QStringLiteral("parts")).toList(); }
     QVariantList history() const;
     QString accountAvatar() const;
 
