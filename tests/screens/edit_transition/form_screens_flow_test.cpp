@@ -179,8 +179,9 @@ TEST_F(FormScreensFlowTest, AStatusChipStepWithAScreenMovesTheIssueAndTheCardSho
 TEST_F(FormScreensFlowTest, TheDetailsStatusStartsAStepWithAScreenAndTheDetailsAndCardShowTheNewStatus)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    QQuickItem *cardStatus = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (cardStatus = shownItem(QStringLiteral("cardStatus"))) != nullptr; }));
+    // The card is clicked below: wait until the list has stopped moving.
+    QQuickItem *cardStatus = topStillItem(QStringLiteral("cardStatus"));
+    ASSERT_TRUE(cardStatus);
     const QString key = cardOf(cardStatus).value(QStringLiteral("key")).toString();
     ASSERT_FALSE(key.isEmpty());
     site.seed()->issue(key)->at("fields").as_object()["status"] = *site.seed()->status(QStringLiteral("10000"));
@@ -531,8 +532,9 @@ TEST_P(TypedFormsFlowTest, ACommentTypedOnATransitionGoesWithIt)
 TEST_F(FormScreensFlowTest, ACommentTypedOnTheDetailsTransitionCountsInTheCommentsBadge)
 {
     ASSERT_NO_FATAL_FAILURE(signIn());
-    QQuickItem *cardStatus = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (cardStatus = shownItem(QStringLiteral("cardStatus"))) != nullptr; }));
+    // The card is clicked below: wait until the list has stopped moving.
+    QQuickItem *cardStatus = topStillItem(QStringLiteral("cardStatus"));
+    ASSERT_TRUE(cardStatus);
     const QString key = cardOf(cardStatus).value(QStringLiteral("key")).toString();
     ASSERT_FALSE(key.isEmpty());
     site.seed()->issue(key)->at("fields").as_object()["status"] = *site.seed()->status(QStringLiteral("10000"));
