@@ -42,8 +42,10 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
                                   {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")}});
     ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailsScreen")));
     // The details' rows, beside the tab, are all in before the scenes are taken.
-    ASSERT_TRUE(waitForItem(QStringLiteral("objectAttachment_0")));
+    ASSERT_TRUE(waitForItem(QStringLiteral("attachmentTile_0")));
     tap(findItem(shownItem(QStringLiteral("objectDetailsScreen")), QStringLiteral("tab1")));
+    // The pages slide to the tab: taps land once it stands in the window.
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectActivityTab")));
     ASSERT_TRUE(waitUntil([&] { return page->heldCount() == 1; }));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectActivityLoading")));
     EXPECT_FALSE(shownItem(QStringLiteral("objectActivityList")));
@@ -81,7 +83,10 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
     QQuickItem *composer = shownItem(QStringLiteral("objectActivityComposer"));
     ASSERT_TRUE(composer);
     const qreal closed = composer->height();
-    tap(QStringLiteral("objectActivityComposerExpand"));
+    // Back from the web view the tabs' pages settle into place again first.
+    QQuickItem *expand = topStillItem(QStringLiteral("objectActivityComposerExpand"));
+    ASSERT_TRUE(expand);
+    tap(expand);
     ASSERT_TRUE(waitUntil([&] { return composer->height() > closed; }));
     EXPECT_TRUE(shownItem(QStringLiteral("objectActivityComposerField"))->hasActiveFocus());
     expectScene(QStringLiteral("composer open"));
@@ -105,8 +110,9 @@ TEST_F(ObjectActivityFlowTest, TheTabLoadsTogglesATimeOpensTheComposerAndFilters
     // Comments off too (the history is off at first): nothing is left to show.
     tap(QStringLiteral("objectActivityFilter"));
     ASSERT_TRUE(waitForItem(QStringLiteral("activityFiltersMenu")));
-    tap(QStringLiteral("activityShowComments"));
-    tap(QStringLiteral("activityFiltersDone"));
+    // The menu slides up: its rows are tapped once it stands in the window.
+    tap(topStillItem(QStringLiteral("activityShowComments")));
+    tap(topStillItem(QStringLiteral("activityFiltersDone")));
     ASSERT_TRUE(waitForItem(QStringLiteral("objectActivityEmpty")));
     ASSERT_TRUE(waitUntil([&] { return !shownItem(QStringLiteral("activityFiltersMenu")); }));
     EXPECT_FALSE(shownItem(QStringLiteral("objectActivityList")));
@@ -123,6 +129,8 @@ TEST_F(ObjectActivityFlowTest, ScrolledBackTheButtonReturnsToTheNewest)
                                   {QStringLiteral("schema"), QStringLiteral(R"({"id":"3"})")}});
     ASSERT_TRUE(waitForItem(QStringLiteral("objectDetailsScreen")));
     tap(findItem(shownItem(QStringLiteral("objectDetailsScreen")), QStringLiteral("tab1")));
+    // The pages slide to the tab: taps land once it stands in the window.
+    ASSERT_TRUE(topStillItem(QStringLiteral("objectActivityTab")));
     ASSERT_TRUE(waitForItem(QStringLiteral("activityEntry_0")));
     EXPECT_FALSE(shownItem(QStringLiteral("objectActivityScrollDown"))) << "the newest is in sight";
 
