@@ -173,6 +173,7 @@ TEST_P(ObjectsListBlocTest, AqlInsideATypeIsPagedAndAcrossTheWorkspaceComesInOne
     ASSERT_TRUE(open(std::nullopt, QStringLiteral("Serial = SN-1"), false));
     if (cloud()) {
         EXPECT_EQ(shown(), 1);
+        EXPECT_FALSE(loaded()->isLoadingMore) << "no spinner at the end of a result that comes in one answer";
         ASSERT_EQ(jira->requestsTo(assetPath(QStringLiteral("/object/aql"))).size(), 1);
     } else {
         EXPECT_EQ(shown(), 0) << "Data Center has no workspace-wide query";
